@@ -1,0 +1,17 @@
+// Builds the PC and the game on a frontend and runs one game to its end.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+#include "platform/pc/host.h"
+#include "platform/pc/pc_machine.h"
+#include "shell/startup/game.h"
+
+namespace trollwick {
+
+// Returns the program's exit status. atEnd sees the machine as the game left it.
+int RunGame(Host& host, const std::filesystem::path& gameDirectory, const StartupOptions& options,
+            const std::function<void(PcMachine&)>& atEnd = {});
+
+}  // namespace trollwick

@@ -1,0 +1,146 @@
+// Picks a frontend, builds the game on it and runs it.
+#include <unistd.h>
+
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "app/run_game.h"
+#include "platform/headless/headless_host.h"
+#include "platform/tty/tty_host.h"
+
+namespace {
+
+using namespace trollwick;
+
+constexpr const char* kUsage =
+    "Usage: trollwick [OPTION]...\n"
+    "TROLLWICK, a fishing game for one to four players at one keyboard.\n"
+    "\n"
+    "  --dir DIR          play in DIR (the game directory; default: the current directory)\n"
+    "  --terminal         play in the terminal even when a window could open\n"
+    "  --headless         run without a display, typing the keys of a key script\n"
+    "  --keys FILE        the key script for --headless ('-' for standard input)\n"
+    "  --seed N           with --headless: seed the random numbers with N, so that every\n"
+    "                     run of the same script is identical\n"
+    "  --help             show this help and exit\n"
+    "  --version          show the version and exit\n";
+
+struct Options {
+  bool Headless = false;
+  bool Terminal = false;
+  std::string KeysFile;
+  std::string Directory = ".";
+  StartupOptions Startup;
+};
+
+int UsageError(const std::string& message) {
+  std::cerr << "trollwick: " << message << "\nTry 'trollwick --help' for more information.\n";
+  return 2;
+}
+
+// Parses the command line; returns an exit status when the program should stop at once.
+std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    auto value = [&](std::string& into) {
+      if (i + 1 >= argc) return false;
+      into = argv[++i];
+      return true;
+    };
+    if (arg == "--help") {
+      std::cout << kUsage;
+      return 0;
+    }
+    if (arg == "--version") {
+      std::cout << "trollwick " << TROLLWICK_VERSION << "\n";
+      return 0;
+    }
+    if (arg == "--headless") {
+      options.Headless = true;
+    } else if (arg == "--terminal") {
+      options.Terminal = true;
+    } else if (arg == "--keys") {
+      if (!value(options.KeysFile)) return UsageError("--keys needs a file");
+    } else if (arg == "--dir") {
+      if (!value(options.Directory)) return UsageError("--dir needs a directory");
+    } else if (arg == "--seed") {
+      std::string text;
+      std::uint32_t seed = 0;
+      if (!value(text)) return UsageError("--seed needs a number");
+      const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+      if (error != std::errc() || end != text.data() + text.size())
+        return UsageError("--seed needs a whole number from 0 to 4294967295, not '" + text + "'");
+      options.Startup.Seed = seed;
+    } else {
+      return UsageError("unknown option '" + std::string(arg) + "'");
+    }
+  }
+  if (options.Headless && options.KeysFile.empty()) return UsageError("--headless needs --keys FILE");
+  if (!options.Headless && (!options.KeysFile.empty() || options.Startup.Seed))
+    return UsageError("--keys and --seed go with --headless");
+  return std::nullopt;
+}
+
+std::optional<std::string> ReadAll(const std::string& file) {
+  if (file == "-") return std::string(std::istreambuf_iterator<char>(std::cin), {});
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+int RunHeadless(const Options& options) {
+  const auto text = ReadAll(options.KeysFile);
+  if (!text) {
+    std::cerr << "trollwick: cannot read the key script '" << options.KeysFile << "'\n";
+    return 2;
+  }
+  KeyScript script = ParseKeyScript(*text);
+  if (!script.Error.empty()) {
+    std::cerr << "trollwick: " << options.KeysFile << ": " << script.Error << "\n";
+    return 2;
+  }
+  HeadlessOptions headless;
+  if (!options.Startup.Seed) {
+    // Without a seed the run starts at the real time of day, as a game would.
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    headless.StartTime = {local.tm_hour, local.tm_min, local.tm_sec, 0};
+  }
+  HeadlessHost host(std::move(script), std::cout, headless);
+  return RunGame(host, options.Directory, options.Startup, [&](PcMachine&) { host.Snap(false); });
+}
+
+int RunTerminal(const Options& options) {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    std::cerr << "trollwick: the terminal frontend needs a terminal (or use --headless)\n";
+    return 2;
+  }
+  int status = 0;
+  {
+    TtyHost host;
+    status = RunGame(host, options.Directory, options.Startup);
+  }
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (const auto status = ParseOptions(argc, argv, options)) return *status;
+  std::error_code error;
+  if (!std::filesystem::is_directory(options.Directory, error)) {
+    std::cerr << "trollwick: the game directory '" << options.Directory << "' does not exist\n";
+    return 2;
+  }
+  if (options.Headless) return RunHeadless(options);
+  return RunTerminal(options);
+}

@@ -1,0 +1,124 @@
+#include "platform/pc/dos_files.h"
+
+#include <fcntl.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace trollwick {
+namespace fs = std::filesystem;
+
+namespace {
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+// Backslashes become slashes and a drive letter is dropped: "C:\CHARS\BOB.C2" -> "CHARS/BOB.C2".
+std::string UnixPath(std::string_view dosPath) {
+  std::string path(dosPath);
+  std::replace(path.begin(), path.end(), '\\', '/');
+  if (path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0])))
+    path.erase(0, 2);
+  return path;
+}
+
+// The entry of dir whose name equals name without regard to case; the name itself if none.
+fs::path FindEntry(const fs::path& dir, const std::string& name) {
+  std::error_code error;
+  if (fs::exists(dir / name, error)) return dir / name;
+  for (const auto& entry : fs::directory_iterator(dir, error))
+    if (SameIgnoringCase(entry.path().filename().string(), name)) return entry.path();
+  return dir / name;
+}
+
+}  // namespace
+
+bool MatchesDosMask(std::string_view mask, std::string_view name) {
+  if (mask.empty()) return name.empty();
+  if (mask.front() == '*') {
+    for (std::size_t skip = 0; skip <= name.size(); ++skip)
+      if (MatchesDosMask(mask.substr(1), name.substr(skip))) return true;
+    return false;
+  }
+  if (name.empty()) return false;
+  const bool same = mask.front() == '?' || std::tolower(static_cast<unsigned char>(mask.front())) ==
+                                               std::tolower(static_cast<unsigned char>(name.front()));
+  return same && MatchesDosMask(mask.substr(1), name.substr(1));
+}
+
+DosFiles::DosFiles(fs::path gameDirectory) : root_(std::move(gameDirectory)) {}
+
+fs::path DosFiles::Resolve(std::string_view dosPath) const {
+  const fs::path typed(UnixPath(dosPath));
+  fs::path resolved = typed.is_absolute() ? fs::path("/") : root_;
+  for (const auto& part : typed.relative_path()) {
+    const std::string name = part.string();
+    if (name.empty() || name == ".") continue;
+    resolved = name == ".." ? resolved / name : FindEntry(resolved, name);
+  }
+  return resolved;
+}
+
+std::optional<std::vector<std::uint8_t>> DosFiles::Read(std::string_view dosPath) const {
+  std::error_code error;
+  const fs::path path = Resolve(dosPath);
+  if (!fs::is_regular_file(path, error)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+bool DosFiles::Write(std::string_view dosPath, std::span<const std::uint8_t> bytes) const {
+  const fs::path target = Resolve(dosPath);
+  const fs::path temporary = target.parent_path() / (".~" + target.filename().string() + ".new");
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  std::size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+    if (n <= 0) break;
+    written += std::size_t(n);
+  }
+  const bool complete = written == bytes.size() && ::fsync(fd) == 0;
+  if (::close(fd) != 0 || !complete || ::rename(temporary.c_str(), target.c_str()) != 0) {
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  return true;
+}
+
+bool DosFiles::Exists(std::string_view dosPath) const {
+  std::error_code error;
+  return fs::exists(Resolve(dosPath), error);
+}
+
+std::vector<std::string> DosFiles::Find(std::string_view dosMask) const {
+  const std::string unixMask = UnixPath(dosMask);
+  const auto slash = unixMask.find_last_of('/');
+  const std::string mask = slash == std::string::npos ? unixMask : unixMask.substr(slash + 1);
+  const fs::path dir = slash == std::string::npos ? root_ : Resolve(unixMask.substr(0, slash + 1));
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(dir, error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(".~", 0) != 0 && MatchesDosMask(mask, name)) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::int64_t DosFiles::FreeSpace() const {
+  struct statvfs info {};
+  if (::statvfs(root_.c_str(), &info) != 0) return 0;
+  return std::int64_t(info.f_bavail) * std::int64_t(info.f_frsize);
+}
+
+}  // namespace trollwick

@@ -1,0 +1,217 @@
+#include "platform/pc/graphics_adapter.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/pc/font8x8.h"
+
+namespace trollwick {
+
+const std::array<Rgb, 16>& PcColours() {
+  static const std::array<Rgb, 16> colours{{{0x00, 0x00, 0x00},
+                                            {0x00, 0x00, 0xAA},
+                                            {0x00, 0xAA, 0x00},
+                                            {0x00, 0xAA, 0xAA},
+                                            {0xAA, 0x00, 0x00},
+                                            {0xAA, 0x00, 0xAA},
+                                            {0xAA, 0x55, 0x00},
+                                            {0xAA, 0xAA, 0xAA},
+                                            {0x55, 0x55, 0x55},
+                                            {0x55, 0x55, 0xFF},
+                                            {0x55, 0xFF, 0x55},
+                                            {0x55, 0xFF, 0xFF},
+                                            {0xFF, 0x55, 0x55},
+                                            {0xFF, 0x55, 0xFF},
+                                            {0xFF, 0xFF, 0x55},
+                                            {0xFF, 0xFF, 0xFF}}};
+  return colours;
+}
+
+std::optional<DisplayGeometry> GeometryOf(int driver, int mode) {
+  switch (driver) {
+    case kCga:
+      if (mode >= 0 && mode <= 3) return DisplayGeometry{320, 200, 1, 4};
+      break;
+    case kEga:
+      if (mode == 0) return DisplayGeometry{640, 200, 2, 16};
+      if (mode == 1) return DisplayGeometry{640, 350, 2, 16};
+      break;
+    case kHercules:
+      if (mode == 0) return DisplayGeometry{720, 348, 2, 2};
+      break;
+    case kVga:
+      if (mode == 0) return DisplayGeometry{640, 200, 2, 16};
+      if (mode == 1) return DisplayGeometry{640, 350, 2, 16};
+      if (mode == 2) return DisplayGeometry{640, 480, 1, 16};
+      break;
+    default:
+      break;
+  }
+  return std::nullopt;
+}
+
+int GraphicsAdapter::Open(int driver, int mode) {
+  const auto geometry = GeometryOf(driver, mode);
+  if (!geometry) return kGraphicsInvalidMode;
+  open_ = true;
+  driver_ = driver;
+  mode_ = mode;
+  geometry_ = *geometry;
+  pages_.assign(std::size_t(geometry_.Pages),
+                GraphicsPage{geometry_.Width, geometry_.Height,
+                             std::vector<std::uint8_t>(std::size_t(geometry_.Width * geometry_.Height)), 1});
+  active_ = visual_ = 0;
+  colour_ = geometry_.Colours - 1;
+  background_ = 0;
+  ++paletteVersion_;
+  return kGraphicsOk;
+}
+
+void GraphicsAdapter::Close() {
+  open_ = false;
+  pages_.clear();
+}
+
+void GraphicsAdapter::SetActivePage(int page) {
+  if (page >= 0 && page < geometry_.Pages) active_ = page;
+}
+
+void GraphicsAdapter::SetVisualPage(int page) {
+  if (page >= 0 && page < geometry_.Pages && page != visual_) {
+    visual_ = page;
+    ++paletteVersion_;
+  }
+}
+
+void GraphicsAdapter::ClearDevice() {
+  if (!open_) return;
+  auto& page = Active();
+  std::fill(page.Pixels.begin(), page.Pixels.end(), std::uint8_t{0});
+  ++page.Version;
+}
+
+void GraphicsAdapter::SetBkColor(int colour) {
+  colour &= 15;
+  if (colour != background_) {
+    background_ = colour;
+    ++paletteVersion_;
+  }
+}
+
+void GraphicsAdapter::Plot(int x, int y, int colour) {
+  if (x < 0 || y < 0 || x >= geometry_.Width || y >= geometry_.Height) return;
+  Active().Pixels[std::size_t(y * geometry_.Width + x)] = std::uint8_t(colour);
+}
+
+void GraphicsAdapter::PutPixel(int x, int y, int colour) {
+  if (!open_) return;
+  Plot(x, y, MaskColour(colour));
+  ++Active().Version;
+}
+
+int GraphicsAdapter::GetPixel(int x, int y) const {
+  if (!open_ || x < 0 || y < 0 || x >= geometry_.Width || y >= geometry_.Height) return 0;
+  return pages_[std::size_t(active_)].Pixels[std::size_t(y * geometry_.Width + x)];
+}
+
+void GraphicsAdapter::Line(int x1, int y1, int x2, int y2) {
+  if (!open_) return;
+  const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
+  const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
+  int error = dx + dy;
+  for (;;) {
+    Plot(x1, y1, colour_);
+    if (x1 == x2 && y1 == y2) break;
+    const int twice = 2 * error;
+    if (twice >= dy) {
+      error += dy;
+      x1 += sx;
+    }
+    if (twice <= dx) {
+      error += dx;
+      y1 += sy;
+    }
+  }
+  ++Active().Version;
+}
+
+std::size_t GraphicsAdapter::ImageSize(int x1, int y1, int x2, int y2) const {
+  const int width = std::abs(x2 - x1) + 1, height = std::abs(y2 - y1) + 1;
+  const int bits = geometry_.Colours == 16 ? 4 : geometry_.Colours == 4 ? 2 : 1;
+  return 6 + std::size_t((width * bits + 7) / 8) * std::size_t(height);
+}
+
+GraphicsImage GraphicsAdapter::GetImage(int x1, int y1, int x2, int y2) const {
+  GraphicsImage image;
+  if (!open_) return image;
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  image.Width = x2 - x1 + 1;
+  image.Height = y2 - y1 + 1;
+  image.Pixels.reserve(std::size_t(image.Width * image.Height));
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x) image.Pixels.push_back(std::uint8_t(GetPixel(x, y)));
+  return image;
+}
+
+void GraphicsAdapter::PutImage(int x, int y, const GraphicsImage& image, PutMode mode) {
+  if (!open_ || image.Pixels.size() < std::size_t(image.Width * image.Height)) return;
+  for (int row = 0; row < image.Height; ++row) {
+    for (int col = 0; col < image.Width; ++col) {
+      const int px = x + col, py = y + row;
+      if (px < 0 || py < 0 || px >= geometry_.Width || py >= geometry_.Height) continue;
+      auto& pixel = Active().Pixels[std::size_t(py * geometry_.Width + px)];
+      const std::uint8_t source = image.Pixels[std::size_t(row * image.Width + col)];
+      pixel = std::uint8_t(MaskColour(mode == PutMode::Xor ? pixel ^ source : source));
+    }
+  }
+  ++Active().Version;
+}
+
+void GraphicsAdapter::OutTextXY(int x, int y, std::string_view cp437) {
+  if (!open_) return;
+  const auto& font = Font8x8();
+  for (unsigned char c : cp437) {
+    const Glyph& glyph = font[c];
+    for (int row = 0; row < 8; ++row)
+      for (int col = 0; col < 8; ++col)
+        if (glyph[std::size_t(row)] & (0x80 >> col)) Plot(x + col, y + row, colour_);
+    x += 8;
+  }
+  ++Active().Version;
+}
+
+Rgb GraphicsAdapter::ShownColour(int index) const {
+  const auto& colours = PcColours();
+  if (geometry_.Colours == 2) return index ? colours[15] : colours[0];
+  if (geometry_.Colours == 4) {
+    static constexpr std::array<int, 4> kCgaPalette{0, 11, 13, 15};
+    return index == 0 ? colours[std::size_t(background_)] : colours[std::size_t(kCgaPalette[std::size_t(index & 3)])];
+  }
+  return index == 0 ? colours[std::size_t(background_)] : colours[std::size_t(index & 15)];
+}
+
+std::optional<std::uint8_t> GraphicsAdapter::ReadCharacter(int page, int x, int y) const {
+  if (!open_ || page < 0 || page >= geometry_.Pages) return std::nullopt;
+  const auto& pixels = pages_[std::size_t(page)];
+  Glyph found{};
+  int colour = -1;
+  for (int row = 0; row < 8; ++row) {
+    for (int col = 0; col < 8; ++col) {
+      const int px = x + col, py = y + row;
+      if (px >= pixels.Width || py >= pixels.Height) return std::nullopt;
+      const int value = pixels.Pixels[std::size_t(py * pixels.Width + px)];
+      if (value == 0) continue;
+      if (colour >= 0 && value != colour) return std::nullopt;
+      colour = value;
+      found[std::size_t(row)] = std::uint8_t(found[std::size_t(row)] | (0x80 >> col));
+    }
+  }
+  if (colour < 0) return std::uint8_t{' '};
+  const auto& font = Font8x8();
+  for (int c = 1; c < 256; ++c)
+    if (font[std::size_t(c)] == found && c != ' ') return std::uint8_t(c);
+  return std::nullopt;
+}
+
+}  // namespace trollwick

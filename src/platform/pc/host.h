@@ -1,0 +1,27 @@
+// What a frontend provides to the emulated PC: time, waiting, input and presentation.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/platform.h"
+
+namespace trollwick {
+
+struct PcDevices;
+
+class Host {
+ public:
+  virtual ~Host() = default;
+  virtual void Attach(PcDevices& devices) = 0;
+  // Microseconds since the machine started; never goes back.
+  virtual std::int64_t Now() = 0;
+  virtual TimeOfDay TimeOfDayAtStart() = 0;
+  // Lets time pass until the deadline (a negative deadline: none) or, when wakeOnKey is
+  // set, until a key is in the queue. Real frontends sleep here and present the screen.
+  virtual void Wait(std::int64_t deadline, bool wakeOnKey) = 0;
+  virtual int DetectAdapter() = 0;
+  virtual bool CanShowGraphics() = 0;
+  virtual void SpeakerChanged(int hertz, std::int64_t atMicros) = 0;
+};
+
+}  // namespace trollwick

@@ -1,0 +1,140 @@
+#include "shell/configuration.h"
+
+#include <array>
+#include <string>
+
+#include "shell/keyboard.h"
+#include "shell/screen.h"
+#include "shell/sound.h"
+
+namespace trollwick {
+
+namespace {
+
+std::string ModeName(Shell& shell, int mode) { return std::string(shell.Screen.TextLines[30 + mode]); }
+std::string ColourName(Shell& shell) { return std::string(shell.Screen.TextLines[35 + shell.Screen.MonoColour]); }
+
+void WriteAt(Shell& shell, int col, int row, std::string_view text) {
+  shell.Pc.GotoXY(col, row);
+  shell.Pc.Write(text);
+}
+
+const char* OnOff(int value) { return value == 1 ? "On" : "Off"; }
+
+}  // namespace
+
+void ReadConfiguration(Shell& shell) {
+  struct Field {
+    int* Setting;
+    int Highest;
+  };
+  const std::array<Field, 5> fields{{{&shell.Screen.DisplayMode, 9},
+                                     {&shell.Screen.MonoColour, 15},
+                                     {&shell.Settings.SoundOn, 1},
+                                     {&shell.Settings.ShowRodAfterCast, 1},
+                                     {&shell.Settings.FishAlarmOn, 1}}};
+  for (const Field& field : fields) {
+    // A file shorter than five bytes leaves the missing settings as they are.
+    if (shell.Data.AtEnd()) break;
+    const int value = shell.Data.ReadByte();
+    if (value <= field.Highest) *field.Setting = value;
+  }
+  CloseDataFile(shell);
+}
+
+bool WriteConfiguration(Shell& shell) {
+  const std::array<std::uint8_t, 5> bytes{
+      std::uint8_t(shell.Screen.DisplayMode), std::uint8_t(shell.Screen.MonoColour),
+      std::uint8_t(shell.Settings.SoundOn), std::uint8_t(shell.Settings.ShowRodAfterCast),
+      std::uint8_t(shell.Settings.FishAlarmOn)};
+  return shell.Pc.WriteFile(kConfigurationFile, bytes);
+}
+
+void FillModeNames(Shell& shell) {
+  auto& lines = shell.Screen.TextLines;
+  lines[30] = "Text / Alphanumeric";
+  lines[31] = "CGA 320x200, 4 colors";
+  lines[33] = "EGA or VGA 640x200, 16 colors";
+  lines[37] = "Hercules Monochrome";
+  lines[39] = "VGA 640x480, 16 colors";
+  lines[35] = "16 colors";
+  lines[42] = "B&W";
+  lines[50] = "B&W Hi-Intens";
+}
+
+void SelectGraphicsDisplay(Shell& shell) {
+  static constexpr std::array<int, 5> kModes{0, 1, 7, 3, 9};
+  ClearScreen(shell);
+  WriteAt(shell, 24, 9, "Select graphics display:");
+  WriteAt(shell, 13, 10, "Do not select a mode your system cannot support!");
+  FillModeNames(shell);
+  int choice = 1;
+  for (int i = 0; i < 5; ++i) {
+    shell.Screen.TextLines[i + 1] = std::to_string(i + 1) + ". " + ModeName(shell, kModes[std::size_t(i)]);
+    if (kModes[std::size_t(i)] == shell.Screen.DisplayMode) choice = i + 1;
+  }
+  shell.Screen.TextLines[6] = "6. Cancel / No Change";
+  ChooseFromMenu(shell, 6, 24, 12, false, choice);
+  if (choice >= 1 && choice <= 5) shell.Screen.DisplayMode = kModes[std::size_t(choice - 1)];
+}
+
+int ConfigurationMenuPass(Shell& shell, int& choice) {
+  ClearScreen(shell);
+  FillModeNames(shell);
+  WriteAt(shell, 20, 1, "Configuration Options:");
+  WriteAt(shell, 1, 3, "Graphics: " + ModeName(shell, shell.Screen.DisplayMode));
+  WriteAt(shell, 1, 4, "Text will be: " + ColourName(shell));
+  WriteAt(shell, 1, 5, std::string("Sound: ") + OnOff(shell.Settings.SoundOn));
+  WriteAt(shell, 1, 6, std::string("Show Rod After Cast: ") + (shell.Settings.ShowRodAfterCast == 1 ? "Yes" : "No"));
+  WriteAt(shell, 1, 7, std::string("S-O-A-LCR Fish Alarm: ") + OnOff(shell.Settings.FishAlarmOn));
+  auto& lines = shell.Screen.TextLines;
+  lines[1] = "1. Change Graphics Mode";
+  lines[2] = "2. Change Text Colors";
+  lines[3] = "3. Toggle Sound On/Off *";
+  lines[4] = "4. Toggle Showing Rod After Cast *";
+  lines[5] = "5. Toggle S-O-A-LCR Fish Alarm *";
+  lines[6] = "6. Add User-Created World";
+  lines[7] = "7. Settings OK, back to previous menu";
+  WriteAt(shell, 1, 11, "* you can also change this elsewhere in the program");
+  ChooseFromMenu(shell, 7, 1, 13, false, choice);
+  switch (choice) {
+    case 1:
+      SelectGraphicsDisplay(shell);
+      break;
+    case 2: {
+      lines[1] = "16 colors";
+      lines[2] = "B&W";
+      lines[3] = "B&W Hi-Intens";
+      const int mono = shell.Screen.MonoColour;
+      int colourChoice = mono == 0 ? 1 : mono == 7 ? 2 : 3;
+      ChooseFromMenu(shell, 3, 40, 13, false, colourChoice);
+      if (colourChoice >= 1) shell.Screen.MonoColour = std::array{0, 7, 15}[std::size_t(colourChoice - 1)];
+      break;
+    }
+    case 3:
+      shell.Settings.SoundOn = 1 - shell.Settings.SoundOn;
+      break;
+    case 4:
+      shell.Settings.ShowRodAfterCast = 1 - shell.Settings.ShowRodAfterCast;
+      break;
+    case 5:
+      shell.Settings.FishAlarmOn = 1 - shell.Settings.FishAlarmOn;
+      break;
+    default:
+      break;
+  }
+  return choice;
+}
+
+void ConfigurationMenuEnd(Shell& shell) {
+  ClearScreen(shell);
+  shell.Pc.Write("Save changes as default? (Y/N):");
+  if (AskYesNo(shell) && !WriteConfiguration(shell)) {
+    shell.Pc.WriteLine("");
+    shell.Pc.Write("Cannot write TROLL2.CFG; the settings hold for this run only.");
+    ErrorBeep(shell);
+    WaitKey(shell);
+  }
+}
+
+}  // namespace trollwick

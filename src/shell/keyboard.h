@@ -1,0 +1,29 @@
+// Every question the game asks: any key, yes or no, the menu chooser, a typed number,
+// and the file lister that fills the chooser's items.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "shell/shell.h"
+
+namespace trollwick {
+
+inline constexpr int kEnter = 13;
+inline constexpr int kEsc = 27;
+
+// Reads one key; an extended key gives its scan code.
+int ReadKeyCode(Shell& shell);
+void WaitKey(Shell& shell);
+bool AskYesNo(Shell& shell);
+void FlushKeys(Shell& shell);
+void ChooseFromMenu(Shell& shell, int count, int col, int row, bool twoColumns, int& choice);
+int ReadSmallNumber(Shell& shell);
+// A typed line, read through the data-file channel's keyboard side.
+std::string ReadTypedLine(Shell& shell);
+// Converts a typed number as the line reader does; false when it is not a whole number.
+bool ParseTypedNumber(std::string_view line, long& value);
+void ListFiles(Shell& shell, std::string_view mask, int& index);
+void CloseDataFile(Shell& shell);
+
+}  // namespace trollwick

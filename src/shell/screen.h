@@ -1,0 +1,30 @@
+// Printing at text cells alike on text and graphics screens, and the monochrome rules.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "shell/shell.h"
+
+namespace trollwick {
+
+inline constexpr int kPlayScreen = 1;
+inline constexpr int kSceneScreen = 2;
+
+void OpenScreen(Shell& shell, int kind);
+// Closes an open graphics screen and returns to the given text mode.
+void CloseGraphicsScreen(Shell& shell, int textMode);
+void PrintAt(Shell& shell, int col, int row, int fg, int bg);
+void PrintAt(Shell& shell, int col, int row, int fg, int bg, std::string_view text);  // MessageLine := text
+void PrintLines(Shell& shell, int count, int fg);
+void ClearScreen(Shell& shell);
+void ApplyMonoColour(Shell& shell);
+std::uint8_t ApplyMonoAttribute(const Shell& shell, std::uint8_t attribute);
+// Sets the console colours to TextFg on TextBg.
+void SetTextColours(Shell& shell);
+// Ends the program after a condition it cannot go on from.
+[[noreturn]] void EndAfterFatalError(Shell& shell);
+int Ounces(double weight);
+int Clamp(int low, int high, int value);
+
+}  // namespace trollwick

@@ -1,0 +1,54 @@
+#include "shell/keyboard.h"
+#include "shell/screen.h"
+#include "shell/startup/startup.h"
+
+namespace trollwick {
+
+namespace {
+
+void ShowMainMenu(Game& game) {
+  Shell& shell = game.Shell;
+  ScreenState& screen = shell.Screen;
+  if (game.MainMenuChoice == 0) game.MainMenuChoice = 1;
+  ClearScreen(shell);
+  screen.TextFg = 11;
+  screen.TextBg = 0;
+  ApplyMonoColour(shell);
+  SetTextColours(shell);
+  shell.Pc.GotoXY(23, 3);
+  shell.Pc.Write(MainMenuBanner());
+  shell.Pc.GotoXY(23, 4);
+  shell.Pc.Write("presents...");
+  shell.Pc.TextColor(15);
+  shell.Pc.GotoXY(23, 6);
+  shell.Pc.Write("TROLLWICK Version II");
+  shell.Pc.TextColor(screen.TextFg);
+  screen.TextLines[1] = "1. Go Fishin'";
+  screen.TextLines[2] = "2. Instructions";
+  screen.TextLines[3] = "3. Visit Store";
+  screen.TextLines[4] = "4. Create New Character";
+  screen.TextLines[5] = screen.DisplayMode != 0 ? "5. Back To \"Screensaver\"" : "5. Not Available";
+  screen.TextLines[6] = "6. View Records";
+  screen.TextLines[7] = "7. Exit";
+}
+
+}  // namespace
+
+void RunMainMenu(Game& game) {
+  Shell& shell = game.Shell;
+  for (;;) {
+    shell.AbortFlag = 0;
+    ShowMainMenu(game);
+    ChooseFromMenu(shell, 7, 23, 10, false, game.MainMenuChoice);
+    switch (game.MainMenuChoice) {
+      case 0:
+      case 7:
+        return;
+      default:
+        // The activities of the other entries join the menu as they are built.
+        break;
+    }
+  }
+}
+
+}  // namespace trollwick

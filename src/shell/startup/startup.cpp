@@ -1,0 +1,62 @@
+#include "shell/startup/startup.h"
+
+#include "shell/configuration.h"
+#include "shell/keyboard.h"
+#include "shell/screen.h"
+#include "world/codec.h"
+
+namespace trollwick {
+
+namespace {
+
+// Kept coded in the program, as the game has always kept it.
+const std::string kCodedBanner = CodeName("Trollwick Lakeside Games ");
+
+}  // namespace
+
+std::string MainMenuBanner() { return CodeName(kCodedBanner); }
+
+void ReadSettingsAtStart(Game& game) {
+  Shell& shell = game.Shell;
+  if (shell.Data.Open(shell.Pc, kConfigurationFile)) {
+    ReadConfiguration(shell);
+  } else {
+    shell.Settings.SoundOn = shell.Settings.ShowRodAfterCast = shell.Settings.FishAlarmOn = 1;
+    const int adapter = shell.Pc.DetectAdapter();
+    const bool known = adapter == kCga || adapter == kEga || adapter == kHercules || adapter == kVga;
+    shell.Screen.DisplayMode = known ? adapter : 0;
+    shell.Screen.MonoColour = adapter == kHercules ? 7 : 0;
+  }
+  CloseDataFile(shell);
+}
+
+void SeedRandomFromClock(Game& game, const StartupOptions& options) {
+  Shell& shell = game.Shell;
+  const TimeOfDay now = shell.Pc.GetTime();
+  const std::uint32_t clockSeed = std::uint32_t(now.Hour) << 24 | std::uint32_t(now.Minute) << 16 |
+                                  std::uint32_t(now.Second) << 8 | std::uint32_t(now.Hundredths);
+  shell.Rng.Seed(options.Seed.value_or(clockSeed));
+  const int discards = now.Hour + now.Minute + now.Second + now.Hundredths;
+  for (int i = 0; i < discards; ++i) shell.Rng.Random(47);
+}
+
+[[noreturn]] void RunTrollwick(Game& game, const StartupOptions& options) {
+  Shell& shell = game.Shell;
+  shell.Screen.StartTextMode = shell.Pc.TextMode();
+  // The display drivers are part of the emulated PC; there is nothing to register.
+  shell.Screen.GraphicsActive = 0;
+  ReadSettingsAtStart(game);
+  shell.Settings.SpeedUp = 4;
+  if (RunTitleScreen(game)) {
+    shell.Screen.GraphicsActive = shell.Screen.DisplayMode;
+    shell.Screen.TwoPages = shell.Screen.DisplayMode == kEga || shell.Screen.DisplayMode == kHercules;
+    SeedRandomFromClock(game, options);
+    shell.Screen.GraphicsActive = 0;
+    if (shell.Screen.DisplayMode == kHercules) shell.Pc.SetTextMode(kTextModeMono);
+    RunMainMenu(game);
+  }
+  if (shell.Pc.TextMode() != shell.Screen.StartTextMode) shell.Pc.SetTextMode(shell.Screen.StartTextMode);
+  shell.Pc.Halt(0);
+}
+
+}  // namespace trollwick

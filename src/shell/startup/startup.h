@@ -1,0 +1,18 @@
+// The steps of start-up, the title screen and the main menu.
+#pragma once
+
+#include <string>
+
+#include "shell/startup/game.h"
+
+namespace trollwick {
+
+// The text shown above "presents..." on the main menu, as the program stores it.
+std::string MainMenuBanner();
+void ReadSettingsAtStart(Game& game);
+void SeedRandomFromClock(Game& game, const StartupOptions& options);
+// Returns false when the player chose to leave.
+bool RunTitleScreen(Game& game);
+void RunMainMenu(Game& game);
+
+}  // namespace trollwick
