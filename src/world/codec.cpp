@@ -19,6 +19,13 @@ std::string CodeName(std::string_view text) {
   return name;
 }
 
+CodedNameBuffer ReadCodedName(DataFile& file, int length) {
+  std::string coded;
+  for (int i = 0; i < length; ++i) coded += char(file.ReadByte());
+  if (length == 20) coded += "     ";
+  return CodedNameBuffer(CodeName(coded));
+}
+
 double Real48ToDouble(const Real48Bytes& bytes) {
   if (bytes[0] == 0) return 0.0;
   std::uint64_t fraction = bytes[5] & 0x7F;

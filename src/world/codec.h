@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "shell/bounded_string.h"
+#include "shell/data_file.h"
+
 namespace trollwick {
 
 inline constexpr std::uint8_t ByteCodeConstant = 0xA7;
@@ -21,6 +24,12 @@ Real48Bytes EncodeReal(const Real48Bytes& plain);
 Real48Bytes DecodeReal(const Real48Bytes& coded);
 // Maps the first 25 characters of a text (padded with blanks when shorter).
 std::string CodeName(std::string_view text);
+
+// What a coded name read from a file gives: 25 characters, of which a 20-character
+// name's caller keeps the first 20.
+using CodedNameBuffer = BoundedString<47>;
+// Reads a coded name of 20 or 25 characters (one read per character) and maps it back.
+CodedNameBuffer ReadCodedName(DataFile& file, int length);
 
 // The six-byte real of the game's files and the floating type the game computes in.
 double Real48ToDouble(const Real48Bytes& bytes);

@@ -6,6 +6,7 @@
 
 #include "platform/platform.h"
 #include "shell/shell.h"
+#include "world/catalog.h"
 
 namespace trollwick {
 
@@ -17,6 +18,7 @@ struct Game {
   Game(Platform& pc, RandomSource& random) : Shell(pc, random) {}
 
   trollwick::Shell Shell;
+  trollwick::Catalog Catalog;
   int MainMenuChoice = 1;
   int TitleChoice = 1;
 };

@@ -1,0 +1,47 @@
+// Every catalog table the game consults, filled once at start-up from the data files
+// and from the fixed values start-up sets beside them.
+#pragma once
+
+#include <bitset>
+
+#include "world/catalog_map.h"
+#include "world/catalog_pictures.h"
+#include "world/catalog_species.h"
+#include "world/catalog_tackle.h"
+
+namespace trollwick {
+
+struct Catalog {
+  trollwick::SpeciesTable SpeciesTable;
+  trollwick::SpeciesMap SpeciesMap;
+  trollwick::TackleCatalog TackleCatalog;
+  trollwick::BaitTable BaitTable;
+  trollwick::LureTable LureTable;
+  trollwick::SpeciesPref SpeciesPref;
+  trollwick::SpeciesBait SpeciesBait;
+  trollwick::RodTable RodTable;
+  trollwick::ReelTable ReelTable;
+  trollwick::LineTest LineTest;
+  trollwick::MotorTable MotorTable;
+  trollwick::TileInfo TileInfo;
+  trollwick::TileCodeSet TileCodeSet;
+  trollwick::WorldCheck WorldCheck;
+  trollwick::DefaultHoles DefaultHoles;
+  trollwick::PictureBuffer PictureBuffer;
+  trollwick::PictureDir PictureDir;
+  trollwick::TilePictures TilePictures;
+  trollwick::Picture18 Picture18;
+  std::bitset<kSpeciesCount + 1> UnusualSpecies;  // rare species, by number
+  std::bitset<256> BaseWorlds;                    // by world number
+  std::bitset<256> SmallMotorWorlds;              // built-in worlds for small motors only
+};
+
+// The fixed values start-up sets before any data file is read.
+void SetStartupDefaults(Catalog& catalog);
+void SetIdentitySpeciesMap(Catalog& catalog);
+// The fixed values set after the files are read: WorldCheck[20..25] and Picture18[1..34].
+void SetLoadedDefaults(Catalog& catalog);
+// The check byte that a built-in world file of world 20..25 carries.
+std::uint8_t BuiltInWorldCheck(int world);
+
+}  // namespace trollwick
