@@ -10,9 +10,12 @@ namespace {
 
 constexpr char kHexDigits[] = "0123456789abcdef";
 
-// Where text cell (col, row) of a play screen starts on the open graphics screen.
+// Text on a graphics screen is drawn 8 pixels a character, on the rows the game prints
+// at; the wide screens hold 80 such columns, the CGA screen 40.
+int GraphicsColumns(const GraphicsAdapter& graphics) { return graphics.MaxX() > 320 ? 80 : 40; }
+
 void CellOrigin(const GraphicsAdapter& graphics, int col, int row, int& x, int& y) {
-  x = (col - 1) * 8 * (graphics.MaxX() > 320 ? 2 : 1);
+  x = (col - 1) * 8;
   y = (row - 1) * 8;
   if (graphics.MaxY() == 479)
     y = y * 24 / 10;
@@ -33,7 +36,7 @@ std::string SnapshotText(const PcDevices& devices) {
     const auto& graphics = devices.Graphics;
     for (int row = 1; row <= 25; ++row) {
       std::string line;
-      for (int col = 1; col <= 40; ++col) {
+      for (int col = 1; col <= GraphicsColumns(graphics); ++col) {
         int x = 0, y = 0;
         CellOrigin(graphics, col, row, x, y);
         const auto c = graphics.ReadCharacter(graphics.VisualPage(), x, y);
@@ -59,7 +62,7 @@ std::string SnapshotColours(const PcDevices& devices) {
     const auto& graphics = devices.Graphics;
     const auto& page = graphics.Page(graphics.VisualPage());
     for (int row = 1; row <= 25; ++row) {
-      for (int col = 1; col <= 40; ++col) {
+      for (int col = 1; col <= GraphicsColumns(graphics); ++col) {
         int x = 0, y = 0, foreground = 0;
         CellOrigin(graphics, col, row, x, y);
         for (int dy = 0; dy < 8 && !foreground; ++dy)

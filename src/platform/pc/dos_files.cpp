@@ -21,12 +21,15 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
          });
 }
 
-// Backslashes become slashes and a drive letter is dropped: "C:\CHARS\BOB.C2" -> "CHARS/BOB.C2".
+// Backslashes become slashes, and a DOS drive stands for the game directory:
+// "C:\CHARS\BOB.C2" -> "CHARS/BOB.C2". Other paths are the player's own, used as typed.
 std::string UnixPath(std::string_view dosPath) {
   std::string path(dosPath);
   std::replace(path.begin(), path.end(), '\\', '/');
-  if (path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0])))
+  if (path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0]))) {
     path.erase(0, 2);
+    path.erase(0, path.find_first_not_of('/'));
+  }
   return path;
 }
 

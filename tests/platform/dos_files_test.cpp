@@ -1,0 +1,78 @@
+#include "platform/pc/dos_files.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "support/test_pc.h"
+
+namespace trollwick {
+namespace {
+
+using testing::TempDirectory;
+
+TEST(DosMask, MatchesLikeDos) {
+  struct Case {
+    const char* Mask;
+    const char* Name;
+    bool Want;
+  };
+  for (const Case& c : {Case{"*.C2", "bob.c2", true}, Case{"*.C2", "bob.c22", false}, Case{"*.*", "a.b", true},
+                        Case{"WORLD?.TW2", "world7.tw2", true}, Case{"WORLD?.TW2", "world22.tw2", false},
+                        Case{"*", "", true}, Case{"a*b*c", "aXXbYc", true}, Case{"a*b*c", "aXXbY", false}}) {
+    EXPECT_EQ(MatchesDosMask(c.Mask, c.Name), c.Want) << c.Mask << " " << c.Name;
+  }
+}
+
+TEST(DosFiles, NamesMatchWithoutRegardToCase) {
+  TempDirectory dir;
+  DosFiles files(dir.Path());
+  ASSERT_TRUE(files.Write("WORLD7.TW2", std::vector<std::uint8_t>{1, 2, 3}));
+  const auto read = files.Read("world7.tw2");
+  ASSERT_TRUE(read);
+  EXPECT_EQ(*read, (std::vector<std::uint8_t>{1, 2, 3}));
+  // Writing under another case replaces the same file.
+  ASSERT_TRUE(files.Write("World7.Tw2", std::vector<std::uint8_t>{9}));
+  EXPECT_EQ(files.Find("*.tw2"), std::vector<std::string>{"WORLD7.TW2"});
+  EXPECT_FALSE(files.Read("world8.tw2"));
+}
+
+TEST(DosFiles, TypedPathsWithDrivesAndBackslashes) {
+  TempDirectory dir;
+  std::filesystem::create_directories(dir.Path() / "Chars");
+  DosFiles files(dir.Path());
+  ASSERT_TRUE(files.Write("C:\\CHARS\\BOB.C2", std::vector<std::uint8_t>{7}));
+  EXPECT_TRUE(std::filesystem::exists(dir.Path() / "Chars" / "BOB.C2"));
+  EXPECT_EQ(files.Find("chars\\*.c2"), std::vector<std::string>{"BOB.C2"});
+  EXPECT_EQ(files.Find((dir.Path() / "CHARS" / "*.C2").string()), std::vector<std::string>{"BOB.C2"});
+}
+
+TEST(DosFiles, AWriteCutShortLeavesTheOldFile) {
+  TempDirectory dir;
+  DosFiles files(dir.Path());
+  ASSERT_TRUE(files.Write("bob.c2", std::vector<std::uint8_t>{1, 2}));
+  // A file-size limit makes the write fail half way, as a full disk would.
+  rlimit old{};
+  getrlimit(RLIMIT_FSIZE, &old);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = old;
+  small.rlim_cur = 4;
+  setrlimit(RLIMIT_FSIZE, &small);
+  const bool written = files.Write("bob.c2", std::vector<std::uint8_t>(64, 9));
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_FALSE(written);
+  EXPECT_EQ(*files.Read("bob.c2"), (std::vector<std::uint8_t>{1, 2}));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);  // no temporary left
+}
+
+TEST(DosFiles, AWriteIntoAMissingDirectoryFails) {
+  TempDirectory dir;
+  DosFiles files(dir.Path());
+  EXPECT_FALSE(files.Write("nowhere/bob.c2", std::vector<std::uint8_t>{1}));
+  EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
+}
+
+}  // namespace
+}  // namespace trollwick

@@ -1,0 +1,79 @@
+#include "platform/pc/graphics_adapter.h"
+
+#include <gtest/gtest.h>
+
+namespace trollwick {
+namespace {
+
+TEST(GraphicsAdapter, DisplaysHaveTheirSizesAndPages) {
+  struct Case {
+    int Driver, Mode, Width, Height, Pages;
+  };
+  for (const Case& c : {Case{kCga, 1, 320, 200, 1}, Case{kEga, 0, 640, 200, 2}, Case{kHercules, 0, 720, 348, 2},
+                        Case{kVga, 0, 640, 200, 2}, Case{kVga, 2, 640, 480, 1}}) {
+    GraphicsAdapter graphics;
+    ASSERT_EQ(graphics.Open(c.Driver, c.Mode), kGraphicsOk);
+    EXPECT_EQ(graphics.MaxX(), c.Width - 1);
+    EXPECT_EQ(graphics.MaxY(), c.Height - 1);
+    EXPECT_EQ(graphics.Geometry().Pages, c.Pages);
+  }
+  GraphicsAdapter graphics;
+  EXPECT_EQ(graphics.Open(kCga, 7), kGraphicsInvalidMode);
+  EXPECT_EQ(graphics.Open(4, 0), kGraphicsInvalidMode);
+}
+
+TEST(GraphicsAdapter, ImagesPutInCopyAndExclusiveOrMode) {
+  GraphicsAdapter graphics;
+  graphics.Open(kEga, 0);
+  graphics.PutPixel(10, 10, 6);
+  graphics.PutPixel(11, 10, 3);
+  const GraphicsImage image = graphics.GetImage(10, 10, 11, 10);
+  ASSERT_EQ(image.Pixels, (std::vector<std::uint8_t>{6, 3}));
+  graphics.PutImage(20, 10, image, PutMode::Copy);
+  EXPECT_EQ(graphics.GetPixel(20, 10), 6);
+  graphics.PutImage(20, 10, image, PutMode::Xor);
+  EXPECT_EQ(graphics.GetPixel(20, 10), 0);
+  EXPECT_EQ(graphics.GetPixel(21, 10), 0);
+  graphics.PutImage(639, 199, image, PutMode::Copy);  // clipped at the edge, not outside it
+  EXPECT_EQ(graphics.GetPixel(639, 199), 6);
+}
+
+TEST(GraphicsAdapter, PagesAreDrawnApart) {
+  GraphicsAdapter graphics;
+  graphics.Open(kHercules, 0);
+  graphics.SetActivePage(1);
+  graphics.PutPixel(1, 1, 1);
+  EXPECT_EQ(graphics.Page(0).Pixels[721], 0);
+  EXPECT_EQ(graphics.Page(1).Pixels[721], 1);
+  graphics.SetVisualPage(1);
+  EXPECT_EQ(graphics.VisualPage(), 1);
+}
+
+TEST(GraphicsAdapter, TheBackgroundColourRecoloursEveryBackgroundPixel) {
+  GraphicsAdapter graphics;
+  graphics.Open(kCga, 1);
+  EXPECT_EQ(graphics.ShownColour(0).B, 0);
+  graphics.SetBkColor(1);
+  EXPECT_EQ(graphics.ShownColour(0).B, 0xAA);
+  // The second fixed CGA palette: light cyan, light magenta, white.
+  EXPECT_EQ(graphics.ShownColour(1).G, 0xFF);
+  EXPECT_EQ(graphics.ShownColour(2).G, 0x55);
+  EXPECT_EQ(graphics.ShownColour(3).R, 0xFF);
+}
+
+TEST(GraphicsAdapter, TextIsDrawnWithoutItsBackgroundAndReadsBack) {
+  GraphicsAdapter graphics;
+  graphics.Open(kVga, 2);
+  graphics.SetColor(2);
+  graphics.PutPixel(107, 57, 4);
+  graphics.OutTextXY(100, 50, "O");
+  EXPECT_EQ(graphics.GetPixel(107, 57), 4);  // untouched behind the glyph
+  graphics.SetColor(9);
+  graphics.OutTextXY(200, 50, "Q");
+  EXPECT_EQ(graphics.ReadCharacter(0, 200, 50), std::optional<std::uint8_t>('Q'));
+  EXPECT_EQ(graphics.ReadCharacter(0, 300, 50), std::optional<std::uint8_t>(' '));
+  EXPECT_FALSE(graphics.ReadCharacter(0, 100, 50));
+}
+
+}  // namespace
+}  // namespace trollwick
