@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "shell/shell.h"
 #include "world/catalog.h"
+#include "world/world_model.h"
 
 namespace trollwick {
 
@@ -19,6 +20,7 @@ struct Game {
 
   trollwick::Shell Shell;
   trollwick::Catalog Catalog;
+  WorldState World;
   int MainMenuChoice = 1;
   int TitleChoice = 1;
 };
