@@ -4,6 +4,7 @@
 #include "shell/keyboard.h"
 #include "shell/screen.h"
 #include "world/codec.h"
+#include "world/startup_data.h"
 
 namespace trollwick {
 
@@ -47,12 +48,16 @@ void SeedRandomFromClock(Game& game, const StartupOptions& options) {
   shell.Screen.GraphicsActive = 0;
   ReadSettingsAtStart(game);
   shell.Settings.SpeedUp = 4;
+  SetStartupDefaults(game.Catalog);
   if (RunTitleScreen(game)) {
     shell.Screen.GraphicsActive = shell.Screen.DisplayMode;
     shell.Screen.TwoPages = shell.Screen.DisplayMode == kEga || shell.Screen.DisplayMode == kHercules;
     SeedRandomFromClock(game, options);
+    LoadSpeciesAndPictures(shell, game.Catalog);
     shell.Screen.GraphicsActive = 0;
     if (shell.Screen.DisplayMode == kHercules) shell.Pc.SetTextMode(kTextModeMono);
+    LoadTackleCatalog(shell, game.Catalog);
+    SetLoadedDefaults(game.Catalog);
     RunMainMenu(game);
   }
   if (shell.Pc.TextMode() != shell.Screen.StartTextMode) shell.Pc.SetTextMode(shell.Screen.StartTextMode);
