@@ -1,0 +1,23 @@
+// The characters loaded for players 1-4 and their session records, made together when a
+// character is chosen and released by the flow that chose it.
+#pragma once
+
+#include <optional>
+
+#include "characters/character.h"
+#include "characters/player_session.h"
+#include "shell/table.h"
+
+namespace trollwick {
+
+inline constexpr int kMaxPlayers = 4;
+
+struct CharactersState {
+  Table<std::optional<Character>, 1, kMaxPlayers> Players;
+  Table<std::optional<PlayerSession>, 1, kMaxPlayers> PlayerSessions;
+};
+
+// Releases a player's session record and character.
+void ReleasePlayer(CharactersState& characters, int player);
+
+}  // namespace trollwick
