@@ -124,9 +124,16 @@ int RunTerminal(const Options& options) {
     return 2;
   }
   int status = 0;
+  std::string lastScreen;
   {
     TtyHost host;
-    status = RunGame(host, options.Directory, options.Startup);
+    status = RunGame(host, options.Directory, options.Startup,
+                     [&](PcMachine& machine) { lastScreen = SnapshotText(machine.Devices()); });
+  }
+  // The terminal is back as it was, which hides the game's last words: show them again.
+  if (const auto first = lastScreen.find_first_not_of('\n'); status != 0 && first != std::string::npos) {
+    lastScreen.erase(lastScreen.find_last_not_of('\n') + 1);
+    std::cerr << lastScreen.substr(first) << "\n";
   }
   return status;
 }
