@@ -1,11 +1,11 @@
 #include "characters/character_menu.h"
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "characters/character_file.h"
 #include "characters/species_names.h"
+#include "characters/text_format.h"
 #include "shell/keyboard.h"
 #include "shell/screen.h"
 #include "shell/sound.h"
@@ -125,9 +125,8 @@ void ShowCharacterStatistics(Shell& shell, const Catalog& catalog, const Charact
   std::int32_t total = 0;
   for (int s = 1; s <= kSpeciesCount; ++s) {
     if (s == 32) continue;  // the picture variant of species 30 is counted there
-    char count[8];
-    std::snprintf(count, sizeof count, "%4u ", unsigned(character.FishCaught[s]));
-    const std::string line = count + std::string(ShownSpeciesName(catalog.SpeciesTable, character, s));
+    const std::string line = WidthText(character.FishCaught[s], 4) + " " +
+                             std::string(ShownSpeciesName(catalog.SpeciesTable, character, s));
     if (s <= 21)
       WriteAt(shell, 1, s + 2, line);
     else if (s <= 31)

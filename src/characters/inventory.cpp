@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 
+#include "characters/text_format.h"
 #include "shell/keyboard.h"
 #include "shell/screen.h"
 
@@ -27,19 +27,13 @@ std::string ItemName(const Catalog& catalog, int item) {
   return item >= 0 && item <= 255 ? catalog.TackleCatalog.Items[item].Name.Str() : std::string();
 }
 
-std::string MoneyText(double money) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%7.2f", money);
-  return text;
-}
-
 void ShowInventoryHeading(Shell& shell, const Character& character) {
   SetTextColours(shell);
   ClearScreen(shell);
   shell.Pc.GotoXY(20, 5);
   shell.Pc.Write("Name: " + character.Name.Str());
   shell.Pc.GotoXY(20, 6);
-  shell.Pc.Write("Money: $" + MoneyText(character.Money));
+  shell.Pc.Write("Money: $" + DollarText(character.Money));
 }
 
 // Lines 1-20 fill the left half from row 2, 21-40 the right half; a longer list goes on

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "characters/characters_state.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
 #include "world/catalog.h"
@@ -21,6 +22,7 @@ struct Game {
   trollwick::Shell Shell;
   trollwick::Catalog Catalog;
   WorldState World;
+  CharactersState Characters;
   int MainMenuChoice = 1;
   int TitleChoice = 1;
 };

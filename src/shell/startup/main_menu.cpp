@@ -1,5 +1,9 @@
+#include "characters/character_menu.h"
+#include "characters/store.h"
+#include "shell/instructions.h"
 #include "shell/keyboard.h"
 #include "shell/screen.h"
+#include "shell/sound.h"
 #include "shell/startup/startup.h"
 
 namespace trollwick {
@@ -32,6 +36,36 @@ void ShowMainMenu(Game& game) {
   screen.TextLines[7] = "7. Exit";
 }
 
+// Player 1 chooses a character and shops at the store of the world it is at.
+void VisitStoreFromMainMenu(Game& game) {
+  Shell& shell = game.Shell;
+  ClearScreen(shell);
+  shell.Screen.TextFg = 14;
+  ApplyMonoColour(shell);
+  SetTextColours(shell);
+  shell.AbortFlag = 0;
+  SelectCharacter(shell, game.Characters, 1);
+  if (shell.AbortFlag == kAborted) return;
+  Character& character = *game.Characters.Players[1];
+  game.World.WorldNumber = character.World;
+  VisitStore(shell, game.Catalog, game.World, character);
+  ReleasePlayer(game.Characters, 1);
+}
+
+// The viewer needs a heap block for its lines; a machine short of memory says so.
+void ViewInstructions(Shell& shell) {
+  constexpr std::int64_t kBufferBytes = std::int64_t(kInstructionsBufferLines) * 81;
+  if (shell.Pc.MaxAvail() >= kBufferBytes) {
+    InstructionsViewer(shell);
+    return;
+  }
+  ClearScreen(shell);
+  shell.Pc.WriteLine("Not enough memory to view instructions!");
+  shell.Pc.Write("Exit the program and view TROLL2.DOC");
+  ErrorBeep(shell);
+  WaitKey(shell);
+}
+
 }  // namespace
 
 void RunMainMenu(Game& game) {
@@ -44,6 +78,12 @@ void RunMainMenu(Game& game) {
       case 0:
       case 7:
         return;
+      case 3:
+        VisitStoreFromMainMenu(game);
+        break;
+      case 4:
+        CreateCharacter(shell, game.Characters);
+        break;
       default:
         // The activities of the other entries join the menu as they are built.
         break;
