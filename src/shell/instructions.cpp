@@ -1,0 +1,125 @@
+#include "shell/instructions.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "shell/keyboard.h"
+#include "shell/screen.h"
+#include "shell/sound.h"
+
+namespace trollwick {
+
+namespace {
+
+constexpr int kPageLines = 23;
+
+std::vector<std::string> ReadInstructions(Shell& shell) {
+  std::vector<std::string> lines;
+  while (!shell.Data.AtEnd() && int(lines.size()) < kInstructionsLines)
+    lines.push_back(shell.Data.ReadTextLine().substr(0, 80));
+  CloseDataFile(shell);
+  return lines;
+}
+
+void ShowPage(Shell& shell, const std::vector<std::string>& lines, int top) {
+  for (int row = 2; row <= 24; ++row) {
+    const int index = top + row - 2;
+    std::string line = index <= int(lines.size()) ? lines[std::size_t(index - 1)] : "";
+    line.resize(80, ' ');
+    shell.Pc.GotoXY(1, row);
+    shell.Pc.Write(line);
+  }
+}
+
+// Help screens print their rows from entry 31 of the text lines.
+void ShowHelp(Shell& shell, const std::vector<std::string>& rows) {
+  ClearScreen(shell);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const int row = int(i) + 2;
+    shell.Screen.TextLines[row + 29] = rows[i];
+    shell.Screen.MessageLine = shell.Screen.TextLines[row + 29];
+    PrintAt(shell, 1, row, 15, 0);
+  }
+  WaitKey(shell);
+}
+
+}  // namespace
+
+int ScrollInstructions(int top, int key, int lineCount) {
+  switch (key) {
+    case kEnter:
+    case 'P': ++top; break;
+    case 'H': --top; break;
+    case 'Q': top += kPageLines; break;
+    case 'I': top = top > kPageLines ? top - kPageLines : 1; break;
+    case 'G': top = 1; break;
+    case 'O': top = lineCount - 22; break;
+    default: break;
+  }
+  if (top > lineCount - 22) top = lineCount - 22;
+  if (top < 1) top = 1;
+  return top;
+}
+
+void InstructionsViewer(Shell& shell) {
+  Platform& pc = shell.Pc;
+  ClearScreen(shell);
+  pc.Write("          Trollwick Instructions - this is the file TROLL2.DOC");
+  pc.GotoXY(1, 25);
+  pc.Write("   Arrows up/down 1 line, PgUp PgDn up/down 1 page, Home/End, <Esc> exits...");
+  shell.Screen.TextFg = 10;
+  ApplyMonoColour(shell);
+  pc.TextColor(shell.Screen.TextFg);
+  if (!shell.Data.Open(pc, kInstructionsFile)) {
+    pc.GotoXY(1, 2);  // on a line of its own, not wrapped behind the footer
+    pc.WriteLine("File TROLL2.DOC not found!");
+    ErrorBeep(shell);
+    WaitKey(shell);
+    CloseDataFile(shell);
+    return;
+  }
+  const std::vector<std::string> lines = ReadInstructions(shell);
+  for (int top = 1;;) {
+    ShowPage(shell, lines, top);
+    const int key = ReadKeyCode(shell);
+    if (key == kEsc) return;
+    top = ScrollInstructions(top, key, int(lines.size()));
+  }
+}
+
+void MapKeyHelp(Shell& shell) {
+  ShowHelp(shell, {"Keys: Moving Around In A World", "------------------------------",
+                   "Arrows \x18\x19\x1B\x1A: Move in that direction", "E/e: Enter or Exit boat",
+                   "m: turn Motor on/off", "S/s: toggle Sound", "<Space>: Get Global Coordinates",
+                   "F10 or D: End Session", "", "Move on an X square to fish", "", "Press any key..."});
+}
+
+void FishingKeyHelp(Shell& shell) {
+  shell.Pc.NoSound();
+  ShowHelp(shell, {"Key Controls: After Making A Cast", "---------------------------------",
+                   "<Enter>: Reel in one turn of the handle", "<Space>: Set the hook when fish bites",
+                   "<Space>: Increase pressure if fish on", "Any letter key: Freespool",
+                   "<Alt-A>: Antireverse switch", "<Alt-S>: Set rod down", "<Alt-D>: toggle Depthfinder (LCR)",
+                   "<Alt-F>: toggle S-O-A-LCR Fish Alarm", "<Alt-R>: toggle showing of Rod",
+                   "\x1A / \x1B : Adjust drag up/down 1%", "\x18 / \x19 : Adjust drag up/down 5%",
+                   "Esc: Reel in and return to previous menu", "", "Press any key..."});
+  ClearScreen(shell);
+}
+
+void ChooseSpeedUp(Shell& shell) {
+  static constexpr std::array<int, 4> kFactors{1, 2, 4, 8};
+  auto& lines = shell.Screen.TextLines;
+  lines[1] = "Real Time";
+  lines[2] = "2x";
+  lines[3] = "4x";
+  lines[4] = "8x";
+  PrintAt(shell, 40, 17, shell.Screen.TextFg, shell.Screen.TextBg, "Select speedup factor:");
+  int choice = 1;
+  for (int i = 0; i < 4; ++i)
+    if (kFactors[std::size_t(i)] == shell.Settings.SpeedUp) choice = i + 1;
+  ChooseFromMenu(shell, 4, 40, 18, false, choice);
+  if (choice >= 1) shell.Settings.SpeedUp = kFactors[std::size_t(choice - 1)];
+}
+
+}  // namespace trollwick
