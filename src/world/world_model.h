@@ -5,6 +5,7 @@
 #include <bitset>
 #include <cstdint>
 
+#include "platform/platform.h"
 #include "shell/bounded_string.h"
 #include "shell/table.h"
 
@@ -63,6 +64,12 @@ struct RapidsRecord {
   CellGrid Cells;
 };
 
+// The pre-drawn tile images of the graphics displays, made once per run.
+struct TileImages {
+  bool Made = false;
+  Table<GraphicsImage, 1, 127> TileImage;
+};
+
 struct WorldState {
   int WorldNumber = 1;
   BoundedString<25> WorldName;
@@ -91,6 +98,8 @@ struct WorldState {
   bool HasTakeoutRoute = false;
   int RouteLength = 0;
   Table<std::uint8_t, 1, kMaxRouteKeys> TakeoutRoute;
+
+  TileImages Images;  // not part of a world file; loads leave them alone
 };
 
 bool IsUserWorld(int worldNumber);
