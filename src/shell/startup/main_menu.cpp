@@ -78,6 +78,9 @@ void RunMainMenu(Game& game) {
       case 0:
       case 7:
         return;
+      case 2:
+        ViewInstructions(shell);
+        break;
       case 3:
         VisitStoreFromMainMenu(game);
         break;
