@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "shell/table.h"
+#include "world/world_model.h"
 
 namespace trollwick {
 
@@ -22,11 +23,7 @@ using TileCodeSet = std::bitset<kMaxTileCode + 1>;  // codes with a TileInfo ent
 
 using WorldCheck = Table<std::uint8_t, 1, 25>;  // check byte of built-in worlds 1..25
 
-// The species-presence bytes of one hole, species 1..33.
-struct HoleStock {
-  Table<std::uint8_t, 1, 33> Species;
-};
-
-using DefaultHoles = Table<HoleStock, 1, 12>;
+// Only the SpeciesOdds of these are filled at start-up; loading a world replaces them.
+using DefaultHoles = Table<HoleRecord, 1, 12>;
 
 }  // namespace trollwick

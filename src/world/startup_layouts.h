@@ -243,8 +243,8 @@ void File05Layout(Io& io, Catalog& catalog) {
 
 template <class Io>
 void File06Layout(Io& io, Catalog& catalog, std::vector<int>& tileCodes) {
-  for (HoleStock& hole : catalog.DefaultHoles)
-    for (std::uint8_t& presence : hole.Species) io.Raw(presence);
+  for (HoleRecord& hole : catalog.DefaultHoles)
+    for (std::uint8_t& odds : hole.SpeciesOdds) io.Raw(odds);
   for (int p = 35; p <= 37; ++p) layout::PixelRows(io, catalog.Picture18[p]);
   for (int w = 1; w <= 20; ++w) io.Raw(catalog.WorldCheck[w]);
   layout::PictureDirEntries(io, catalog.PictureDir, 1, 64);
@@ -300,6 +300,13 @@ void File10Layout(Io& io, Catalog& catalog) {
   layout::Prefs(io, catalog.SpeciesPref, 9, 11, 1, 33, false);
   layout::Prefs(io, catalog.SpeciesPref, 21, 23, 1, 33, false);
   layout::Prefs(io, catalog.SpeciesPref, 1, 23, 34, kSpeciesCount, false);
+  // Our own addition after the layout: the preference columns no other block holds
+  // (the last three lures for species 1-33, lures 13-23 for species 34-44), so that
+  // every lure in the store can catch something. A file without it leaves them 0.
+  if constexpr (Io::kReading)
+    if (io.AtEnd()) return;
+  layout::Prefs(io, catalog.SpeciesPref, 32, kPrefColumns, 1, 33, false);
+  layout::Prefs(io, catalog.SpeciesPref, 24, kPrefColumns, 34, kSpeciesCount, false);
 }
 
 }  // namespace trollwick

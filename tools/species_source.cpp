@@ -1,0 +1,92 @@
+// data/species.yaml: the 44 species, their names, sizes and traits.
+#include "data_sources.h"
+
+namespace trollwick::tools {
+
+namespace {
+
+// Species 32 (the bottom snag) and 33 (the turtle) carry names and the unused traits only.
+bool HasTraits(int species) { return species != 32 && species != 33; }
+
+void ReadNames(const YamlSource& source, const YAML::Node& entry, SpeciesRecord& record) {
+  const YAML::Node names = source.NeedSequence(entry, "names", 3);
+  for (int n = 1; n <= 3; ++n)
+    record.Names[n] = source.Text(names[std::size_t(n - 1)], 20, "a species name");
+}
+
+void ReadPair(const YamlSource& source, const YAML::Node& entry, const std::string& key, int low, int high,
+              SpeciesRecord& record, int firstTrait) {
+  const YAML::Node pair = source.NeedSequence(entry, key, 2);
+  const long first = source.Int(pair[0], low, high, key);
+  const long second = source.Int(pair[1], low, high, key);
+  if (first > second) source.Fail(pair, key + " must not fall");
+  record.Traits[firstTrait] = std::uint8_t(first);
+  record.Traits[firstTrait + 1] = std::uint8_t(second);
+}
+
+void ReadSizes(const YamlSource& source, const YAML::Node& entry, SpeciesRecord& record) {
+  const YAML::Node sizes = source.NeedSequence(entry, "sizes", 4);
+  for (int b = 1; b <= 4; ++b) {
+    record.SizeBounds[b] = std::uint8_t(source.Int(sizes[std::size_t(b - 1)], 1, 255, "a length"));
+    if (b > 1 && record.SizeBounds[b] < record.SizeBounds[b - 1])
+      source.Fail(sizes, "the four lengths must not fall");
+  }
+}
+
+void ReadHabitat(const YamlSource& source, const YAML::Node& entry, const TerrainNames& names,
+                 SpeciesRecord& record) {
+  const YAML::Node habitat = source.NeedSequence(entry, "habitat", 4);
+  for (int k = 0; k < 4; ++k) {
+    const std::string name = source.Text(habitat[std::size_t(k)], 40, "a habitat");
+    const auto it = names.find(name);
+    if (it == names.end()) source.Fail(habitat[std::size_t(k)], "no terrain is named \"" + name + "\"");
+    record.Traits[80 + k] = std::uint8_t(it->second);
+  }
+}
+
+void ReadTraits(const YamlSource& source, const YAML::Node& entry, const TerrainNames& names,
+                SpeciesRecord& record) {
+  auto trait = [&](int number, const char* key, int low, int high) {
+    record.Traits[number] = std::uint8_t(source.Int(entry, key, low, high));
+  };
+  ReadSizes(source, entry, record);
+  trait(63, "weight_divisor", 1, 255);
+  trait(64, "points_per_pound", 0, 255);
+  trait(65, "rise_speed", 1, 47);
+  trait(66, "rise_acceleration", 1, 47);
+  ReadPair(source, entry, "depth", 0, 255, record, 67);
+  trait(69, "can_throw_hook", 0, 104);
+  trait(70, "throws_hook", 0, 255);
+  trait(71, "leap_chance", 0, 255);
+  trait(72, "hold_time", 1, 255);
+  trait(73, "tug", 0, 255);
+  trait(74, "night_activity", 0, 255);
+  trait(75, "break_off", 0, 255);
+  ReadPair(source, entry, "stamina", 0, 255, record, 76);
+  trait(78, "daily_limit", 0, 99);
+  trait(79, "min_length", 0, 255);
+  ReadHabitat(source, entry, names, record);
+}
+
+}  // namespace
+
+void ReadSpecies(const YamlSource& source, const TerrainNames& names, CompiledData& data,
+                 PreferenceInputs& inputs) {
+  const YAML::Node list = source.NeedSequence(source.Root(), "species", kSpeciesCount);
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const YAML::Node& entry = list[i];
+    const int number = int(source.Int(entry, "number", 1, kSpeciesCount));
+    if (number != int(i) + 1) source.Fail(entry, "species must be listed in order; expected " + std::to_string(i + 1));
+    SpeciesRecord& record = data.Catalog.SpeciesTable[number];
+    ReadNames(source, entry, record);
+    const YAML::Node unused = source.NeedSequence(entry, "unused_traits", 3);
+    for (int t = 0; t < 3; ++t) record.Traits[84 + t] = std::uint8_t(source.Int(unused[std::size_t(t)], 0, 255, "a trait"));
+    if (HasTraits(number)) ReadTraits(source, entry, names, record);
+    SpeciesFactors& factors = inputs.Species[number];
+    factors.Hooking = int(source.Int(entry, "hooking", 0, 255));
+    factors.BaitThief = int(source.Int(entry, "bait_thief", 0, 100));
+    factors.Swallows = int(source.Int(entry, "swallows", 0, 100));
+  }
+}
+
+}  // namespace trollwick::tools
