@@ -3,10 +3,12 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -14,6 +16,9 @@
 #include "app/run_game.h"
 #include "platform/headless/headless_host.h"
 #include "platform/tty/tty_host.h"
+#ifdef TROLLWICK_HAVE_SDL
+#include "platform/sdl/sdl_host.h"
+#endif
 
 namespace {
 
@@ -24,6 +29,7 @@ constexpr const char* kUsage =
     "TROLLWICK, a fishing game for one to four players at one keyboard.\n"
     "\n"
     "  --dir DIR          play in DIR (the game directory; default: the current directory)\n"
+    "  --window           play in a window (the default when a display is there)\n"
     "  --terminal         play in the terminal even when a window could open\n"
     "  --headless         run without a display, typing the keys of a key script\n"
     "  --keys FILE        the key script for --headless ('-' for standard input)\n"
@@ -35,6 +41,7 @@ constexpr const char* kUsage =
 struct Options {
   bool Headless = false;
   bool Terminal = false;
+  bool Window = false;
   std::string KeysFile;
   std::string Directory = ".";
   StartupOptions Startup;
@@ -66,6 +73,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
       options.Headless = true;
     } else if (arg == "--terminal") {
       options.Terminal = true;
+    } else if (arg == "--window") {
+      options.Window = true;
     } else if (arg == "--keys") {
       if (!value(options.KeysFile)) return UsageError("--keys needs a file");
     } else if (arg == "--dir") {
@@ -82,6 +91,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
       return UsageError("unknown option '" + std::string(arg) + "'");
     }
   }
+  if (int(options.Headless) + int(options.Terminal) + int(options.Window) > 1)
+    return UsageError("choose one of --window, --terminal and --headless");
   if (options.Headless && options.KeysFile.empty()) return UsageError("--headless needs --keys FILE");
   if (!options.Headless && (!options.KeysFile.empty() || options.Startup.Seed))
     return UsageError("--keys and --seed go with --headless");
@@ -118,6 +129,14 @@ int RunHeadless(const Options& options) {
   return RunGame(host, options.Directory, options.Startup, [&](PcMachine&) { host.Snap(false); });
 }
 
+// The window or the terminal is gone with the game's last words: show them again.
+void ShowLastWords(int status, std::string lastScreen) {
+  if (const auto first = lastScreen.find_first_not_of('\n'); status != 0 && first != std::string::npos) {
+    lastScreen.erase(lastScreen.find_last_not_of('\n') + 1);
+    std::cerr << lastScreen.substr(first) << "\n";
+  }
+}
+
 int RunTerminal(const Options& options) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::cerr << "trollwick: the terminal frontend needs a terminal (or use --headless)\n";
@@ -130,13 +149,35 @@ int RunTerminal(const Options& options) {
     status = RunGame(host, options.Directory, options.Startup,
                      [&](PcMachine& machine) { lastScreen = SnapshotText(machine.Devices()); });
   }
-  // The terminal is back as it was, which hides the game's last words: show them again.
-  if (const auto first = lastScreen.find_first_not_of('\n'); status != 0 && first != std::string::npos) {
-    lastScreen.erase(lastScreen.find_last_not_of('\n') + 1);
-    std::cerr << lastScreen.substr(first) << "\n";
-  }
+  ShowLastWords(status, lastScreen);
   return status;
 }
+
+#ifdef TROLLWICK_HAVE_SDL
+bool DisplayThere() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+    if (const char* value = std::getenv(name); value && *value) return true;
+  return false;
+}
+
+// Runs the game in a window; nothing when no window can open.
+std::optional<int> RunWindow(const Options& options) {
+  int status = 0;
+  std::string lastScreen;
+  {
+    SdlHost host;
+    std::string error;
+    if (!host.Open(error)) {
+      if (options.Window) std::cerr << "trollwick: no window: " << error << "\n";
+      return std::nullopt;
+    }
+    status = RunGame(host, options.Directory, options.Startup,
+                     [&](PcMachine& machine) { lastScreen = SnapshotText(machine.Devices()); });
+  }
+  ShowLastWords(status, lastScreen);
+  return status;
+}
+#endif
 
 }  // namespace
 
@@ -149,5 +190,16 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options.Headless) return RunHeadless(options);
+#ifdef TROLLWICK_HAVE_SDL
+  if (options.Window || (!options.Terminal && DisplayThere())) {
+    if (const auto status = RunWindow(options)) return *status;
+    if (options.Window) return 2;
+  }
+#else
+  if (options.Window) {
+    std::cerr << "trollwick: this build has no window (it was made without SDL2); try --terminal\n";
+    return 2;
+  }
+#endif
   return RunTerminal(options);
 }

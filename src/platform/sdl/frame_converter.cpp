@@ -1,0 +1,120 @@
+#include "platform/sdl/frame_converter.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/pc/display_renderer.h"
+#include "platform/pc/font8x8.h"
+
+namespace trollwick {
+
+namespace {
+
+constexpr int kCellSize = 8;
+// The PC's text cursor: the two bottom lines of the cell.
+constexpr int kCursorFirstLine = 6;
+
+std::uint32_t Argb(Rgb colour) {
+  return 0xFF000000u | std::uint32_t(colour.R) << 16 | std::uint32_t(colour.G) << 8 | colour.B;
+}
+
+}  // namespace
+
+void FrameConverter::Rows::Add(int first, int last) {
+  if (Empty()) {
+    First = first;
+    Last = last;
+    return;
+  }
+  First = std::min(First, first);
+  Last = std::max(Last, last);
+}
+
+bool FrameConverter::Resize(int width, int height) {
+  if (width == width_ && height == height_) return false;
+  width_ = width;
+  height_ = height;
+  pixels_.assign(std::size_t(width * height), 0xFF000000u);
+  return true;
+}
+
+FrameConverter::Rows FrameConverter::Update(const PcDevices& devices, Phases phases) {
+  if (devices.ShowingGraphics()) return UpdateGraphics(devices.Graphics);
+  return UpdateText(devices.Text, phases);
+}
+
+void FrameConverter::DrawCell(int col, int row, const ShownCell& cell) {
+  const auto& palette = PcColours();
+  const std::uint32_t fg = Argb(palette[cell.Foreground]), bg = Argb(palette[cell.Background]);
+  const Glyph& glyph = Font8x8()[cell.Char];
+  for (int y = 0; y < kCellSize; ++y) {
+    const std::uint8_t bits = cell.Cursor && y >= kCursorFirstLine ? 0xFF : glyph[std::size_t(y)];
+    std::uint32_t* out = &pixels_[std::size_t(((row - 1) * kCellSize + y) * width_ + (col - 1) * kCellSize)];
+    for (int x = 0; x < kCellSize; ++x) out[x] = bits & (0x80 >> x) ? fg : bg;
+  }
+}
+
+FrameConverter::Rows FrameConverter::UpdateText(const TextScreen& text, Phases phases) {
+  const bool redrawAll = Resize(text.Columns() * kCellSize, TextScreen::kRows * kCellSize) || !showingText_ ||
+                         text.Mode() != shownTextMode_;
+  const bool unchanged = text.Version() == shownTextVersion_ && text.CursorColumn() == shownCursorCol_ &&
+                         text.CursorRow() == shownCursorRow_ && phases.TextOn == shownPhases_.TextOn &&
+                         phases.CursorOn == shownPhases_.CursorOn;
+  if (!redrawAll && unchanged) return {};
+  shownTextVersion_ = text.Version();
+  shownCursorCol_ = text.CursorColumn();
+  shownCursorRow_ = text.CursorRow();
+  shownPhases_ = phases;
+  showingText_ = true;
+  showingGraphics_ = false;
+  shownTextMode_ = text.Mode();
+  Rows rows;
+  for (int row = 1; row <= TextScreen::kRows; ++row) {
+    for (int col = 1; col <= text.Columns(); ++col) {
+      const TextCell& cell = text.Cell(col, row);
+      const CellColours colours = ColoursOfAttribute(text.Mode(), cell.Attribute);
+      ShownCell shown{colours.Blink && !phases.TextOn ? std::uint8_t(' ') : cell.Char, std::uint8_t(colours.Foreground),
+                      std::uint8_t(colours.Background),
+                      phases.CursorOn && col == text.CursorColumn() && row == text.CursorRow()};
+      ShownCell& before = shownCells_[std::size_t((row - 1) * TextScreen::kMaxColumns + col - 1)];
+      if (!redrawAll && shown == before) continue;
+      before = shown;
+      DrawCell(col, row, shown);
+      rows.Add((row - 1) * kCellSize, row * kCellSize - 1);
+    }
+  }
+  return rows;
+}
+
+FrameConverter::Rows FrameConverter::UpdateGraphics(const GraphicsAdapter& graphics) {
+  const GraphicsPage& page = graphics.Page(graphics.VisualPage());
+  bool redrawAll = Resize(page.Width, page.Height) || !showingGraphics_ ||
+                   graphics.PaletteVersion() != shownPaletteVersion_ || graphics.VisualPage() != shownPage_ ||
+                   graphics.Driver() != shownDriver_ || graphics.Mode() != shownMode_;
+  if (!redrawAll && page.Version == shownPageVersion_) return {};
+  showingGraphics_ = true;
+  showingText_ = false;
+  shownPaletteVersion_ = graphics.PaletteVersion();
+  shownPageVersion_ = page.Version;
+  shownPage_ = graphics.VisualPage();
+  shownDriver_ = graphics.Driver();
+  shownMode_ = graphics.Mode();
+  if (redrawAll) {
+    for (int i = 0; i < 16; ++i) shownPalette_[std::size_t(i)] = Argb(graphics.ShownColour(i));
+    shownIndices_.assign(page.Pixels.size(), 0);
+  }
+  Rows rows;
+  for (int y = 0; y < page.Height; ++y) {
+    const std::size_t start = std::size_t(y * page.Width);
+    const std::uint8_t* source = &page.Pixels[start];
+    std::uint8_t* shown = &shownIndices_[start];
+    if (!redrawAll && std::memcmp(source, shown, std::size_t(page.Width)) == 0) continue;
+    std::memcpy(shown, source, std::size_t(page.Width));
+    std::uint32_t* out = &pixels_[start];
+    for (int x = 0; x < page.Width; ++x) out[x] = shownPalette_[source[x] & 15];
+    rows.Add(y, y);
+  }
+  return rows;
+}
+
+}  // namespace trollwick

@@ -1,0 +1,72 @@
+// The window frontend: the PC's display drawn sharp at 4:3 in a resizable window, keys from
+// the keyboard as the PC delivers them, and the speaker through the sound card.
+#pragma once
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/pc/host.h"
+#include "platform/pc/pc_machine.h"
+#include "platform/sdl/frame_converter.h"
+#include "platform/sdl/picture_fit.h"
+#include "platform/sdl/sdl_speaker.h"
+
+namespace trollwick {
+
+class SdlHost final : public Host {
+ public:
+  // At most this many pictures a second reach the screen.
+  static constexpr std::int64_t kFrameMicros = 1'000'000 / 60;
+
+  SdlHost();
+  ~SdlHost() override;
+  SdlHost(const SdlHost&) = delete;
+  SdlHost& operator=(const SdlHost&) = delete;
+
+  // Opens the window and the sound; false, with the reason, when no window can open.
+  bool Open(std::string& error);
+
+  void Attach(PcDevices& devices) override { devices_ = &devices; }
+  std::int64_t Now() override;
+  TimeOfDay TimeOfDayAtStart() override { return startTime_; }
+  void Wait(std::int64_t deadline, bool wakeOnKey) override;
+  int DetectAdapter() override { return kVga; }
+  bool CanShowGraphics() override { return true; }
+  void SpeakerChanged(int hertz, std::int64_t atMicros) override;
+
+  // The name of the renderer chosen, for the curious.
+  std::string RendererName() const;
+
+ private:
+  bool CreateWindowAndRenderer(std::string& error);
+  void HandleEvent(const SDL_Event& event);
+  void HandleKeyPress(const SDL_KeyboardEvent& press);
+  void ToggleFullscreen();
+  void Refresh();
+  bool UploadPicture();
+  void Present();
+  std::int64_t NextRedrawAt(std::int64_t now) const;
+
+  PcDevices* devices_ = nullptr;
+  std::chrono::steady_clock::time_point start_;
+  TimeOfDay startTime_{};
+  bool sdlStarted_ = false;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* picture_ = nullptr;   // the PC's picture, one texel a pixel
+  SDL_Texture* enlarged_ = nullptr;  // the picture enlarged by whole numbers
+  PictureFit fit_{};
+  FrameConverter frame_;
+  bool enlargedStale_ = true;
+  bool presentPending_ = true;
+  std::int64_t lastPresent_ = -kFrameMicros;
+  bool dropText_ = false;  // the text input of a key press already taken as a key
+  bool quit_ = false;
+  std::unique_ptr<SdlSpeaker> speaker_;
+};
+
+}  // namespace trollwick

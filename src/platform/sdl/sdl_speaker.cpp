@@ -1,0 +1,59 @@
+#include "platform/sdl/sdl_speaker.h"
+
+#include <span>
+
+namespace trollwick {
+
+namespace {
+
+constexpr int kWantedRate = 48000;
+
+}  // namespace
+
+SdlSpeaker::SdlSpeaker() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  SDL_AudioSpec wanted{};
+  wanted.freq = kWantedRate;
+  wanted.format = AUDIO_F32SYS;
+  wanted.channels = 1;
+  wanted.samples = kBufferFrames;
+  wanted.callback = Fill;
+  wanted.userdata = this;
+  SDL_AudioSpec got{};
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  if (device_ == 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  // A new run of tones starts one buffer ahead of what the card has taken, so the
+  // callback's steps of a whole buffer never make a change late.
+  synth_ = std::make_unique<SpeakerSynth>(got.freq, int(got.samples));
+  SDL_PauseAudioDevice(device_, 0);
+}
+
+SdlSpeaker::~SdlSpeaker() {
+  if (device_ == 0) return;
+  SDL_CloseAudioDevice(device_);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlSpeaker::Change(int hertz, std::int64_t atMicros) {
+  if (device_ == 0) return;
+  SDL_LockAudioDevice(device_);
+  synth_->ChangeTone(hertz, atMicros);
+  SDL_UnlockAudioDevice(device_);
+}
+
+void SdlSpeaker::ToggleMute() {
+  if (device_ == 0) return;
+  SDL_LockAudioDevice(device_);
+  synth_->SetMuted(!synth_->Muted());
+  SDL_UnlockAudioDevice(device_);
+}
+
+void SdlSpeaker::Fill(void* speaker, Uint8* stream, int bytes) {
+  auto* self = static_cast<SdlSpeaker*>(speaker);
+  self->synth_->Render(std::span(reinterpret_cast<float*>(stream), std::size_t(bytes) / sizeof(float)));
+}
+
+}  // namespace trollwick

@@ -1,0 +1,133 @@
+#include "platform/sdl/frame_converter.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/pc/font8x8.h"
+
+namespace trollwick {
+namespace {
+
+std::uint32_t ArgbOf(int pcColour) {
+  const Rgb c = PcColours()[std::size_t(pcColour)];
+  return 0xFF000000u | std::uint32_t(c.R) << 16 | std::uint32_t(c.G) << 8 | c.B;
+}
+
+std::uint32_t PixelAt(const FrameConverter& frame, int x, int y) {
+  return frame.Pixels()[std::size_t(y * frame.Width() + x)];
+}
+
+// Whether the cell shows glyph c in the colours fg on bg.
+bool CellShows(const FrameConverter& frame, int col, int row, std::uint8_t c, int fg, int bg) {
+  const Glyph& glyph = Font8x8()[c];
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) {
+      const bool set = glyph[std::size_t(y)] & (0x80 >> x);
+      if (PixelAt(frame, (col - 1) * 8 + x, (row - 1) * 8 + y) != ArgbOf(set ? fg : bg)) return false;
+    }
+  return true;
+}
+
+class TextFrame : public ::testing::Test {
+ protected:
+  TextFrame() { devices.Text.GotoXY(80, 25); }
+  static constexpr FrameConverter::Phases kNoCursor{true, false};
+  PcDevices devices;
+  FrameConverter frame;
+};
+
+TEST_F(TextFrame, DrawsCellsInTheFontAndReportsOnlyTheRowsThatChanged) {
+  devices.Text.SetCell(3, 10, {'A', 0x1E});  // yellow on blue
+  auto rows = frame.Update(devices, kNoCursor);
+  EXPECT_EQ(frame.Width(), 640);
+  EXPECT_EQ(frame.Height(), 200);
+  EXPECT_EQ(rows.First, 0);
+  EXPECT_EQ(rows.Last, 199);
+  EXPECT_TRUE(CellShows(frame, 3, 10, 'A', 14, 1));
+
+  EXPECT_TRUE(frame.Update(devices, kNoCursor).Empty());
+  devices.Text.SetCell(5, 12, {'z', 0x07});
+  rows = frame.Update(devices, kNoCursor);
+  EXPECT_EQ(rows.First, 88);
+  EXPECT_EQ(rows.Last, 95);
+  EXPECT_TRUE(CellShows(frame, 5, 12, 'z', 7, 0));
+}
+
+TEST_F(TextFrame, BlinkingTextAndTheCursorFollowTheirPhases) {
+  devices.Text.SetCell(1, 1, {'B', 0x8F});  // blinking bright white
+  devices.Text.GotoXY(2, 1);
+  frame.Update(devices, {true, true});
+  EXPECT_TRUE(CellShows(frame, 1, 1, 'B', 15, 0));
+  EXPECT_EQ(PixelAt(frame, 8, 7), ArgbOf(7));  // the cursor underlines its cell
+  EXPECT_TRUE(frame.Blinks());
+
+  const auto rows = frame.Update(devices, {false, false});
+  EXPECT_EQ(rows.First, 0);
+  EXPECT_EQ(rows.Last, 7);
+  EXPECT_TRUE(CellShows(frame, 1, 1, ' ', 15, 0));
+  EXPECT_EQ(PixelAt(frame, 8, 7), ArgbOf(0));
+}
+
+TEST_F(TextFrame, FortyColumnsAndMonochromeHaveTheirOwnPictures) {
+  devices.Text.SetMode(kTextMode40);
+  devices.Text.SetCell(40, 1, {'X', 0x4A});
+  frame.Update(devices, kNoCursor);
+  EXPECT_EQ(frame.Width(), 320);
+  EXPECT_TRUE(CellShows(frame, 40, 1, 'X', 10, 4));
+
+  devices.Text.SetMode(kTextModeMono);
+  devices.Text.SetCell(1, 1, {'M', 0x4A});  // a colour on the mono screen: bright on black
+  frame.Update(devices, kNoCursor);
+  EXPECT_EQ(frame.Width(), 640);
+  EXPECT_TRUE(CellShows(frame, 1, 1, 'M', 15, 0));
+}
+
+TEST(GraphicsFrame, ShowsTheVisualPageThroughThePalette) {
+  PcDevices devices;
+  FrameConverter frame;
+  ASSERT_EQ(devices.Graphics.Open(kEga, 0), kGraphicsOk);
+  devices.Graphics.SetActivePage(1);
+  devices.Graphics.PutPixel(10, 20, 12);
+  frame.Update(devices, {});
+  EXPECT_EQ(frame.Width(), 640);
+  EXPECT_EQ(frame.Height(), 200);
+  EXPECT_EQ(PixelAt(frame, 10, 20), ArgbOf(0));  // drawn on the hidden page
+
+  devices.Graphics.SetVisualPage(1);
+  auto rows = frame.Update(devices, {});
+  EXPECT_EQ(rows.First, 0);
+  EXPECT_EQ(rows.Last, 199);
+  EXPECT_EQ(PixelAt(frame, 10, 20), ArgbOf(12));
+
+  devices.Graphics.PutPixel(11, 30, 9);
+  rows = frame.Update(devices, {});
+  EXPECT_EQ(rows.First, 30);
+  EXPECT_EQ(rows.Last, 30);
+  EXPECT_TRUE(frame.Update(devices, {}).Empty());
+
+  devices.Graphics.SetBkColor(1);  // recolours every background pixel at once
+  rows = frame.Update(devices, {});
+  EXPECT_EQ(rows.Last - rows.First, 199);
+  EXPECT_EQ(PixelAt(frame, 0, 0), ArgbOf(1));
+}
+
+TEST(GraphicsFrame, CgaAndHerculesHaveTheirFixedColours) {
+  PcDevices devices;
+  FrameConverter frame;
+  ASSERT_EQ(devices.Graphics.Open(kCga, 1), kGraphicsOk);
+  for (int index = 0; index < 4; ++index) devices.Graphics.PutPixel(index, 0, index);
+  frame.Update(devices, {});
+  EXPECT_EQ(frame.Width(), 320);
+  const int cga[] = {0, 11, 13, 15};
+  for (int index = 0; index < 4; ++index) EXPECT_EQ(PixelAt(frame, index, 0), ArgbOf(cga[index])) << index;
+
+  ASSERT_EQ(devices.Graphics.Open(kHercules, 0), kGraphicsOk);
+  devices.Graphics.PutPixel(719, 347, 1);
+  frame.Update(devices, {});
+  EXPECT_EQ(frame.Width(), 720);
+  EXPECT_EQ(frame.Height(), 348);
+  EXPECT_EQ(PixelAt(frame, 719, 347), ArgbOf(15));
+  EXPECT_FALSE(frame.Blinks());
+}
+
+}  // namespace
+}  // namespace trollwick
