@@ -47,8 +47,7 @@ int ListCharacters(Shell& shell, const std::string& path) {
   return n;
 }
 
-void LoadChosenCharacter(Shell& shell, CharactersState& characters, int player, const std::string& path,
-                         int chosen) {
+void LoadChosenCharacter(Shell& shell, CharactersState& characters, int player, const std::string& path, int chosen) {
   const std::vector<std::string> files = CharacterFiles(shell, path);
   const std::string file = chosen <= int(files.size()) ? files[std::size_t(chosen - 1)] : "";
   Character& character = characters.Players[player].emplace();
@@ -125,8 +124,8 @@ void ShowCharacterStatistics(Shell& shell, const Catalog& catalog, const Charact
   std::int32_t total = 0;
   for (int s = 1; s <= kSpeciesCount; ++s) {
     if (s == 32) continue;  // the picture variant of species 30 is counted there
-    const std::string line = WidthText(character.FishCaught[s], 4) + " " +
-                             std::string(ShownSpeciesName(catalog.SpeciesTable, character, s));
+    const std::string line =
+        WidthText(character.FishCaught[s], 4) + " " + std::string(ShownSpeciesName(catalog.SpeciesTable, character, s));
     if (s <= 21)
       WriteAt(shell, 1, s + 2, line);
     else if (s <= 31)

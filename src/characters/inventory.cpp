@@ -12,8 +12,8 @@ namespace trollwick {
 namespace {
 
 constexpr std::array<std::string_view, 10> kCategoryMenu{
-    "1. Bait",   "2. Line",  "3. Lures", "4. Miscellaneous", "5. Motors",
-    "6. Rods",   "7. Reels", "8. Trips", "9. Visual Aids",   "Back To Previous Menu"};
+    "1. Bait", "2. Line",  "3. Lures", "4. Miscellaneous", "5. Motors",
+    "6. Rods", "7. Reels", "8. Trips", "9. Visual Aids",   "Back To Previous Menu"};
 
 constexpr int kReelWithOwnCapacity = 9;
 constexpr int kLinesPerHalf = 20;

@@ -13,13 +13,13 @@ inline constexpr std::uint8_t kOut = 128;  // Status of a player who has left th
 inline constexpr int kMaxCatches = 99;
 
 struct Rig {
-  std::uint8_t RigRod = 0;     // casting rod 125.., its spinning version +16; 0 none
-  std::uint8_t RigReel = 0;    // reel 157..; 0 none
-  std::uint8_t RigLine = 0;    // line 235..; 0 none
-  std::uint8_t RigBobber = 0;  // 184 or 185; 0 none
-  std::uint8_t RigBait = 0;    // bait 1-24 or lure 25..; 0 none
-  std::uint8_t RigMisc = 0;    // 186; 0 none
-  double RigWeight = 0.0;      // ounces, never below 0
+  std::uint8_t RigRod = 0;       // casting rod 125.., its spinning version +16; 0 none
+  std::uint8_t RigReel = 0;      // reel 157..; 0 none
+  std::uint8_t RigLine = 0;      // line 235..; 0 none
+  std::uint8_t RigBobber = 0;    // 184 or 185; 0 none
+  std::uint8_t RigBait = 0;      // bait 1-24 or lure 25..; 0 none
+  std::uint8_t RigMisc = 0;      // 186; 0 none
+  double RigWeight = 0.0;        // ounces, never below 0
   std::uint16_t LineOnReel = 0;  // feet
   std::uint8_t DragSetting = 0;  // percent
   std::uint8_t BobberDepth = 0;  // inches, 1-72
@@ -33,7 +33,7 @@ struct CatchRecord {
   double Weight = 0.0;           // pounds
   std::uint8_t Bait = 0;         // bait or lure item on the rig
   std::uint8_t Hole = 0;
-  std::uint8_t LineTest = 0;     // pounds
+  std::uint8_t LineTest = 0;  // pounds
 };
 
 struct PlayerSession {

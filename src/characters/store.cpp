@@ -32,7 +32,9 @@ void ApplyTextColour(Shell& shell, int fg) {
   SetTextColours(shell);
 }
 
-bool Stocked(const StoreShelves& shelves, int item) { return item >= 0 && item <= 255 && shelves.StoreStock[std::size_t(item)]; }
+bool Stocked(const StoreShelves& shelves, int item) {
+  return item >= 0 && item <= 255 && shelves.StoreStock[std::size_t(item)];
+}
 
 struct Category {
   int Number;
@@ -80,9 +82,7 @@ void ShowRodDetails(Shell& shell, const RodRecord& rod, int row) {
 void ShowReelDetails(Shell& shell, const Catalog& catalog, int reel, int row) {
   const ReelRecord& record = catalog.ReelTable[reel];
   WriteAt(shell, 40, row, ReelTypeName(record.ReelType));
-  auto capacity = [&](int test) {
-    return WidthText(ReelCapacity(catalog, reel, test), 4) + "/" + WidthText(test, 2);
-  };
+  auto capacity = [&](int test) { return WidthText(ReelCapacity(catalog, reel, test), 4) + "/" + WidthText(test, 2); };
   WriteAt(shell, 55, row, capacity(record.MinLineTest));
   WriteAt(shell, 65, row, capacity(record.MaxLineTest));
 }
@@ -93,7 +93,8 @@ void ShowEntryDetails(Shell& shell, const Catalog& catalog, const Category& c, i
   if (c.Number == kRodCategory && RodTable::Contains(entry)) ShowRodDetails(shell, catalog.RodTable[entry], row);
   if (c.Number == kReelCategory && ReelTable::Contains(entry)) ShowReelDetails(shell, catalog, entry, row);
   if (c.Number == kTripCategory)
-    WriteAt(shell, 50, row, entry + 1 < 256 && catalog.BaseWorlds[std::size_t(entry + 1)] ? "Base world" : "Fish only once");
+    WriteAt(shell, 50, row,
+            entry + 1 < 256 && catalog.BaseWorlds[std::size_t(entry + 1)] ? "Base world" : "Fish only once");
 }
 
 // A price stands beside its entry: in the right half the entries of the menu's second column.
@@ -244,8 +245,8 @@ void VisitStore(Shell& shell, Catalog& catalog, WorldState& world, Character& ch
   while (choice == 1 || choice == 2) {
     ClearScreen(shell);
     WriteAt(shell, 10, 5, "Name: " + character.Name.Str());
-    WriteAt(shell, 10, 6, "You are at the following world: " + FirstOf(world.WorldName) +
-                              (world.WorldNumber == kWorld5 ? "r" : ""));
+    WriteAt(shell, 10, 6,
+            "You are at the following world: " + FirstOf(world.WorldName) + (world.WorldNumber == kWorld5 ? "r" : ""));
     shell.Screen.TextLines[1] = "1. Inventory";
     shell.Screen.TextLines[2] = "2. Buy Stuff At " + FirstOf(world.StoreName);
     shell.Screen.TextLines[3] = "3. Exit Store";

@@ -59,11 +59,11 @@ TEST(CharacterBytes, EveryFieldAtItsOffset) {
   Real48Bytes money{};
   std::copy(bytes.begin() + 171, bytes.begin() + 177, money.begin());
   EXPECT_EQ(money, EncodeReal(DoubleToReal48(1234.5625)));
-  EXPECT_EQ(bytes[177 + 0], EncodeByte(10));    // item 1 of the kit
-  EXPECT_EQ(bytes[177 + 238], EncodeByte(1));   // item 239, one unit of line
-  EXPECT_EQ(bytes[177 + 1], EncodeByte(0));     // item 2, not owned
-  EXPECT_EQ(bytes[177 + 255], EncodeByte(7));   // item 256
-  EXPECT_EQ(bytes[433], 1);                     // name choices are plain
+  EXPECT_EQ(bytes[177 + 0], EncodeByte(10));   // item 1 of the kit
+  EXPECT_EQ(bytes[177 + 238], EncodeByte(1));  // item 239, one unit of line
+  EXPECT_EQ(bytes[177 + 1], EncodeByte(0));    // item 2, not owned
+  EXPECT_EQ(bytes[177 + 255], EncodeByte(7));  // item 256
+  EXPECT_EQ(bytes[433], 1);                    // name choices are plain
   EXPECT_EQ(bytes[433 + 63], 3);
   EXPECT_EQ(bytes[497], EncodeByte(12));
   EXPECT_EQ(bytes[497 + 511], EncodeByte(200));
@@ -121,6 +121,13 @@ TEST(CharacterFileName, FromTheFirstEightCharacters) {
       {"O'Neil-3", "O'Neil-3.C2"},
   }};
   for (const auto& [name, file] : cases) EXPECT_EQ(CharacterFileName(name), file) << name;
+}
+
+TEST(CharacterFilePath, PathGoesInFrontAsTypedAndTrailingBlanksAreDropped) {
+  Character c = NewCharacter("John", "JOHN.C2    ", "C:\\TEMP");
+  EXPECT_EQ(CharacterFilePath(c), "C:\\TEMPJOHN.C2");
+  c.Path = "";
+  EXPECT_EQ(CharacterFilePath(c), "JOHN.C2");
 }
 
 class CharacterFile : public ::testing::Test {

@@ -62,14 +62,14 @@ TEST_P(CreateCharacterNames, SavesTheNewCharacterUnderItsFileName) {
   EXPECT_EQ(pc.Row(20).substr(19), "Press any key to return to main...");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, CreateCharacterNames,
-    ::testing::Values(CreateCase{"Big Bass Bob", "Big_Bass.C2", "Big Bass Bob             "},
-                      CreateCase{"Bob", "Bob.C2", "Bob                      "},
-                      CreateCase{"Abcdefghijklmnopqrstuvwxyz1234", "Abcdefgh.C2", "Abcdefghijklmnopqrstuvwxy"},
-                      CreateCase{"../up/x", "___up_x.C2", "../up/x                  "},
-                      CreateCase{"C:\\TEMP\\", "C__TEMP_.C2", "C:\\TEMP\\                 "}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Names, CreateCharacterNames,
+                         ::testing::Values(CreateCase{"Big Bass Bob", "Big_Bass.C2", "Big Bass Bob             "},
+                                           CreateCase{"Bob", "Bob.C2", "Bob                      "},
+                                           CreateCase{"Abcdefghijklmnopqrstuvwxyz1234", "Abcdefgh.C2",
+                                                      "Abcdefghijklmnopqrstuvwxy"},
+                                           CreateCase{"../up/x", "___up_x.C2", "../up/x                  "},
+                                           CreateCase{"C:\\TEMP\\", "C__TEMP_.C2", "C:\\TEMP\\                 "}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(CreateCharacter, ExistingCharacterIsLeftUntouched) {
   TestPc pc("Big Bass Bob{Enter}{Enter}");
@@ -113,6 +113,19 @@ TEST(SelectCharacter, ChoosesAmongTheStoredNames) {
   EXPECT_EQ(characters.Players[3]->Name, "Bob Bobber               ");
   EXPECT_EQ(characters.Players[3]->FileName, "BOB.C2     ");
   EXPECT_FALSE(characters.Players[1].has_value());
+}
+
+TEST(SelectCharacter, ListsAtMost77Files) {
+  TestPc pc("{Up}{Up}{Up}{Enter}");  // from entry 1 up past the two fixed entries
+  for (int i = 1; i <= 80; ++i) {
+    const std::string file = "C" + std::to_string(100 + i) + ".C2";
+    WriteCharacter(pc.directory.Path() / file, NewCharacter("Angler " + std::to_string(i), file, ""));
+  }
+  CharactersState characters;
+  SelectCharacter(pc.shell, characters, 1);
+  EXPECT_EQ(pc.shell.Screen.TextLines[78], "*From Different Path*");
+  ASSERT_TRUE(characters.Players[1].has_value());
+  EXPECT_EQ(characters.Players[1]->Name, "Angler 77                ");
 }
 
 TEST(SelectCharacter, CancelAndEscAbort) {

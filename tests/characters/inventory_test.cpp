@@ -24,8 +24,7 @@ TEST_F(InventoryTest, LinesOfEachKind) {
   EXPECT_EQ(InventoryLines(catalog, character, kRodCategory),
             (std::vector<std::string>{"1 Spinning Rod 125", "3 Casting Rod 125", "2 Spinning Rod 126"}));
   EXPECT_EQ(InventoryLines(catalog, character, kLineCategory), (std::vector<std::string>{"300 Ft Line 239"}));
-  EXPECT_EQ(InventoryLines(catalog, character, 1),
-            (std::vector<std::string>{"10 Bait 1", "10 Bait 3", "1 Bait 5"}));
+  EXPECT_EQ(InventoryLines(catalog, character, 1), (std::vector<std::string>{"10 Bait 1", "10 Bait 3", "1 Bait 5"}));
   EXPECT_TRUE(InventoryLines(catalog, character, 9).empty());
 }
 

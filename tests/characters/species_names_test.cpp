@@ -37,14 +37,12 @@ TEST_P(SpeciesLists, EntriesOfEachKind) {
   EXPECT_EQ(pc.Row(1), "Which Species (Press ESC to cancel / return to prev. menu):");
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, SpeciesLists,
-                         ::testing::Values(ListCase{0, 31, "Fish 1", "Fish 31", 31},
-                                           ListCase{2, 44, "Fish 1", "Fish 44 c", 44},
-                                           ListCase{47, 32, "Fish 1", "Fish 40", 40},
-                                           ListCase{65, 11, "Fish 34", "Fish 44", 44},
-                                           ListCase{100, 42, "Fish 1", "Fish 44", 44},
-                                           ListCase{255, 44, "Fish 1", "Fish 44", 44}),
-                         [](const auto& info) { return "Kind" + std::to_string(info.param.Kind); });
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SpeciesLists,
+    ::testing::Values(ListCase{0, 31, "Fish 1", "Fish 31", 31}, ListCase{2, 44, "Fish 1", "Fish 44 c", 44},
+                      ListCase{47, 32, "Fish 1", "Fish 40", 40}, ListCase{65, 11, "Fish 34", "Fish 44", 44},
+                      ListCase{100, 42, "Fish 1", "Fish 44", 44}, ListCase{255, 44, "Fish 1", "Fish 44", 44}),
+    [](const auto& info) { return "Kind" + std::to_string(info.param.Kind); });
 
 TEST(SpeciesLists, Without32And33SkipsThem) {
   Catalog catalog = testing::TackleCatalogFixture();
@@ -96,8 +94,7 @@ TEST_P(ModifySpecies, ChoiceIsKeptAndTheCharacterSaved) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, ModifySpecies,
                          ::testing::Values(ModifyCase{"3{Enter}3{Enter}{Esc}", 3, 1, 3},
-                                           ModifyCase{"3{Enter}{Esc}{Esc}", 3, 2, 1},
-                                           ModifyCase{"{Esc}", 5, 2, 2},
+                                           ModifyCase{"3{Enter}{Esc}{Esc}", 3, 2, 1}, ModifyCase{"{Esc}", 5, 2, 2},
                                            ModifyCase{"B{Enter}{Enter}{Esc}", 11, 9, 1},
                                            ModifyCase{"5{Enter}{Down}{Enter}{Esc}", 5, 2, 3}),
                          [](const auto& info) { return "Case" + std::to_string(info.index); });

@@ -37,8 +37,8 @@ struct DrawCase {
 };
 
 TEST(SpecialBaitStock, DrawsBelowPBeforeTheFirstAtOrAbove) {
-  const std::vector<DrawCase> cases{{5, {0.1, 0.39, 0.4}, 2}, {2, {0.1, 0.39}, 1}, {1, {0.2}, 0},
-                                    {5, {0.5}, 0},            {3, {0.0, 0.0, 0.19, 0.7}, 3}};
+  const std::vector<DrawCase> cases{
+      {5, {0.1, 0.39, 0.4}, 2}, {2, {0.1, 0.39}, 1}, {1, {0.2}, 0}, {5, {0.5}, 0}, {3, {0.0, 0.0, 0.19, 0.7}, 3}};
   for (const DrawCase& c : cases) {
     testing::ScriptedRandom random;
     random.Reals.assign(c.Reals.begin(), c.Reals.end());

@@ -21,9 +21,9 @@ struct CategoryPlan {
 inline Catalog TackleCatalogFixture() {
   Catalog catalog;
   SetStartupDefaults(catalog);
-  const CategoryPlan plans[kCategories] = {{1, 8, "Bait", 100},      {235, 8, "Line", 250},   {25, 3, "Lure", 300},
-                                           {181, 9, "Misc", 50},     {121, 3, "Motor", 9000}, {125, 8, "Rod", 1000},
-                                           {157, 9, "Reel", 1500},   {197, 13, "Trip", 2000}, {229, 3, "Aid", 4000}};
+  const CategoryPlan plans[kCategories] = {{1, 8, "Bait", 100},    {235, 8, "Line", 250},   {25, 3, "Lure", 300},
+                                           {181, 9, "Misc", 50},   {121, 3, "Motor", 9000}, {125, 8, "Rod", 1000},
+                                           {157, 9, "Reel", 1500}, {197, 13, "Trip", 2000}, {229, 3, "Aid", 4000}};
   for (int c = 1; c <= kCategories; ++c) {
     const CategoryPlan& plan = plans[c - 1];
     catalog.TackleCatalog.CategoryFirst[c] = plan.First;

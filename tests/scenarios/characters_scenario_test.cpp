@@ -35,12 +35,12 @@ std::string EntryKey(int k) { return k <= 9 ? std::to_string(k) : std::string(1,
 
 // Create a character, shop for one item of a category, look at it in the inventory, leave.
 std::string ShoppingTrip(const std::string& name, int category, int entry, int quantity, const std::string& rodAnswer) {
-  return "4{Enter}" + name + "{Enter}{Enter}x" +          // create, and the key to return
-         "3{Enter}1{Enter}{Enter}" +                      // choose it, buy stuff
+  return "4{Enter}" + name + "{Enter}{Enter}x" +  // create, and the key to return
+         "3{Enter}1{Enter}{Enter}" +              // choose it, buy stuff
          EntryKey(category) + "{Enter}" + EntryKey(entry) + "{Enter}" + std::to_string(quantity) + "{Enter}" +
-         rodAnswer + "x{Esc}" +                           // the key after "You now have", leave the shop
+         rodAnswer + "x{Esc}" +                                     // the key after "You now have", leave the shop
          "1{Enter}" + EntryKey(category) + "{Enter}{Snap}x{Esc}" +  // the inventory
-         "3{Enter}{Esc}";                                 // leave the store, then the game
+         "3{Enter}{Esc}";                                           // leave the store, then the game
 }
 
 TEST(CharactersScenario, MainMenuToTheStoreAndBackOnAHandMadeCatalog) {
