@@ -16,11 +16,6 @@ namespace {
 
 constexpr int kMaxListed = 77;
 
-void WriteAt(Shell& shell, int col, int row, std::string_view text) {
-  shell.Pc.GotoXY(col, row);
-  shell.Pc.Write(text);
-}
-
 std::vector<std::string> CharacterFiles(Shell& shell, const std::string& path) {
   std::vector<std::string> files = shell.Pc.FindFiles(path + "*.C2");
   if (files.size() > kMaxListed) files.resize(kMaxListed);

@@ -19,11 +19,6 @@ constexpr int kWorld5 = 5;
 constexpr int kMaxMenuItems = 79;  // TextLines holds the items and "Nothing"
 constexpr int kShownNameLength = 24;
 
-void WriteAt(Shell& shell, int col, int row, std::string_view text) {
-  shell.Pc.GotoXY(col, row);
-  shell.Pc.Write(text);
-}
-
 std::string FirstOf(std::string_view text) { return std::string(text.substr(0, kShownNameLength)); }
 
 void ApplyTextColour(Shell& shell, int fg) {

@@ -14,11 +14,6 @@ namespace {
 std::string ModeName(Shell& shell, int mode) { return std::string(shell.Screen.TextLines[30 + mode]); }
 std::string ColourName(Shell& shell) { return std::string(shell.Screen.TextLines[35 + shell.Screen.MonoColour]); }
 
-void WriteAt(Shell& shell, int col, int row, std::string_view text) {
-  shell.Pc.GotoXY(col, row);
-  shell.Pc.Write(text);
-}
-
 const char* OnOff(int value) { return value == 1 ? "On" : "Off"; }
 
 }  // namespace

@@ -114,6 +114,11 @@ std::uint8_t ApplyMonoAttribute(const Shell& shell, std::uint8_t attribute) {
   return std::uint8_t(result);
 }
 
+void WriteAt(Shell& shell, int col, int row, std::string_view text) {
+  shell.Pc.GotoXY(col, row);
+  shell.Pc.Write(text);
+}
+
 void SetTextColours(Shell& shell) {
   shell.Pc.TextColor(shell.Screen.TextFg);
   shell.Pc.TextBackground(shell.Screen.TextBg);

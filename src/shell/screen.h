@@ -20,6 +20,9 @@ void PrintLines(Shell& shell, int count, int fg);
 void ClearScreen(Shell& shell);
 void ApplyMonoColour(Shell& shell);
 std::uint8_t ApplyMonoAttribute(const Shell& shell, std::uint8_t attribute);
+// Writes straight to the text screen at a cell, in the console's current colours; for the
+// menus and reports that are only ever shown in text mode.
+void WriteAt(Shell& shell, int col, int row, std::string_view text);
 // Sets the console colours to TextFg on TextBg.
 void SetTextColours(Shell& shell);
 // Ends the program after a condition it cannot go on from.

@@ -19,13 +19,10 @@ void ShowMainMenu(Game& game) {
   screen.TextBg = 0;
   ApplyMonoColour(shell);
   SetTextColours(shell);
-  shell.Pc.GotoXY(23, 3);
-  shell.Pc.Write(MainMenuBanner());
-  shell.Pc.GotoXY(23, 4);
-  shell.Pc.Write("presents...");
+  WriteAt(shell, 23, 3, MainMenuBanner());
+  WriteAt(shell, 23, 4, "presents...");
   shell.Pc.TextColor(15);
-  shell.Pc.GotoXY(23, 6);
-  shell.Pc.Write("TROLLWICK Version II");
+  WriteAt(shell, 23, 6, "TROLLWICK Version II");
   shell.Pc.TextColor(screen.TextFg);
   screen.TextLines[1] = "1. Go Fishin'";
   screen.TextLines[2] = "2. Instructions";

@@ -7,11 +7,6 @@ namespace trollwick {
 
 namespace {
 
-void WriteAt(Shell& shell, int col, int row, std::string_view text) {
-  shell.Pc.GotoXY(col, row);
-  shell.Pc.Write(text);
-}
-
 void ShowTitle(Shell& shell) {
   FillModeNames(shell);
   ScreenState& screen = shell.Screen;
