@@ -6,6 +6,7 @@
 
 #include "characters/characters_state.h"
 #include "platform/platform.h"
+#include "sessions/sessions_state.h"
 #include "shell/shell.h"
 #include "world/catalog.h"
 #include "world/world_model.h"
@@ -23,6 +24,7 @@ struct Game {
   trollwick::Catalog Catalog;
   WorldState World;
   CharactersState Characters;
+  SessionsState Sessions;
   int MainMenuChoice = 1;
   int TitleChoice = 1;
 };

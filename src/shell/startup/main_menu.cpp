@@ -1,5 +1,6 @@
 #include "characters/character_menu.h"
 #include "characters/store.h"
+#include "sessions/game_mode_menu.h"
 #include "shell/instructions.h"
 #include "shell/keyboard.h"
 #include "shell/screen.h"
@@ -75,6 +76,11 @@ void RunMainMenu(Game& game) {
       case 0:
       case 7:
         return;
+      case 1: {
+        SessionContext session{shell, game.Catalog, game.World, game.Characters, game.Sessions};
+        GameModeMenu(session);
+        break;
+      }
       case 2:
         ViewInstructions(shell);
         break;

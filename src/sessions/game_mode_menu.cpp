@@ -1,0 +1,293 @@
+#include "sessions/game_mode_menu.h"
+
+#include "characters/character_file.h"
+#include "characters/character_menu.h"
+#include "characters/inventory.h"
+#include "characters/species_names.h"
+#include "characters/store.h"
+#include "shell/keyboard.h"
+#include "shell/screen.h"
+#include "shell/sound.h"
+#include "world/map_view.h"
+#include "world/world_file.h"
+
+namespace trollwick {
+
+namespace {
+
+constexpr int kLastBuiltInWorld = 30;
+constexpr int kGiantWorld = 22;
+constexpr int kGiantSpecies = 17;
+
+Character& CharacterOf(SessionContext& context, int player) { return *context.Characters.Players[player]; }
+
+// The user-world list is not read yet, so a user world is always unknown.
+bool UserWorldKnown(int /*world*/) { return false; }
+
+// The relaxing player's menu before fishing; true when the session is to start.
+bool CharacterMenu(SessionContext& context) {
+  Shell& shell = context.Shell;
+  ScreenState& screen = shell.Screen;
+  Character& character = CharacterOf(context, 1);
+  WorldState& world = context.World;
+  int choice = 2;
+  bool available = false;
+  do {
+    ClearScreen(shell);
+    WriteAt(shell, 15, 7, "Player: " + character.Name.Str());
+    available = world.WorldNumber <= kLastBuiltInWorld || UserWorldKnown(world.WorldNumber);
+    if (!available) {
+      WriteAt(shell, 1, 5, "You are at an unknown user-created world.  Cannot fish there now.");
+      WriteAt(shell, 1, 6, "Want to return to City Park Lake? (Y/N): ");
+      if (!AskYesNo(shell)) return false;
+      world.WorldNumber = 1;  // fishing there waits until the menu is shown again
+    }
+    screen.TextLines[1] = "1. Fish at " + WorldDisplayName(context.Catalog, world.WorldNumber);
+    screen.TextLines[2] = "2. Inventory";
+    screen.TextLines[3] = "3. Visit Local Store";
+    screen.TextLines[4] = "4. Move To Another World";
+    screen.TextLines[5] = "5. Player Statistics";
+    screen.TextLines[6] = "6. Modify Species Names";
+    screen.TextLines[7] = "7. Back To Main Menu";
+    ChooseFromMenu(shell, 7, 15, 10, false, choice);
+    switch (choice) {
+      case 2: ShowInventory(shell, context.Catalog, character); break;
+      case 3: VisitStore(shell, context.Catalog, world, character); break;
+      case 4: break;  // travel between worlds joins the game with the world-travel screens
+      case 5: ShowCharacterStatistics(shell, context.Catalog, character); break;
+      case 6: ModifySpeciesNames(shell, context.Catalog, context.Characters, 1); break;
+      default: break;
+    }
+  } while (choice >= 2 && choice <= 6);
+  return choice == 1 && available;
+}
+
+bool ChoosePlayers(SessionContext& context) {
+  Shell& shell = context.Shell;
+  SessionSettings& settings = *context.Sessions.Settings;
+  for (int i = 1; i <= 4; ++i) shell.Screen.TextLines[i] = std::to_string(i) + " Player";
+  WriteAt(shell, 20, 10, "Select number of players (1-4)");
+  int choice = 2;
+  ChooseFromMenu(shell, 4, 25, 10, false, choice);
+  settings.Players = choice == 0 ? 1 : choice;
+  if (settings.Players == 1) {
+    WriteAt(shell, 1, 16, "Gee, I wonder who the winner will be!");
+    WaitKey(shell);
+  }
+  shell.Pc.GotoXY(1, 18);
+  for (int i = 1; i <= settings.Players; ++i) {
+    SelectCharacter(shell, context.Characters, i);
+    if (shell.AbortFlag == kAborted) return false;
+    for (int earlier = 1; earlier < i; ++earlier) {
+      if (CharacterOf(context, earlier).FileName == CharacterOf(context, i).FileName) {
+        shell.Pc.Write("You can't use the same character twice!");
+        ErrorBeep(shell);
+        shell.Pc.Delay(3000);
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+bool EveryoneCanGo(SessionContext& context, int world) {
+  const int item = TripItem(world);
+  for (int i = 1; i <= context.Sessions.Settings->Players; ++i) {
+    const Character& c = CharacterOf(context, i);
+    if (c.World != world && (item == 0 || c.Inventory[item] == 0)) return false;
+  }
+  return true;
+}
+
+// The tournament's world; 0 when none that everybody can reach was chosen.
+int ChooseTournamentWorld(SessionContext& context) {
+  Shell& shell = context.Shell;
+  ScreenState& screen = shell.Screen;
+  ClearScreen(shell);
+  WriteAt(shell, 10, 4, "Tournament at which world: ");
+  screen.TextLines[1] = "No Tournaments at City Park Lake";
+  // Entries stand for items 197 on; the menu holds no more than the item table does.
+  const int trips = std::min(context.Catalog.TackleCatalog.CategoryCount[kTripCategory], 255 - 196);
+  for (int k = 2; k <= trips + 1; ++k) {
+    screen.TextLines[k] = context.Catalog.TackleCatalog.Items[195 + k].Name;
+    if (!EveryoneCanGo(context, TournamentWorld(k))) screen.TextLines[k] = "Not Available";
+  }
+  const int count = trips + 2;
+  screen.TextLines[count] = "Not Available";  // user-created worlds, once their list is read
+  int choice = 2;
+  ChooseFromMenu(shell, count, 10, 8, false, choice);
+  if (choice == 0 || std::string_view(screen.TextLines[choice]).starts_with("No")) {
+    ErrorBeep(shell);
+    return 0;
+  }
+  return TournamentWorld(choice);
+}
+
+bool TournamentSetUp(SessionContext& context) {
+  Shell& shell = context.Shell;
+  shell.Pc.GotoXY(1, 6);
+  shell.Pc.WriteLine("For a tournament, each player must either be at the desired world or have a");
+  shell.Pc.WriteLine("ticket to the world.");
+  shell.Pc.Write("Are you ready (Y/N): ");
+  if (!AskYesNo(shell)) return false;
+  context.Sessions.Settings->Mode = 1;
+  if (!ChoosePlayers(context)) return false;
+  const int world = ChooseTournamentWorld(context);
+  if (world == 0) return false;
+  context.World.WorldNumber = world;
+  for (int i = 1; i <= context.Sessions.Settings->Players; ++i) {
+    Character& c = CharacterOf(context, i);
+    if (c.World != world && c.Inventory[TripItem(world)] > 0) --c.Inventory[TripItem(world)];
+  }
+  return true;  // the tournament options join here when they are part of the game
+}
+
+// Night fishing and the second boat: offered when the world sells the item and every
+// player has one; each player uses one.
+int OfferItemUse(SessionContext& context, int item, int row, std::string_view question) {
+  Shell& shell = context.Shell;
+  shell.Pc.GotoXY(1, row);
+  if (!context.World.WorldItemSet[std::size_t(item)]) return 0;
+  const int players = context.Sessions.Settings->Players;
+  for (int i = 1; i <= players; ++i)
+    if (CharacterOf(context, i).Inventory[item] == 0) return 0;
+  shell.Pc.Write(question);
+  if (!AskYesNo(shell)) return 0;
+  for (int i = 1; i <= players; ++i) --CharacterOf(context, i).Inventory[item];
+  return 1;
+}
+
+void SpecialRegulations(SessionContext& context) {
+  Shell& shell = context.Shell;
+  WorldState& world = context.World;
+  ClearScreen(shell);
+  if (context.Sessions.Settings->Mode == 1)
+    WriteAt(shell, 9, 5, "Remember to return to the weigh-in before time expires.");
+  WriteAt(shell, 22, 9, "SPECIAL REGULATIONS:");
+  WriteAt(shell, 17, 11, "No jet skis!");
+  WriteAt(shell, 17, 12, "No trotlines, limblines, juglines, etc.");
+  SetSmallMotorsOnly(context.Catalog, world);
+  if (world.SmallMotorsOnly == 1) WriteAt(shell, 17, 13, "No jet boats.");
+  std::string rule;
+  if (world.WorldNumber == 8) rule = "No motors except at biggest lakes.";
+  if (world.WorldNumber == 21) rule = "No \"Deliverance\" situations";
+  if (world.WorldNumber == 24) rule = "No freezing!";
+  if (IsUserWorld(world.WorldNumber)) rule = world.WorldNote.Str();
+  if (!rule.empty()) WriteAt(shell, 17, 14, rule);
+  WriteAt(shell, 13, 20, "Press any key to begin the fishing session...");
+  WaitKey(shell);
+  CloseDataFile(shell);
+}
+
+void ChooseSessionHours(SessionContext& context) {
+  Shell& shell = context.Shell;
+  WriteAt(shell, 1, 9, "Length of session in hours (1-4):");
+  shell.Screen.TextLines[1] = "1 Hour";
+  for (int h = 2; h <= 4; ++h) shell.Screen.TextLines[h] = std::to_string(h) + " Hours";
+  int hours = 2;
+  ChooseFromMenu(shell, 4, 1, 10, false, hours);
+  context.Sessions.SessionHours = hours == 0 ? 2 : hours;
+}
+
+void OpenPlayScreen(SessionContext& context) {
+  Shell& shell = context.Shell;
+  OpenScreen(shell, kPlayScreen);
+  if (shell.Screen.GraphicsActive != 0) {
+    MapViewContext view{shell, context.Catalog, context.World, false};
+    if (!context.World.Images.Made) PrepareTileImages(view);
+  } else {
+    ClearScreen(shell);
+  }
+}
+
+void ClosePlayScreen(Shell& shell) {
+  ScreenState& screen = shell.Screen;
+  const int textMode = screen.DisplayMode == kHercules ? kTextModeMono : kTextMode80;
+  if (screen.DisplayMode != 0) shell.Pc.CloseGraphics();
+  screen.GraphicsActive = 0;
+  shell.Pc.SetTextMode(textMode);
+}
+
+void PayPots(SessionContext& context) {
+  const SessionSettings& settings = *context.Sessions.Settings;
+  const double share = (double(settings.WinnersPot) + settings.BigFishPot + settings.MostFishPot) / settings.Players;
+  for (int i = 1; i <= settings.Players; ++i) CharacterOf(context, i).Money -= share;
+}
+
+// From the session length to the end of the session; false when the world would not load.
+bool SetUpAndRun(SessionContext& context) {
+  Shell& shell = context.Shell;
+  SessionsState& sessions = context.Sessions;
+  ClearScreen(shell);
+  if (sessions.Settings->Players > 1) sessions.Tracks = {};
+  if (sessions.Settings->Mode == 1) PayPots(context);
+  ChooseSessionHours(context);
+  shell.AbortFlag = 0;
+  if (!LoadWorld(shell, context.Catalog, context.World) || shell.AbortFlag == kAborted) return false;
+  sessions.NightFishing = OfferItemUse(context, kNightFishingItem, 16, "Fish at night? (Y/N)");
+  sessions.SecondBoat = OfferItemUse(context, kSecondBoatItem, 18, "Rent a second boat? (Y/N)");
+  SpecialRegulations(context);
+  OpenPlayScreen(context);
+  // The giant of world 22 stays for the rest of the run.
+  if (context.World.WorldNumber == kGiantWorld) context.Catalog.SpeciesTable[kGiantSpecies].SizeBounds[4] = 110;
+  RunSession(context);
+  ClosePlayScreen(shell);
+  return true;  // the end of the session (tally, fees, saving) joins here
+}
+
+void ReleasePlayers(SessionContext& context) {
+  for (int i = 1; i <= 4; ++i) ReleasePlayer(context.Characters, i);
+}
+
+}  // namespace
+
+int TripItem(int world) {
+  if (world >= 2 && world <= 8) return 195 + world;
+  if (world >= 20 && world <= 25) return 184 + world;
+  return 0;
+}
+
+std::string WorldDisplayName(const Catalog& catalog, int world) {
+  if (world == 1) return "City Park Lake";
+  if (const int item = TripItem(world); item != 0) return catalog.TackleCatalog.Items[item].Name.Str();
+  if (IsUserWorld(world)) return "Not Avail";
+  return "World " + std::to_string(world);
+}
+
+int TournamentWorld(int entry) { return entry <= 8 ? entry : entry + 11; }
+
+void SetSmallMotorsOnly(const Catalog& catalog, WorldState& world) {
+  if (world.WorldNumber > kLastBuiltInWorld) return;
+  world.SmallMotorsOnly = catalog.SmallMotorWorlds[std::size_t(world.WorldNumber)] ? 1 : 0;
+}
+
+void GameModeMenu(SessionContext& context) {
+  Shell& shell = context.Shell;
+  ScreenState& screen = shell.Screen;
+  shell.AbortFlag = 0;
+  ClearScreen(shell);
+  screen.TextLines[1] = "1. Play in \"Relaxing\" Mode";
+  screen.TextLines[2] = "2. Play in Tournament Mode";
+  screen.TextLines[3] = "3. Cancel / Back To Main";
+  int mode = 1;
+  ChooseFromMenu(shell, 3, 20, 2, false, mode);
+  if (mode == 0 || mode == 3) return;
+  context.Sessions.Settings.emplace();
+  bool ready = false;
+  if (mode == 1) {
+    shell.Pc.GotoXY(1, 18);
+    SelectCharacter(shell, context.Characters, 1);
+    if (shell.AbortFlag != kAborted) {
+      context.World.WorldNumber = CharacterOf(context, 1).World;
+      ready = CharacterMenu(context);
+    }
+  } else {
+    ready = TournamentSetUp(context);
+  }
+  if (ready) SetUpAndRun(context);
+  // Nothing is saved until the end of the session is part of the game.
+  ReleasePlayers(context);
+  context.Sessions.Settings.reset();
+}
+
+}  // namespace trollwick

@@ -1,0 +1,25 @@
+// "1. Go Fishin'": relaxing or tournament mode, the players and their world, the session
+// length, night fishing, the second boat, the special regulations, and the session.
+#pragma once
+
+#include <string>
+
+#include "sessions/session_driver.h"
+
+namespace trollwick {
+
+inline constexpr int kNightFishingItem = 187;
+inline constexpr int kSecondBoatItem = 188;
+
+void GameModeMenu(SessionContext& context);
+
+// The trip item of a world: 195 + w for worlds 2-8, 184 + w for worlds 20-25, else 0.
+int TripItem(int world);
+// The world's name in the relaxing character menu.
+std::string WorldDisplayName(const Catalog& catalog, int world);
+// The world a tournament-menu entry stands for (entry k: world k up to 8, k + 11 above).
+int TournamentWorld(int entry);
+// SmallMotorsOnly of a built-in world; user worlds keep their header's value.
+void SetSmallMotorsOnly(const Catalog& catalog, WorldState& world);
+
+}  // namespace trollwick
