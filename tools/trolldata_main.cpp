@@ -6,6 +6,8 @@
 
 namespace trollwick::tools {
 int BuildData(const ToolOptions& options);
+int BuildWorlds(const ToolOptions& options);
+int CompileWorld(const ToolOptions& options);
 }  // namespace trollwick::tools
 
 namespace {
@@ -18,6 +20,9 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"build-data", trollwick::tools::BuildData, "--source DIR --out DIR   the ten start-up data files"},
+    {"build-worlds", trollwick::tools::BuildWorlds, "--source DIR --out DIR   the built-in worlds"},
+    {"world", trollwick::tools::CompileWorld,
+     "--source DIR --world FILE [--out FILE] [--preview text|colour]   one world (a player's own)"},
 };
 
 int Usage() {

@@ -18,9 +18,9 @@ struct WorldSource {
   std::uint8_t CheckByte = 0;
 };
 
-// Reads a world source; legend entries of `shared` apply unless the world redefines them.
-// Throws SourceError naming the source line of the first fault.
-WorldSource ReadWorldSource(const YamlSource& source, const YAML::Node& shared,
+// Reads a world source; the legend of `shared` (data/worlds/legend.yaml) applies unless
+// the world redefines a character. Throws SourceError naming the source line of a fault.
+WorldSource ReadWorldSource(const YamlSource& source, const YamlSource& shared,
                             const Catalog& terrain);
 
 // The square where the takeout notice starts replaying a world's route.

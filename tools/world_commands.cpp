@@ -1,0 +1,140 @@
+// trolldata build-worlds: every built-in world of data/worlds into worldN.tw2;
+// trolldata world: one world source (a player's own world) into its file, or --preview
+// to print its whole map as the text screen shows it.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <map>
+
+#include "data_sources.h"
+#include "platform/pc/cp437.h"
+#include "tool_options.h"
+#include "world/world_file.h"
+#include "world_source.h"
+
+namespace trollwick::tools {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+Catalog ReadTerrainOf(const fs::path& dataDirectory) {
+  CompiledData data;
+  TerrainNames names;
+  ReadTerrain(YamlSource::Load(dataDirectory / "terrain.yaml"), data, names);
+  return data.Catalog;
+}
+
+WorldSource CompileSource(const fs::path& dataDirectory, const fs::path& file, const Catalog& terrain) {
+  const YamlSource shared = YamlSource::Load(dataDirectory / "worlds" / "legend.yaml");
+  return ReadWorldSource(YamlSource::Load(file), shared, terrain);
+}
+
+void WriteBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  if (!out) throw SourceError(path.string() + ": cannot be written");
+}
+
+void WriteWorld(const WorldSource& compiled, const fs::path& path) {
+  WriteBytes(path, WriteWorldFile(compiled.World, compiled.CheckByte, compiled.Species));
+}
+
+// The PC's colour order is not the terminal's.
+std::string AnsiColour(int attribute) {
+  constexpr int kAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+  const int fg = attribute & 15, bg = (attribute >> 4) & 7;
+  return "\x1b[" + std::to_string((fg & 8 ? 90 : 30) + kAnsi[fg & 7]) + ";" +
+         std::to_string(40 + kAnsi[bg]) + "m";
+}
+
+void PrintPreview(const WorldSource& compiled, const Catalog& terrain, bool colour) {
+  const WorldState& world = compiled.World;
+  int maxX = 0, maxY = 0;
+  for (int r = 1; r <= world.RegionCount; ++r) {
+    maxX = std::max(maxX, world.Regions[r].X + world.Regions[r].Width);
+    maxY = std::max(maxY, world.Regions[r].Y + world.Regions[r].Height);
+  }
+  std::printf("World %d: %s  (store: %s)\n", world.WorldNumber, world.WorldName.Str().c_str(),
+              world.StoreName.Str().c_str());
+  std::printf("start (%d, %d)  takeout (%d, %d)  second boat (%d, %d)  %d tiles, %d holes, %d rapids, route %d\n",
+              world.StartSquare.X, world.StartSquare.Y, world.TakeoutPoint.X, world.TakeoutPoint.Y,
+              world.SecondBoatSquare.X, world.SecondBoatSquare.Y, world.TileCount, world.HoleCount,
+              world.RapidsCount, world.RouteLength);
+  for (int y = 1; y <= maxY; ++y) {
+    std::string line;
+    for (int x = 1; x <= maxX; ++x) {
+      const TileInfoRecord& info = terrain.TileInfo[TileAt(world, x, y)];
+      if (colour) line += AnsiColour(info.Colour);
+      line += Cp437ToUtf8(std::string(1, char(info.Glyph)));
+    }
+    std::printf("%s%s\n", line.c_str(), colour ? "\x1b[0m" : "");
+  }
+  for (int h = 1; h <= world.HoleCount; ++h)
+    std::printf("hole %d at (%d, %d): %s, %d ft\n", h, world.Holes[h].X, world.Holes[h].Y,
+                world.Holes[h].Name.Str().c_str(), world.Holes[h].DeepestDepth);
+}
+
+// Hole stock entries 1..220 belong to the built-in worlds; no two may share one.
+void CheckStockRanges(const std::map<int, WorldSource>& worlds) {
+  std::map<int, int> owner;
+  for (const auto& [number, compiled] : worlds) {
+    const WorldState& world = compiled.World;
+    for (int h = 1; h <= world.HoleCount; ++h) {
+      const int entry = world.HoleStockBase + h;
+      if (entry > kUserStockOffset)
+        throw SourceError("world " + std::to_string(number) + ": hole stock reaches past entry 220");
+      if (!owner.emplace(entry, number).second)
+        throw SourceError("worlds " + std::to_string(owner[entry]) + " and " + std::to_string(number) +
+                          " share hole stock entry " + std::to_string(entry));
+    }
+  }
+}
+
+}  // namespace
+
+int BuildWorlds(const ToolOptions& options) {
+  try {
+    const fs::path data = options.Get("source", "data");
+    const fs::path out = options.Get("out", ".");
+    const Catalog terrain = ReadTerrainOf(data);
+    std::map<int, WorldSource> worlds;
+    for (const auto& entry : fs::directory_iterator(data / "worlds")) {
+      const std::string name = entry.path().filename().string();
+      if (!name.starts_with("world") || entry.path().extension() != ".yaml") continue;
+      WorldSource compiled = CompileSource(data, entry.path(), terrain);
+      const int number = compiled.World.WorldNumber;
+      if (IsUserWorld(number)) throw SourceError(name + ": built-in worlds are numbered 1-25");
+      if (name != "world" + std::to_string(number) + ".yaml")
+        throw SourceError(name + ": holds world " + std::to_string(number));
+      worlds.emplace(number, std::move(compiled));
+    }
+    CheckStockRanges(worlds);
+    for (const auto& [number, compiled] : worlds) WriteWorld(compiled, out / WorldFileName(number));
+    return 0;
+  } catch (const SourceError& e) {
+    std::fprintf(stderr, "trolldata: %s\n", e.what());
+    return 1;
+  }
+}
+
+int CompileWorld(const ToolOptions& options) {
+  try {
+    const fs::path data = options.Get("source", "data");
+    const std::string file = options.Get("world");
+    if (file.empty()) throw SourceError("name the world source with --world FILE.yaml");
+    const Catalog terrain = ReadTerrainOf(data);
+    const WorldSource compiled = CompileSource(data, file, terrain);
+    const std::string preview = options.Get("preview");
+    if (!preview.empty()) PrintPreview(compiled, terrain, preview == "colour");
+    const std::string out = options.Get("out");
+    if (!out.empty()) WriteWorld(compiled, out);
+    if (preview.empty() && out.empty()) std::fprintf(stderr, "trolldata: %s is sound\n", file.c_str());
+    return 0;
+  } catch (const SourceError& e) {
+    std::fprintf(stderr, "trolldata: %s\n", e.what());
+    return 1;
+  }
+}
+
+}  // namespace trollwick::tools
