@@ -72,48 +72,55 @@ struct Purchase {
   std::int32_t Price = 0;
 };
 
-// The first item City Park Lake sells that a new character can afford, rods and the
-// ferocious bait aside (they ask more questions).
-std::optional<Purchase> AffordableItem(const fs::path& gameDirectory) {
+// The game's own catalog and the first item City Park Lake sells that a new character can
+// afford, rods and the ferocious bait aside (they ask more questions).
+struct RealStore {
+  std::unique_ptr<Catalog> Tables = std::make_unique<Catalog>();
+  std::optional<Purchase> Affordable;
+};
+
+RealStore ReadRealStore(const fs::path& gameDirectory) {
   std::ostringstream snaps;
   HeadlessHost host(ParseKeyScript(""), snaps);
   PcMachine machine(host, gameDirectory);
   testing::ScriptedRandom random;
   Shell shell(machine, random);
-  Catalog catalog;
+  RealStore store;
+  Catalog& catalog = *store.Tables;
   SetStartupDefaults(catalog);
   LoadStartupData(shell, catalog);
   WorldState world;
   world.WorldNumber = 1;
-  if (!LoadWorldHeader(shell, catalog, world)) return std::nullopt;
+  if (!LoadWorldHeader(shell, catalog, world)) return store;
   CloseDataFile(shell);
   const std::bitset<256> stock = StoreStock(world);
-  for (int c = 1; c <= kCategories; ++c) {
+  for (int c = 1; c <= kCategories && !store.Affordable; ++c) {
     if (c == kRodCategory) continue;
-    for (int k = 1; k <= std::min(catalog.TackleCatalog.CategoryCount[c], 35); ++k) {
+    for (int k = 1; k <= std::min(catalog.TackleCatalog.CategoryCount[c], 35) && !store.Affordable; ++k) {
       const int item = catalog.TackleCatalog.CategoryFirst[c] + k - 1;
       const std::int32_t price = item <= 255 ? catalog.TackleCatalog.Items[item].Price : 0;
       if (item != kFerociousBait && item <= 255 && stock[std::size_t(item)] && price > 0 && price < 4700)
-        return Purchase{c, k, item, price};
+        store.Affordable = Purchase{c, k, item, price};
     }
   }
-  return std::nullopt;
+  return store;
 }
 
 TEST(CharactersScenario, TheRealGameCreatesShopsAndSaves) {
   Scenario game;
   if (!fs::exists(game.Directory() / "file04.tw2") || !fs::exists(game.Directory() / "world1.tw2"))
     GTEST_SKIP() << "the build's game directory holds no catalog or City Park Lake yet";
-  const std::optional<Purchase> purchase = AffordableItem(game.Directory());
-  ASSERT_TRUE(purchase.has_value()) << "City Park Lake sells nothing a new character can afford";
+  const RealStore store = ReadRealStore(game.Directory());
+  ASSERT_TRUE(store.Affordable.has_value()) << "City Park Lake sells nothing a new character can afford";
+  const Purchase& purchase = *store.Affordable;
   const Character before = NewCharacter("Real Rita", "Real_Rit.C2", "");
-  const auto result = game.Run("{Enter}" + ShoppingTrip("Real Rita", purchase->Category, purchase->Entry, 1, ""));
+  const auto result = game.Run("{Enter}" + ShoppingTrip("Real Rita", purchase.Category, purchase.Entry, 1, ""));
   EXPECT_EQ(result.Status, 0);
   const Character saved = SavedCharacter(game.Directory() / "Real_Rit.C2");
-  EXPECT_EQ(saved.Inventory[purchase->Item], before.Inventory[purchase->Item] + 1);
-  EXPECT_NEAR(saved.Money, 47.0 - purchase->Price / 100.0, 1e-9);
-  const std::string count = std::to_string(saved.Inventory[purchase->Item]);
-  EXPECT_NE(result.Snaps.find(count), std::string::npos) << result.Snaps;
+  EXPECT_EQ(saved.Inventory[purchase.Item], before.Inventory[purchase.Item] + 1);
+  EXPECT_NEAR(saved.Money, 47.0 - purchase.Price / 100.0, 1e-9);
+  for (const std::string& line : InventoryLines(*store.Tables, saved, purchase.Category))
+    EXPECT_NE(result.Snaps.find(line), std::string::npos) << line << " in\n" << result.Snaps;
 }
 
 }  // namespace
