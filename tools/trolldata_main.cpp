@@ -8,6 +8,7 @@ namespace trollwick::tools {
 int BuildData(const ToolOptions& options);
 int BuildWorlds(const ToolOptions& options);
 int CompileWorld(const ToolOptions& options);
+int ContactSheet(const ToolOptions& options);
 }  // namespace trollwick::tools
 
 namespace {
@@ -23,6 +24,7 @@ constexpr Command kCommands[] = {
     {"build-worlds", trollwick::tools::BuildWorlds, "--source DIR --out DIR   the built-in worlds"},
     {"world", trollwick::tools::CompileWorld,
      "--source DIR --world FILE [--out FILE] [--preview text|colour]   one world (a player's own)"},
+    {"contact-sheet", trollwick::tools::ContactSheet, "--source DIR --out FILE.png   every picture and tile at 4x, for review"},
 };
 
 int Usage() {
