@@ -8,14 +8,27 @@
 namespace trollwick {
 namespace {
 
-// The window on SDL's offscreen video and dummy sound drivers, as CI has no display.
-class SdlHostOffscreen : public ::testing::Test {
+// The window on SDL's offscreen video and dummy sound drivers, as CI has no display, drawn
+// both ways: into the window's pixels (no GPU there) and through the renderer a player chose.
+struct DrawingCase {
+  const char* RenderDriver;  // SDL_RENDER_DRIVER, or nothing
+  const char* Drawing;
+};
+
+class SdlHostOffscreen : public ::testing::TestWithParam<DrawingCase> {
  protected:
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (GetParam().RenderDriver)
+      setenv("SDL_RENDER_DRIVER", GetParam().RenderDriver, 1);
+    else
+      unsetenv("SDL_RENDER_DRIVER");
     std::string error;
     ASSERT_TRUE(host.Open(error)) << error;
+    if (!GetParam().RenderDriver && host.DrawingName() != GetParam().Drawing)
+      GTEST_SKIP() << "a GPU answers here, so the window is drawn by " << host.DrawingName();
+    ASSERT_EQ(host.DrawingName(), GetParam().Drawing);
   }
 
   static void PushKeyPress(SDL_Keycode key, SDL_Scancode scan, Uint16 modifiers = KMOD_NONE) {
@@ -37,7 +50,7 @@ class SdlHostOffscreen : public ::testing::Test {
   SdlHost host;
 };
 
-TEST_F(SdlHostOffscreen, ShowsTheScreensTakesKeysAndEndsOnClose) {
+TEST_P(SdlHostOffscreen, ShowsTheScreensTakesKeysAndEndsOnClose) {
   PcMachine machine(host, TROLLWICK_GAME_DIR);
   EXPECT_EQ(machine.DetectAdapter(), kVga);
   machine.Write("TROLLWICK");
@@ -79,7 +92,7 @@ TEST_F(SdlHostOffscreen, ShowsTheScreensTakesKeysAndEndsOnClose) {
   }
 }
 
-TEST_F(SdlHostOffscreen, TheTypeAheadBufferHoldsFifteenKeys) {
+TEST_P(SdlHostOffscreen, TheTypeAheadBufferHoldsFifteenKeys) {
   PcMachine machine(host, TROLLWICK_GAME_DIR);
   for (int i = 0; i < 20; ++i) PushText("x");
   machine.Delay(5);
@@ -90,6 +103,10 @@ TEST_F(SdlHostOffscreen, TheTypeAheadBufferHoldsFifteenKeys) {
   }
   EXPECT_EQ(typed, 15);
 }
+
+INSTANTIATE_TEST_SUITE_P(Drawing, SdlHostOffscreen,
+                         ::testing::Values(DrawingCase{nullptr, "window surface"},
+                                           DrawingCase{"software", "renderer software"}));
 
 }  // namespace
 }  // namespace trollwick

@@ -39,11 +39,12 @@ bool IsSoftwareRasteriser(std::string_view glRenderer) {
                      [&](std::string_view word) { return name.find(word) != std::string::npos; });
 }
 
-void ChooseRenderer() {
-  if (SDL_getenv("SDL_RENDER_DRIVER")) return;
-  if (HasHardwareOpenGl()) return;
+DrawingPath ChooseDrawingPath() {
+  if (SDL_getenv("SDL_RENDER_DRIVER") || HasHardwareOpenGl()) return DrawingPath::Renderer;
+  // Should the window have no pixels of its own, SDL's software renderer is next best.
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return DrawingPath::WindowSurface;
 }
 
 }  // namespace trollwick

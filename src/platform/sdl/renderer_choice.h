@@ -1,17 +1,19 @@
-// Which of SDL's renderers draws the window. Many machines that run the game have no GPU;
-// there OpenGL runs on a software rasteriser at ten times the CPU cost of SDL's own
-// software renderer, so that one is chosen unless a real GPU answers.
+// How the window is drawn. Many machines that run the game have no GPU; there OpenGL runs
+// on a software rasteriser at ten times the CPU cost of drawing the picture ourselves, so
+// the window's own pixels are used unless a real GPU answers.
 #pragma once
 
 #include <string_view>
 
 namespace trollwick {
 
+enum class DrawingPath { Renderer, WindowSurface };
+
 // Whether an OpenGL renderer name is that of a software rasteriser.
 bool IsSoftwareRasteriser(std::string_view glRenderer);
 
-// Sets SDL's renderer hints before the window is made; a renderer the player chose
-// through SDL_RENDER_DRIVER is left alone.
-void ChooseRenderer();
+// Decides before the window is made, and sets SDL's hints to match: a renderer the
+// player chose through SDL_RENDER_DRIVER is used as chosen.
+DrawingPath ChooseDrawingPath();
 
 }  // namespace trollwick

@@ -30,36 +30,30 @@ TimeOfDay LocalTimeOfDay() {
   return {local.tm_hour, local.tm_min, local.tm_sec, 0};
 }
 
-void DestroyTexture(SDL_Texture*& texture) {
-  if (texture) SDL_DestroyTexture(texture);
-  texture = nullptr;
-}
-
 }  // namespace
 
 SdlHost::SdlHost() : start_(std::chrono::steady_clock::now()), startTime_(LocalTimeOfDay()) {}
 
 SdlHost::~SdlHost() {
   speaker_.reset();
-  DestroyTexture(enlarged_);
-  DestroyTexture(picture_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
+  presenter_.reset();
   if (window_) SDL_DestroyWindow(window_);
   if (sdlStarted_) SDL_Quit();
 }
 
 bool SdlHost::Open(std::string& error) {
   sdlStarted_ = true;
-  if (SDL_Init(SDL_INIT_VIDEO) != 0 || !CreateWindowAndRenderer(error)) {
-    if (error.empty()) error = SDL_GetError();
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    error = SDL_GetError();
     return false;
   }
+  useSurface_ = ChooseDrawingPath() == DrawingPath::WindowSurface;
+  if (!CreateWindow(error) || !CreatePresenter(error)) return false;
   speaker_ = std::make_unique<SdlSpeaker>();
   return true;
 }
 
-bool SdlHost::CreateWindowAndRenderer(std::string& error) {
-  ChooseRenderer();
+bool SdlHost::CreateWindow(std::string& error) {
   const int scale = InitialScale();
   window_ = SDL_CreateWindow("TROLLWICK", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kBaseWidth * scale,
                              kBaseHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -68,18 +62,19 @@ bool SdlHost::CreateWindowAndRenderer(std::string& error) {
     return false;
   }
   SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
-  renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (!renderer_) {
-    error = std::string("cannot draw in the window: ") + SDL_GetError();
-    return false;
-  }
   return true;
 }
 
-std::string SdlHost::RendererName() const {
-  SDL_RendererInfo info{};
-  if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0) return "";
-  return info.name;
+bool SdlHost::CreatePresenter(std::string& error) {
+  presenter_.reset();
+  if (useSurface_) presenter_ = SurfacePresenter::Create(window_);
+  if (!presenter_) presenter_ = TexturePresenter::Create(window_);
+  if (!presenter_) {
+    error = std::string("cannot draw in the window: ") + SDL_GetError();
+    return false;
+  }
+  showAll_ = presentPending_ = true;
+  return true;
 }
 
 std::int64_t SdlHost::Now() {
@@ -117,15 +112,14 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
         for (const PcKey key : PcKeysOfText(event.text.text)) devices_->Keys.Push(key);
       dropText_ = false;
       break;
-    case SDL_WINDOWEVENT: presentPending_ = true; break;
-    case SDL_RENDER_TARGETS_RESET: enlargedStale_ = presentPending_ = true; break;
-    case SDL_RENDER_DEVICE_RESET:
-      // Every texture is gone: start over from a blank picture.
-      DestroyTexture(enlarged_);
-      DestroyTexture(picture_);
-      frame_ = FrameConverter();
-      presentPending_ = true;
+    case SDL_WINDOWEVENT:
+    case SDL_RENDER_TARGETS_RESET: showAll_ = presentPending_ = true; break;
+    case SDL_RENDER_DEVICE_RESET: {
+      // Every texture is gone with the old renderer.
+      std::string error;
+      CreatePresenter(error);
       break;
+    }
     default: break;
   }
 }
@@ -168,67 +162,20 @@ std::int64_t SdlHost::NextRedrawAt(std::int64_t now) const {
 
 void SdlHost::Refresh() {
   if (!devices_) return;
-  if (UploadPicture()) presentPending_ = true;
-  const std::uint32_t flags = SDL_GetWindowFlags(window_);
-  if (!presentPending_ || (flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED))) return;
-  if (Now() - lastPresent_ < kFrameMicros) return;
-  Present();
-}
-
-// Converts what changed on the PC's display and sends it to the picture texture; true when
-// anything changed.
-bool SdlHost::UploadPicture() {
   const std::int64_t now = Now();
   const FrameConverter::Phases phases{(now / kTextBlinkMicros) % 2 == 0, (now / kCursorBlinkMicros) % 2 == 0};
   const FrameConverter::Rows rows = frame_.Update(*devices_, phases);
-  int width = 0, height = 0;
-  if (picture_) SDL_QueryTexture(picture_, nullptr, nullptr, &width, &height);
-  const bool resized = width != frame_.Width() || height != frame_.Height();
-  if (resized) {
-    DestroyTexture(picture_);
-    DestroyTexture(enlarged_);
-    picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, frame_.Width(),
-                                 frame_.Height());
-    if (!picture_) return false;
-    SDL_SetTextureScaleMode(picture_, SDL_ScaleModeNearest);
+  if (!rows.Empty()) {
+    changedRows_.Add(rows.First, rows.Last);
+    presentPending_ = true;
   }
-  if (rows.Empty() && !resized) return false;
-  const int first = resized ? 0 : rows.First, last = resized ? frame_.Height() - 1 : rows.Last;
-  const SDL_Rect band{0, first, frame_.Width(), last - first + 1};
-  SDL_UpdateTexture(picture_, &band, &frame_.Pixels()[std::size_t(first * frame_.Width())],
-                    frame_.Width() * int(sizeof(std::uint32_t)));
-  enlargedStale_ = true;
-  return true;
-}
-
-void SdlHost::Present() {
-  if (!picture_) return;
-  int outputWidth = 0, outputHeight = 0;
-  SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
-  const PictureFit fit = FitPicture(frame_.Width(), frame_.Height(), outputWidth, outputHeight);
-  if (fit.ScaleX != fit_.ScaleX || fit.ScaleY != fit_.ScaleY || !enlarged_) {
-    DestroyTexture(enlarged_);
-    if (SDL_RenderTargetSupported(renderer_)) {
-      enlarged_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                    frame_.Width() * fit.ScaleX, frame_.Height() * fit.ScaleY);
-      if (enlarged_) SDL_SetTextureScaleMode(enlarged_, SDL_ScaleModeLinear);
-    }
-    enlargedStale_ = true;
-  }
-  fit_ = fit;
-  if (enlarged_ && enlargedStale_) {
-    SDL_SetRenderTarget(renderer_, enlarged_);
-    SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
-    SDL_SetRenderTarget(renderer_, nullptr);
-  }
-  enlargedStale_ = false;
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  const SDL_Rect shown{fit.X, fit.Y, fit.Width, fit.Height};
-  SDL_RenderCopy(renderer_, enlarged_ ? enlarged_ : picture_, nullptr, &shown);
-  SDL_RenderPresent(renderer_);
-  lastPresent_ = Now();
-  presentPending_ = false;
+  const std::uint32_t flags = SDL_GetWindowFlags(window_);
+  if (!presentPending_ || (flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED))) return;
+  if (now - lastPresent_ < kFrameMicros) return;
+  presenter_->Present(frame_, changedRows_, showAll_);
+  changedRows_ = {};
+  showAll_ = presentPending_ = false;
+  lastPresent_ = now;
 }
 
 }  // namespace trollwick

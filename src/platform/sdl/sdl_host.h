@@ -12,7 +12,7 @@
 #include "platform/pc/host.h"
 #include "platform/pc/pc_machine.h"
 #include "platform/sdl/frame_converter.h"
-#include "platform/sdl/picture_fit.h"
+#include "platform/sdl/presenter.h"
 #include "platform/sdl/sdl_speaker.h"
 
 namespace trollwick {
@@ -38,17 +38,16 @@ class SdlHost final : public Host {
   bool CanShowGraphics() override { return true; }
   void SpeakerChanged(int hertz, std::int64_t atMicros) override;
 
-  // The name of the renderer chosen, for the curious.
-  std::string RendererName() const;
+  // How the window is drawn, for the curious.
+  std::string DrawingName() const { return presenter_ ? presenter_->Name() : ""; }
 
  private:
-  bool CreateWindowAndRenderer(std::string& error);
+  bool CreateWindow(std::string& error);
+  bool CreatePresenter(std::string& error);
   void HandleEvent(const SDL_Event& event);
   void HandleKeyPress(const SDL_KeyboardEvent& press);
   void ToggleFullscreen();
   void Refresh();
-  bool UploadPicture();
-  void Present();
   std::int64_t NextRedrawAt(std::int64_t now) const;
 
   PcDevices* devices_ = nullptr;
@@ -56,12 +55,11 @@ class SdlHost final : public Host {
   TimeOfDay startTime_{};
   bool sdlStarted_ = false;
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* picture_ = nullptr;   // the PC's picture, one texel a pixel
-  SDL_Texture* enlarged_ = nullptr;  // the picture enlarged by whole numbers
-  PictureFit fit_{};
+  bool useSurface_ = false;
+  std::unique_ptr<Presenter> presenter_;
   FrameConverter frame_;
-  bool enlargedStale_ = true;
+  FrameConverter::Rows changedRows_;  // converted, not yet shown
+  bool showAll_ = true;
   bool presentPending_ = true;
   std::int64_t lastPresent_ = -kFrameMicros;
   bool dropText_ = false;  // the text input of a key press already taken as a key

@@ -1,0 +1,72 @@
+// Puts the PC's picture in the window: through SDL's renderer where a GPU scales it, or
+// straight into the window's pixels where the CPU does the work.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/frame_converter.h"
+#include "platform/sdl/picture_fit.h"
+#include "platform/sdl/sharp_scaler.h"
+
+namespace trollwick {
+
+class Presenter {
+ public:
+  virtual ~Presenter() = default;
+  // Shows the picture. changed: its rows that differ since the last call; all: show
+  // everything again (the window was resized or uncovered).
+  virtual void Present(const FrameConverter& frame, FrameConverter::Rows changed, bool all) = 0;
+  virtual std::string Name() const = 0;
+};
+
+// The CPU path: scales only the rows that changed and sends only those to the screen.
+class SurfacePresenter final : public Presenter {
+ public:
+  // Nothing when the window has no pixels of its own (as on Wayland).
+  static std::unique_ptr<SurfacePresenter> Create(SDL_Window* window);
+  explicit SurfacePresenter(SDL_Window* window) : window_(window) {}
+
+  void Present(const FrameConverter& frame, FrameConverter::Rows changed, bool all) override;
+  std::string Name() const override { return "window surface"; }
+
+ private:
+  void Write(SDL_Surface* surface, const FrameConverter& frame, SharpScaler::Span rows);
+
+  SDL_Window* window_;
+  SDL_Surface* surface_ = nullptr;
+  int surfaceWidth_ = 0, surfaceHeight_ = 0, frameWidth_ = 0, frameHeight_ = 0;
+  PictureFit fit_{};
+  SharpScaler scaler_;
+  std::vector<std::uint32_t> scratch_;  // for windows whose pixels are not ARGB
+};
+
+// The GPU path: the picture as a texture, enlarged by whole numbers into a second one
+// that the GPU scales linearly to the window.
+class TexturePresenter final : public Presenter {
+ public:
+  // Nothing (and the reason in SDL_GetError) when no renderer works.
+  static std::unique_ptr<TexturePresenter> Create(SDL_Window* window);
+  explicit TexturePresenter(SDL_Renderer* renderer) : renderer_(renderer) {}
+  ~TexturePresenter() override;
+  TexturePresenter(const TexturePresenter&) = delete;
+  TexturePresenter& operator=(const TexturePresenter&) = delete;
+
+  void Present(const FrameConverter& frame, FrameConverter::Rows changed, bool all) override;
+  std::string Name() const override;
+
+ private:
+  bool Upload(const FrameConverter& frame, FrameConverter::Rows changed, bool all);
+  void Enlarge(const PictureFit& fit);
+
+  SDL_Renderer* renderer_;
+  SDL_Texture* picture_ = nullptr;   // one texel a pixel of the PC
+  SDL_Texture* enlarged_ = nullptr;  // the picture enlarged by whole numbers
+  PictureFit fit_{};
+  bool enlargedStale_ = true;
+};
+
+}  // namespace trollwick

@@ -1,0 +1,66 @@
+#include <algorithm>
+
+#include "platform/sdl/presenter.h"
+
+namespace trollwick {
+
+namespace {
+
+bool IsArgb(const SDL_PixelFormat& format) {
+  return format.BytesPerPixel == 4 && format.Rmask == 0x00FF0000 && format.Gmask == 0x0000FF00 &&
+         format.Bmask == 0x000000FF;
+}
+
+}  // namespace
+
+std::unique_ptr<SurfacePresenter> SurfacePresenter::Create(SDL_Window* window) {
+  if (!SDL_GetWindowSurface(window)) return nullptr;
+  return std::make_unique<SurfacePresenter>(window);
+}
+
+void SurfacePresenter::Present(const FrameConverter& frame, FrameConverter::Rows changed, bool all) {
+  // The window's surface is made anew after every resize.
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface || frame.Width() == 0) return;
+  if (surface != surface_ || surface->w != surfaceWidth_ || surface->h != surfaceHeight_ ||
+      frame.Width() != frameWidth_ || frame.Height() != frameHeight_) {
+    surface_ = surface;
+    surfaceWidth_ = surface->w;
+    surfaceHeight_ = surface->h;
+    frameWidth_ = frame.Width();
+    frameHeight_ = frame.Height();
+    fit_ = FitPicture(frameWidth_, frameHeight_, surfaceWidth_, surfaceHeight_);
+    scaler_.Configure(frameWidth_, frameHeight_, fit_);
+    all = true;
+  }
+  if (all) {
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    Write(surface, frame, {0, scaler_.OutputHeight() - 1});
+    SDL_UpdateWindowSurface(window_);
+    return;
+  }
+  if (changed.Empty()) return;
+  const SharpScaler::Span rows = scaler_.OutputRowsOf(changed.First, changed.Last);
+  if (rows.Last < rows.First) return;
+  Write(surface, frame, rows);
+  const SDL_Rect rect{fit_.X, fit_.Y + rows.First, fit_.Width, rows.Last - rows.First + 1};
+  SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
+}
+
+void SurfacePresenter::Write(SDL_Surface* surface, const FrameConverter& frame, SharpScaler::Span rows) {
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+  auto* pixels = static_cast<std::uint8_t*>(surface->pixels);
+  std::uint8_t* origin = pixels + fit_.Y * surface->pitch + fit_.X * surface->format->BytesPerPixel;
+  if (IsArgb(*surface->format)) {
+    scaler_.Scale(frame.Pixels().data(), rows, reinterpret_cast<std::uint32_t*>(origin), surface->pitch / 4);
+  } else {
+    const int width = scaler_.OutputWidth(), count = rows.Last - rows.First + 1;
+    scratch_.resize(std::size_t(width) * std::size_t(scaler_.OutputHeight()));
+    scaler_.Scale(frame.Pixels().data(), rows, scratch_.data(), width);
+    SDL_ConvertPixels(width, count, SDL_PIXELFORMAT_ARGB8888, &scratch_[std::size_t(rows.First * width)], width * 4,
+                      surface->format->format, origin + rows.First * surface->pitch, surface->pitch);
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+}
+
+}  // namespace trollwick
