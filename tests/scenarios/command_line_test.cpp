@@ -18,7 +18,7 @@ struct Output {
 // Runs the game's own binary with a shell command line.
 Output RunBinary(const std::string& arguments) {
   Output output;
-  FILE* pipe = popen((std::string(TROLLWICK_BINARY) + " " + arguments + " 2>&1").c_str(), "r");
+  FILE* pipe = popen(("exec 2>&1; " + std::string(TROLLWICK_BINARY) + " " + arguments).c_str(), "r");
   if (!pipe) return output;
   std::array<char, 4096> buffer{};
   while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) output.Text.append(buffer.data(), n);

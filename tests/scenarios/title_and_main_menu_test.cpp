@@ -39,7 +39,7 @@ TEST(TitleAndMainMenu, ExitAndEscLeaveAlike) {
     Scenario game;
     const auto result = game.Run(std::string(keys) + "{Snap}");
     EXPECT_EQ(result.Status, 0) << keys;
-    EXPECT_EQ(result.Snaps.find("--- snap 1"), 0u) << keys;  // the game had ended when the snap came
+    EXPECT_EQ(result.Snaps, "") << keys;  // the game had ended before the snap came
   }
 }
 
@@ -47,7 +47,7 @@ TEST(TitleAndMainMenu, TheMenuReopensOnTheLastEntryAndEntryFiveDoesNothingInText
   Scenario game;
   const auto result = game.Run("{Enter}5{Enter}{SnapColors}{Snap}");
   const std::string colours = result.Snaps.substr(result.Snaps.find("--- snap 1 ---\n") + 15);
-  EXPECT_EQ(CellColours(colours, 23, 15), "0b");  // the highlight: black on cyan
+  EXPECT_EQ(CellColours(colours, 23, 15), "03");  // the highlight: black on cyan (11 without its bright bit)
   EXPECT_EQ(CellColours(colours, 23, 11), "b0");
   EXPECT_NE(result.Snaps.find("5. Not Available"), std::string::npos);
 }

@@ -41,5 +41,5 @@ play() {
 play Escape
 play Enter "7. Exit" Escape
 play Enter "7. Exit" 7 "TROLLWICK Version II" Enter
-play Down Down Enter
+play Down "3. Exit" Down "3. Exit" Enter
 echo "terminal frontend: title, main menu and every way out work"
