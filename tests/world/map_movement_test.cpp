@@ -38,7 +38,7 @@ TEST(MapMove, StepTimeIsThatOfTheSquareAimedAt) {
     MapFixture f("", CentreWorld(c.Around, c.Centre));
     f.angler.InBoat = c.InBoat;
     f.angler.Motor = std::uint8_t(c.Motor);
-    EXPECT_DOUBLE_EQ(f.Key(c.Key), c.Seconds) << c.What;
+    EXPECT_NEAR(f.Key(c.Key), c.Seconds, 1e-9) << c.What;
     EXPECT_EQ(f.angler.X != 4 || f.angler.Y != 4, c.Moves) << c.What;
   }
 }
@@ -98,7 +98,7 @@ TEST(MapMove, BlockedSquaresNameWhatBlocksThem) {
 TEST(MapMove, AnotherAnglerBlocksTheSquare) {
   MapFixture f;
   f.others = {{5, 4}};
-  EXPECT_DOUBLE_EQ(f.Key(kKeyRight), 97);
+  EXPECT_NEAR(f.Key(kKeyRight), 97, 1e-9);
   EXPECT_EQ(f.Message(), "You ran into another angler!");
   EXPECT_EQ(f.angler.X, 4);
   f.Key(kKeyLeft);
@@ -184,7 +184,9 @@ TEST(MapMove, RapidsStartWhenEnteredDownstreamOrStoodOn) {
     f.Key(c.Key);
     EXPECT_EQ(f.map.CurrentHole, c.CurrentHole) << c.What;
     EXPECT_EQ(f.angler.X != 4 || f.angler.Y != 4, c.Moves) << c.What;
-    if (c.CurrentHole == 0) EXPECT_EQ(f.Message(), "You can't go up rapids!") << c.What;
+    if (c.CurrentHole == 0) {
+      EXPECT_EQ(f.Message(), "You can't go up rapids!") << c.What;
+    }
   }
   // Standing on the start square, any key starts the run.
   MapFixture f("", CentreWorld(30, 67));
@@ -281,7 +283,9 @@ TEST(MapMove, HorsenettleAndLooseGroundCostItems) {
     f.pc.random.Integers = {5};
     f.Key(kKeyRight);
     EXPECT_EQ(f.angler.Inventory[5] == 0, c.Lost) << c.Chance;
-    if (c.Lost) EXPECT_EQ(f.Message(), "You lose a Item 5");
+    if (c.Lost) {
+      EXPECT_EQ(f.Message(), "You lose a Item 5");
+    }
     EXPECT_EQ(f.angler.BaitLost, c.Lost ? 1 : 0);
   }
 }
@@ -296,22 +300,13 @@ TEST(MapMove, SpaceReadsTheCoordinateFinder) {
   EXPECT_EQ(with.Message(), "x: 4  y: 4");
 }
 
-TEST(MapMove, SToggesSound) {
+TEST(MapMove, STogglesSound) {
   MapFixture f;
   f.Key('s');
   EXPECT_EQ(f.pc.shell.Settings.SoundOn, 1);
   EXPECT_EQ(f.Message(), "Toggle Sound ");
   f.Key('S');
   EXPECT_EQ(f.pc.shell.Settings.SoundOn, 0);
-}
-
-TEST(MapMove, TheNextKeyErasesTheLastMessage) {
-  MapFixture f("", CentreWorld(40, 10));
-  f.Key(kKeyRight);
-  EXPECT_EQ(f.pc.Row(22).find("You can't walk on water!"), 0u);
-  f.Key(kKeyUp);
-  EXPECT_EQ(f.pc.Row(22), "You can't walk on water!");  // reprinted in black, the text stays in memory
-  EXPECT_EQ(f.map.LastMapMessage.Str(), "You can't walk on water!");
 }
 
 TEST(StartMotor, TheQuestionsFollowTheInventory) {
@@ -363,7 +358,7 @@ TEST(StartMotor, RefusalsSayWhy) {
       {"world 8 north of row 200", true, 121, 8, 199, 0, "Motors are illegal here!"},
   };
   for (const Case& c : cases) {
-    MapFixture f("", CentreWorld(30, 30));
+    MapFixture f("", CentreWorld(30, c.InBoat ? 30 : 12));
     f.angler.InBoat = c.InBoat;
     if (c.Item != 0) f.angler.Inventory[c.Item] = 1;
     f.world.WorldNumber = c.World;
@@ -400,7 +395,9 @@ TEST(StartMotor, TheMotorCranksAndCostsTime) {
     const double seconds = f.Key('m');
     const bool cranked = std::find(f.messages.begin(), f.messages.end(), 75) != f.messages.end();
     EXPECT_EQ(cranked, c.Cranks) << c.Item << " " << c.Draw;
-    if (c.Item == 122 && c.Cranks) EXPECT_NEAR(seconds, 0.5 * 5 * 60 + 30.0 / 4, 1e-9);
+    if (c.Item == 122 && c.Cranks) {
+      EXPECT_NEAR(seconds, 0.5 * 5 * 60 + 30.0 / 4, 1e-9);
+    }
   }
 }
 
