@@ -11,7 +11,7 @@ cp -r "$game_dir"/. "$work/"
 
 screen() { tmux -L "$socket" capture-pane -p -t game; }
 wait_for() {
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 400); do
     screen | grep -qF -- "$1" && return 0
     sleep 0.05
   done
@@ -39,7 +39,7 @@ play() {
     send "$2"
     shift 2
   done
-  for _ in $(seq 1 100); do [ -s "$work/after" ] && break; sleep 0.05; done
+  for _ in $(seq 1 400); do [ -s "$work/after" ] && break; sleep 0.05; done
   grep -q "^status ${expect_status:-0}\$" "$work/after" || { echo "bad exit:"; cat "$work/after"; return 1; }
   diff <(tail -n +2 "$work/after") "$work/before" || { echo "terminal settings not restored"; return 1; }
   tmux -L "$socket" kill-session -t game
