@@ -50,6 +50,16 @@ inline WorldState CentreWorld(int around, int centre) {
   return WorldOf(rows);
 }
 
+// Row n (from 1) of the first snapshot in a snap log.
+inline std::string ScreenRow(const std::string& snaps, int n) {
+  std::istringstream lines(snaps);
+  std::string line;
+  std::getline(lines, line);  // the snap's title
+  for (int i = 1; i <= n && std::getline(lines, line); ++i) {
+  }
+  return line;
+}
+
 struct TestAngler {
   std::int16_t X = 4;
   std::int16_t Y = 4;
@@ -100,6 +110,7 @@ class MapFixture : public MapHooks {
     angler.Y = std::int16_t(y);
     return (before - angler.TimeLeft) * 60;
   }
+  std::string snaps() const { return pc.snaps.str(); }
   std::string Message() const { return pc.shell.Screen.MessageLine.Str(); }
   int Tile(int x, int y) const { return TileAt(world, x, y); }
 
