@@ -28,7 +28,8 @@ std::vector<std::vector<std::uint8_t>> ReadRows(const YamlSource& source, const 
   const std::string text = source.Text(rowsNode, 100'000, "the rows");
   std::vector<std::vector<std::uint8_t>> rows;
   std::size_t start = 0;
-  while (start < text.size()) {
+  // The rows of a "rows: |" block start on the line after the node's mark.
+  for (int lineNumber = 1; start < text.size(); ++lineNumber) {
     std::size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
     const std::string line = text.substr(start, end - start);
@@ -37,10 +38,11 @@ std::vector<std::vector<std::uint8_t>> ReadRows(const YamlSource& source, const 
     std::vector<std::uint8_t> row;
     for (char c : line) {
       const auto it = legend.find(c);
-      if (it == legend.end()) source.Fail(rowsNode, std::string("the character '") + c + "' is not in the legend");
+      if (it == legend.end())
+        source.Fail(rowsNode, lineNumber, std::string("the character '") + c + "' is not in the legend");
       row.push_back(it->second);
     }
-    if (!rows.empty() && row.size() != rows.front().size()) source.Fail(rowsNode, "the rows differ in width");
+    if (!rows.empty() && row.size() != rows.front().size()) source.Fail(rowsNode, lineNumber, "the rows differ in width");
     rows.push_back(std::move(row));
   }
   if (rows.empty()) source.Fail(rowsNode, "the picture has no rows");
@@ -94,17 +96,20 @@ void ReadTilePictures(const YamlSource& source, CompiledData& data) {
   lists.File08Tiles.clear();
   std::bitset<256> seen;
   int endBlocks = 0;
+  YAML::Node firstEnd;
   for (const YAML::Node& entry : source.NeedSequence(source.Root(), "tiles")) {
     const int code = int(source.Int(entry, "code", 1, 255));
     if (seen.test(std::size_t(code))) source.Fail(entry, "tile " + std::to_string(code) + " is drawn twice");
     seen.set(std::size_t(code));
     const bool file08 = entry["file"] && source.Int(entry, "file", 2, 8) == 8;
     if (code >= kEndTileCode && file08) source.Fail(entry, "the end block belongs to file02");
-    if (code >= kEndTileCode) ++endBlocks;
+    if (code >= kEndTileCode && ++endBlocks > 1)
+      source.Fail(firstEnd, "only one tile, the last block, may have a code from 102 up");
+    if (code >= kEndTileCode) firstEnd = entry;
     (file08 ? lists.File08Tiles : lists.File02Tiles).push_back(code);
     FillSquare(source, entry, ReadLegend(source, entry["legend"], legend), data.Catalog.TilePictures[code]);
   }
-  if (endBlocks != 1) source.Fail(source.Root(), "exactly one tile must have a code from 102 up (the last block)");
+  if (endBlocks == 0) source.Fail(source.Root(), "one tile must have a code from 102 up (the last block)");
   if (lists.File08Tiles.size() != std::size_t(kFile08Tiles)) source.Fail(source.Root(), "exactly four tiles belong to file 8");
   // The end block goes last.
   std::stable_partition(lists.File02Tiles.begin(), lists.File02Tiles.end(), [](int c) { return c < kEndTileCode; });

@@ -1,6 +1,7 @@
 // data/tackle.yaml: the catalog's items by category, with the behaviour tables of
 // baits, lures, rods, reels and motors.
 #include "data_sources.h"
+#include "world/codec.h"
 
 namespace trollwick::tools {
 
@@ -22,7 +23,8 @@ std::uint8_t Byte(const YamlSource& source, const YAML::Node& entry, const char*
 }
 
 void ReadBaitLure(const YamlSource& source, const YAML::Node& entry, BaitLureRecord& r) {
-  r.SinkWeight = source.Real(entry, "sink_weight", 0.0, 16.0);
+  // Held as the files hold it, so what the game reads back is the same value.
+  r.SinkWeight = Real48ToDouble(DoubleToReal48(source.Real(entry, "sink_weight", 0.0, 16.0)));
   r.SinkKind = Byte(source, entry, "sink_kind");
   if (r.SinkKind != 0 && r.SinkKind != 100 && r.SinkKind != 130 && r.SinkKind != 200 && r.SinkKind != 255)
     source.Fail(source.Need(entry, "sink_kind"), "\"sink_kind\" must be 0, 100, 130, 200 or 255");

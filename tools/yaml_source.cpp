@@ -24,6 +24,12 @@ void YamlSource::Fail(const YAML::Node& at, const std::string& message) const {
   throw SourceError(Where(name_, at.Mark()) + ": " + message);
 }
 
+void YamlSource::Fail(const YAML::Node& at, int linesAfter, const std::string& message) const {
+  YAML::Mark mark = at.Mark();
+  mark.line += linesAfter;
+  throw SourceError(Where(name_, mark) + ": " + message);
+}
+
 YAML::Node YamlSource::Need(const YAML::Node& map, const std::string& key) const {
   if (!map.IsMap()) Fail(map, "expected a map with \"" + key + "\"");
   YAML::Node value = map[key];

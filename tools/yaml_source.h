@@ -22,6 +22,8 @@ class YamlSource {
 
   const YAML::Node& Root() const { return root_; }
   [[noreturn]] void Fail(const YAML::Node& at, const std::string& message) const;
+  // For a complaint about a line inside a block of text: lines after the node's own.
+  [[noreturn]] void Fail(const YAML::Node& at, int linesAfter, const std::string& message) const;
   // The value under key; missing keys are complained about at the map's line.
   YAML::Node Need(const YAML::Node& map, const std::string& key) const;
   YAML::Node NeedSequence(const YAML::Node& map, const std::string& key, std::size_t size = 0) const;

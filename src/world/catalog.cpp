@@ -22,7 +22,7 @@ void SetPictureTransparency(PictureDir& dir) {
 
 bool PictureFits(const PictureDirEntry& entry) {
   const long size = long(entry.PicWidth / 2) * entry.PicHeight;
-  return entry.PicOffset >= 1 && entry.PicOffset - 1 + size <= kPictureBufferSize;
+  return size == 0 || (entry.PicOffset >= 1 && entry.PicOffset - 1 + size <= kPictureBufferSize);
 }
 
 void SetStartupDefaults(Catalog& catalog) {

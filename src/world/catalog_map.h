@@ -16,6 +16,7 @@ struct TileInfoRecord {
   std::uint8_t Glyph = ' ';      // shown in text mode
   std::uint8_t Colour = 7;       // text attribute
   std::uint8_t StepSeconds = 0;  // what one step onto it costs
+  bool operator==(const TileInfoRecord&) const = default;
 };
 
 using TileInfo = Table<TileInfoRecord, 1, kMaxTileCode>;

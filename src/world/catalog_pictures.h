@@ -22,6 +22,7 @@ struct PictureDirEntry {
   std::uint8_t PicHeight = 0;  // rows
   std::uint16_t PicOffset = 0;  // 1-based byte of the first row in PictureBuffer
   std::uint8_t PicTransparent = 13;
+  bool operator==(const PictureDirEntry&) const = default;
 };
 
 using PictureDir = Table<PictureDirEntry, 1, kPictures>;

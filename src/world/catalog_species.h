@@ -30,6 +30,7 @@ struct SpeciesRecord {
   int MinDepth() const { return Traits[67]; }  // inches
   int MaxDepth() const { return Traits[68]; }  // inches, 255 = no limit
   int LeapChance() const { return Traits[71]; }
+  bool operator==(const SpeciesRecord&) const = default;
 };
 
 using SpeciesTable = Table<SpeciesRecord, 1, kSpeciesCount>;

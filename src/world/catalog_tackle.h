@@ -21,6 +21,7 @@ inline constexpr int kFirstLineItem = 235;
 struct TackleItem {
   BoundedString<25> Name;
   std::int32_t Price = 0;  // cents
+  bool operator==(const TackleItem&) const = default;
 };
 
 struct TackleCatalog {
@@ -37,6 +38,7 @@ struct BaitLureRecord {
   std::uint8_t BaitByte8 = 0;  // kept in the files, not used by the game
   std::uint8_t StealFactor = 0;
   std::uint8_t Attraction = 0;  // percent, at night
+  bool operator==(const BaitLureRecord&) const = default;
 };
 
 using BaitTable = Table<BaitLureRecord, 1, 11>;  // bait item b
@@ -53,6 +55,7 @@ struct RodRecord {
   std::uint8_t Accuracy = 0;      // byte 7: percent
   std::uint8_t CastReach = 0;     // byte 8: tens of feet
   std::uint8_t HookSetPower = 0;  // byte 9
+  bool operator==(const RodRecord&) const = default;
 };
 
 inline constexpr std::uint8_t kSpinningReel = 10;
@@ -69,6 +72,7 @@ struct ReelRecord {
   std::uint8_t Accuracy = 0;        // byte 6: percent
   std::uint8_t RetrieveRate = 0;    // byte 7: inches of line per turn of the handle
   std::uint8_t ReelCastReach = 0;   // byte 8: tens of feet
+  bool operator==(const ReelRecord&) const = default;
 };
 
 using RodTable = Table<RodRecord, 1, 8>;    // casting rod item 124 + r, spinning 140 + r
@@ -78,6 +82,7 @@ using LineTest = Table<int, 1, 8>;          // lb, line items 235..242
 struct MotorRecord {
   std::uint8_t MotorSpeed = 1;  // a boat step's time is divided by it
   std::uint8_t MotorByte1 = 0;  // trouble chance against a draw below 2560
+  bool operator==(const MotorRecord&) const = default;
 };
 
 using MotorTable = Table<MotorRecord, 1, 3>;  // motor items 121..123

@@ -45,7 +45,9 @@ class LayoutReader : public LayoutChecks {
   template <std::size_t N>
   void RawText(BoundedString<N>& text, int width) { text = Trimmed(ReadText(width)); }
   template <std::size_t N>
-  void CodedText(BoundedString<N>& text) { text = Trimmed(CodeName(ReadText(int(kCodedNameLength)))); }
+  void CodedText(BoundedString<N>& text) {
+    text = Trimmed(std::string_view(CodeName(ReadText(int(kCodedNameLength)))).substr(0, N));
+  }
 
   bool AtEnd() const { return file_.AtEnd(); }
   bool EndedEarly() const { return endedEarly_; }

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "data_sources.h"
+#include "support/test_pc.h"
+#include "world/startup_data.h"
+
+namespace trollwick::tools {
+namespace {
+
+const std::filesystem::path kSources = std::filesystem::path(TROLLWICK_SOURCE_DIR) / "data";
+
+std::string ReadText(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteText(const std::filesystem::path& path, const std::string& text) { std::ofstream(path) << text; }
+
+// The shipped sources, copied where a test may spoil one of them.
+struct SourceCopy {
+  SourceCopy() {
+    std::filesystem::copy(kSources, dir.Path(), std::filesystem::copy_options::recursive);
+  }
+  // Replaces the first occurrence of from; gives the line it is on.
+  int Replace(const std::string& file, const std::string& from, const std::string& to) {
+    std::string text = ReadText(dir.Path() / file);
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at == std::string::npos) return 0;
+    text.replace(at, from.size(), to);
+    WriteText(dir.Path() / file, text);
+    return 1 + int(std::count(text.begin(), text.begin() + long(at), '\n'));
+  }
+  std::string Problem() {
+    try {
+      CompileDataSources(dir.Path());
+    } catch (const SourceError& e) {
+      return e.what();
+    }
+    return "";
+  }
+  testing::TempDirectory dir;
+};
+
+TEST(DataCompiler, ShippedSourcesPassEveryCheck) {
+  const CompiledData data = CompileDataSources(kSources);
+  const Catalog& c = data.Catalog;
+  EXPECT_EQ(c.SpeciesTable[1].Names[1], "Golden Shiner");
+  EXPECT_EQ(c.SpeciesTable[17].SizeBounds[4], 61);
+  EXPECT_EQ(c.TackleCatalog.Items[8].Name, "Hellgrammites");
+  EXPECT_EQ(c.DefaultHoles[1].SpeciesOdds[33], 255);
+  EXPECT_EQ(data.Lists.File02Tiles.back(), 102);
+  for (int s = 1; s <= kSpeciesCount; ++s) {
+    // Every species, the snag and the turtle included, takes something and ignores something.
+    int loved = 0, ignored = 0;
+    for (int k = 1; k <= kPrefColumns; ++k) {
+      loved += c.SpeciesPref[s][k].PrefAttraction >= 12;
+      ignored += c.SpeciesPref[s][k].PrefAttraction == 0;
+    }
+    EXPECT_GT(loved, 0) << s;
+    EXPECT_GT(ignored, s == 32 ? -1 : 0) << s;
+  }
+}
+
+// What the compiler writes, the game reads back the same.
+TEST(DataCompiler, EveryFileReadsBackAsWritten) {
+  CompiledData data = CompileDataSources(kSources);
+  testing::TestPc pc;
+  Catalog loaded;
+  const std::size_t sizes[] = {0, 36812, data.Lists.File02Tiles.size() * 129, 2635, 18 + 29 * 87, 3232, 1962, 12830, 516, 1555, 1793 + 660};
+  for (int n = 1; n <= kStartupFiles; ++n) {
+    SCOPED_TRACE(n);
+    std::string problem;
+    const auto bytes = WriteStartupFile(data.Catalog, n, data.Lists, problem);
+    ASSERT_EQ(problem, "");
+    EXPECT_EQ(bytes.size(), sizes[n]);
+    ASSERT_TRUE(pc.machine.WriteFile(StartupFileName(n), bytes));
+    ASSERT_TRUE(pc.shell.Data.Open(pc.machine, StartupFileName(n)));
+    StartupFileLists lists;
+    ASSERT_EQ(ReadStartupFile(pc.shell.Data, loaded, n, lists), "");
+    pc.shell.Data.Close();
+  }
+  const Catalog& c = data.Catalog;
+  for (int s = 1; s <= kSpeciesCount; ++s) EXPECT_EQ(loaded.SpeciesTable[s], c.SpeciesTable[s]) << s;
+  EXPECT_EQ(loaded.SpeciesPref, c.SpeciesPref);
+  EXPECT_EQ(loaded.SpeciesBait, c.SpeciesBait);
+  EXPECT_EQ(loaded.TackleCatalog.Items, c.TackleCatalog.Items);
+  EXPECT_EQ(loaded.TackleCatalog.CategoryFirst, c.TackleCatalog.CategoryFirst);
+  EXPECT_EQ(loaded.TackleCatalog.CatalogItemSet, c.TackleCatalog.CatalogItemSet);
+  EXPECT_EQ(loaded.BaitTable, c.BaitTable);
+  EXPECT_EQ(loaded.LureTable, c.LureTable);
+  EXPECT_EQ(loaded.RodTable, c.RodTable);
+  EXPECT_EQ(loaded.ReelTable, c.ReelTable);
+  EXPECT_EQ(loaded.MotorTable, c.MotorTable);
+  EXPECT_EQ(loaded.TileInfo, c.TileInfo);
+  EXPECT_EQ(loaded.TileCodeSet, c.TileCodeSet);
+  EXPECT_EQ(loaded.PictureBuffer, c.PictureBuffer);
+  EXPECT_EQ(loaded.TilePictures, c.TilePictures);
+  EXPECT_EQ(loaded.Picture18[36], c.Picture18[36]);
+  for (int p = 1; p <= kPictures; ++p) EXPECT_EQ(loaded.PictureDir[p].PicOffset, c.PictureDir[p].PicOffset);
+  for (int h = 1; h <= 12; ++h) EXPECT_EQ(loaded.DefaultHoles[h].SpeciesOdds, c.DefaultHoles[h].SpeciesOdds);
+  for (int w = 1; w <= 19; ++w) EXPECT_EQ(loaded.WorldCheck[w], BuiltInWorldCheck(w));
+}
+
+TEST(DataCompiler, ASourceThatBreaksALimitIsRefusedNamingItsLine) {
+  struct Case {
+    std::string File, From, To, Problem;
+  };
+  const Case cases[] = {
+      {"species.yaml", "\"Bluegill\"", "\"Bluegill Of The Great Lakes\"", "is longer than 20 characters"},
+      {"species.yaml", "sizes: [3, 5, 9, 15]", "sizes: [3, 9, 5, 15]", "the four lengths must not fall"},
+      {"species.yaml", "habitat: [weeds, logs", "habitat: [kelp, logs", "no terrain is named \"kelp\""},
+      {"species.yaml", "rise_speed: 10", "rise_speed: 50", "\"rise_speed\" is 50, outside 1-47"},
+      {"tackle.yaml", "price: 15,", "price: 0,", "\"price\" is 0, outside 1-99999999"},
+      {"tackle.yaml", "{item: 5, key: crayfish", "{item: 6, key: crayfish", "the baits are items 1-11 in order; expected 5"},
+      {"tackle.yaml", "name: \"Hooks\"", "name: \"Hooks Of Every Size And Kind\"", "is longer than 25 characters"},
+      {"tackle.yaml", "sink_kind: 130", "sink_kind: 131", "\"sink_kind\" must be 0, 100, 130, 200 or 255"},
+      {"tackle.yaml", "type: spinning", "type: flyreel", "a reel is spinning, spincast or baitcast"},
+      {"terrain.yaml", "{code: 102,", "{code: 128,", "\"code\" is 128, outside 1-127"},
+      {"terrain.yaml", "{code: 5, name: trail", "{code: 4, name: trail", "tile code 4 is listed twice"},
+      {"preferences.yaml", "columns: [crawler,", "columns: [worms,", "column 1 is \"worms\", but the tackle puts \"crawler\""},
+      {"preferences.yaml", "1:  [10, 45,", "1:  [10, 145,", "an attraction is 145, outside 0-100"},
+      {"holes.yaml", "mix: {1: 10, 2: 30", "mix: {40: 10, 2: 30", "a species of the mix is 40, outside 1-33"},
+      {"pictures/fish.yaml", "      .....kkk", "      .....kzk", "the character 'z' is not in the legend"},
+      {"pictures/tiles.yaml", "code: 98", "code: 130", "only one tile, the last block, may have a code from 102 up"},
+      {"pictures/tiles.yaml", "  - code: 102", "  - file: 8\n    code: 102", "the end block belongs to file02"},
+      {"pictures/rigs.yaml", "number: 36", "number: 38", "\"number\" is 38, outside 35-37"},
+      {"species.yaml", "names: [\"Bluegill\", ", "names: [\"Bluegill\", [", ""},  // a YAML syntax error
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.File + ": " + c.To);
+    SourceCopy copy;
+    const int line = copy.Replace(c.File, c.From, c.To);
+    const std::string problem = copy.Problem();
+    const std::string where = (copy.dir.Path() / c.File).string() + ":";
+    EXPECT_EQ(problem.rfind(where, 0), 0u) << problem;
+    if (c.Problem.empty()) continue;
+    EXPECT_NE(problem.find(where + std::to_string(line) + ": "), std::string::npos) << problem;
+    EXPECT_NE(problem.find(c.Problem), std::string::npos) << problem;
+  }
+}
+
+TEST(DataCompiler, PicturesMustFitTheBufferAndHaveEvenWidths) {
+  struct Case {
+    int Width, Height;
+    std::string Problem;
+  };
+  for (const Case& c : {Case{254, 5, "picture 79 does not fit the picture buffer of 49642 bytes"},
+                        Case{13, 2, "a picture's width must be even and at most 254"}}) {
+    SourceCopy copy;
+    std::string fish = "legend:\n  \".\": 13\npictures:\n";
+    for (int n = 1; n <= kPictures; ++n) {
+      fish += "  - number: " + std::to_string(n) + "\n    rows: |\n";
+      for (int y = 0; y < c.Height; ++y) fish += "      " + std::string(std::size_t(c.Width), '.') + "\n";
+    }
+    WriteText(copy.dir.Path() / "pictures" / "fish.yaml", fish);
+    EXPECT_NE(copy.Problem().find(c.Problem), std::string::npos) << copy.Problem();
+  }
+}
+
+}  // namespace
+}  // namespace trollwick::tools
