@@ -42,8 +42,7 @@ struct PreferenceInputs {
 };
 
 void ReadTerrain(const YamlSource& source, CompiledData& data, TerrainNames& names);
-void ReadSpecies(const YamlSource& source, const TerrainNames& names, CompiledData& data,
-                 PreferenceInputs& inputs);
+void ReadSpecies(const YamlSource& source, const TerrainNames& names, CompiledData& data, PreferenceInputs& inputs);
 void ReadTackle(const YamlSource& source, CompiledData& data, PreferenceInputs& inputs);
 void ReadPreferences(const YamlSource& source, const PreferenceInputs& inputs, CompiledData& data);
 void ReadHoles(const YamlSource& source, CompiledData& data);

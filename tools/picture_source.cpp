@@ -42,7 +42,8 @@ std::vector<std::vector<std::uint8_t>> ReadRows(const YamlSource& source, const 
         source.Fail(rowsNode, lineNumber, std::string("the character '") + c + "' is not in the legend");
       row.push_back(it->second);
     }
-    if (!rows.empty() && row.size() != rows.front().size()) source.Fail(rowsNode, lineNumber, "the rows differ in width");
+    if (!rows.empty() && row.size() != rows.front().size())
+      source.Fail(rowsNode, lineNumber, "the rows differ in width");
     rows.push_back(std::move(row));
   }
   if (rows.empty()) source.Fail(rowsNode, "the picture has no rows");
@@ -50,8 +51,7 @@ std::vector<std::vector<std::uint8_t>> ReadRows(const YamlSource& source, const 
 }
 
 template <int Size>
-void FillSquare(const YamlSource& source, const YAML::Node& entry, const Legend& legend,
-                SquarePicture<Size>& picture) {
+void FillSquare(const YamlSource& source, const YAML::Node& entry, const Legend& legend, SquarePicture<Size>& picture) {
   const auto rows = ReadRows(source, entry, legend);
   if (rows.size() != std::size_t(Size) || rows.front().size() != std::size_t(Size))
     source.Fail(entry, "the picture must be " + std::to_string(Size) + " x " + std::to_string(Size));
@@ -84,8 +84,7 @@ void ReadFishPictures(const YamlSource& source, CompiledData& data) {
     dir.PicHeight = std::uint8_t(rows.size());
     dir.PicOffset = std::uint16_t(next + 1);
     for (const auto& row : rows)
-      for (std::size_t x = 0; x < width; x += 2)
-        catalog.PictureBuffer[next++] = std::uint8_t(row[x] << 4 | row[x + 1]);
+      for (std::size_t x = 0; x < width; x += 2) catalog.PictureBuffer[next++] = std::uint8_t(row[x] << 4 | row[x + 1]);
   }
 }
 
@@ -110,7 +109,8 @@ void ReadTilePictures(const YamlSource& source, CompiledData& data) {
     FillSquare(source, entry, ReadLegend(source, entry["legend"], legend), data.Catalog.TilePictures[code]);
   }
   if (endBlocks == 0) source.Fail(source.Root(), "one tile must have a code from 102 up (the last block)");
-  if (lists.File08Tiles.size() != std::size_t(kFile08Tiles)) source.Fail(source.Root(), "exactly four tiles belong to file 8");
+  if (lists.File08Tiles.size() != std::size_t(kFile08Tiles))
+    source.Fail(source.Root(), "exactly four tiles belong to file 8");
   // The end block goes last.
   std::stable_partition(lists.File02Tiles.begin(), lists.File02Tiles.end(), [](int c) { return c < kEndTileCode; });
   for (int code = 1; code <= kMaxTileCode; ++code)

@@ -10,8 +10,7 @@ bool HasTraits(int species) { return species != 32 && species != 33; }
 
 void ReadNames(const YamlSource& source, const YAML::Node& entry, SpeciesRecord& record) {
   const YAML::Node names = source.NeedSequence(entry, "names", 3);
-  for (int n = 1; n <= 3; ++n)
-    record.Names[n] = source.Text(names[std::size_t(n - 1)], 20, "a species name");
+  for (int n = 1; n <= 3; ++n) record.Names[n] = source.Text(names[std::size_t(n - 1)], 20, "a species name");
 }
 
 void ReadPair(const YamlSource& source, const YAML::Node& entry, const std::string& key, int low, int high,
@@ -28,13 +27,11 @@ void ReadSizes(const YamlSource& source, const YAML::Node& entry, SpeciesRecord&
   const YAML::Node sizes = source.NeedSequence(entry, "sizes", 4);
   for (int b = 1; b <= 4; ++b) {
     record.SizeBounds[b] = std::uint8_t(source.Int(sizes[std::size_t(b - 1)], 1, 255, "a length"));
-    if (b > 1 && record.SizeBounds[b] < record.SizeBounds[b - 1])
-      source.Fail(sizes, "the four lengths must not fall");
+    if (b > 1 && record.SizeBounds[b] < record.SizeBounds[b - 1]) source.Fail(sizes, "the four lengths must not fall");
   }
 }
 
-void ReadHabitat(const YamlSource& source, const YAML::Node& entry, const TerrainNames& names,
-                 SpeciesRecord& record) {
+void ReadHabitat(const YamlSource& source, const YAML::Node& entry, const TerrainNames& names, SpeciesRecord& record) {
   const YAML::Node habitat = source.NeedSequence(entry, "habitat", 4);
   for (int k = 0; k < 4; ++k) {
     const std::string name = source.Text(habitat[std::size_t(k)], 40, "a habitat");
@@ -44,8 +41,7 @@ void ReadHabitat(const YamlSource& source, const YAML::Node& entry, const Terrai
   }
 }
 
-void ReadTraits(const YamlSource& source, const YAML::Node& entry, const TerrainNames& names,
-                SpeciesRecord& record) {
+void ReadTraits(const YamlSource& source, const YAML::Node& entry, const TerrainNames& names, SpeciesRecord& record) {
   auto trait = [&](int number, const char* key, int low, int high) {
     record.Traits[number] = std::uint8_t(source.Int(entry, key, low, high));
   };
@@ -70,8 +66,7 @@ void ReadTraits(const YamlSource& source, const YAML::Node& entry, const Terrain
 
 }  // namespace
 
-void ReadSpecies(const YamlSource& source, const TerrainNames& names, CompiledData& data,
-                 PreferenceInputs& inputs) {
+void ReadSpecies(const YamlSource& source, const TerrainNames& names, CompiledData& data, PreferenceInputs& inputs) {
   const YAML::Node list = source.NeedSequence(source.Root(), "species", kSpeciesCount);
   for (std::size_t i = 0; i < list.size(); ++i) {
     const YAML::Node& entry = list[i];
@@ -80,7 +75,8 @@ void ReadSpecies(const YamlSource& source, const TerrainNames& names, CompiledDa
     SpeciesRecord& record = data.Catalog.SpeciesTable[number];
     ReadNames(source, entry, record);
     const YAML::Node unused = source.NeedSequence(entry, "unused_traits", 3);
-    for (int t = 0; t < 3; ++t) record.Traits[84 + t] = std::uint8_t(source.Int(unused[std::size_t(t)], 0, 255, "a trait"));
+    for (int t = 0; t < 3; ++t)
+      record.Traits[84 + t] = std::uint8_t(source.Int(unused[std::size_t(t)], 0, 255, "a trait"));
     if (HasTraits(number)) ReadTraits(source, entry, names, record);
     SpeciesFactors& factors = inputs.Species[number];
     factors.Hooking = int(source.Int(entry, "hooking", 0, 255));

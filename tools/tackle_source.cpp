@@ -14,9 +14,9 @@ struct CategoryRule {
   int Count;
 };
 constexpr CategoryRule kCategoryRules[kCategories] = {
-    {"baits", 1, 11},   {"lines", kFirstLineItem, 8}, {"lures", kFirstLureItem, 23},
-    {"misc", 181, 9},   {"motors", 121, 3},           {"rods", kFirstCastingRod, 8},
-    {"reels", kFirstReelItem, 9}, {"trips", 197, 13}, {"visual_aids", 229, 3}};
+    {"baits", 1, 11},       {"lines", kFirstLineItem, 8},  {"lures", kFirstLureItem, 23}, {"misc", 181, 9},
+    {"motors", 121, 3},     {"rods", kFirstCastingRod, 8}, {"reels", kFirstReelItem, 9},  {"trips", 197, 13},
+    {"visual_aids", 229, 3}};
 
 std::uint8_t Byte(const YamlSource& source, const YAML::Node& entry, const char* key, int low = 0, int high = 255) {
   return std::uint8_t(source.Int(entry, key, low, high));
@@ -59,10 +59,14 @@ void ReadRod(const YamlSource& source, const YAML::Node& entry, RodRecord& r) {
 
 void ReadReel(const YamlSource& source, const YAML::Node& entry, ReelRecord& r) {
   const std::string type = source.Text(source.Need(entry, "type"), 20, "a reel type");
-  if (type == "spinning") r.ReelType = kSpinningReel;
-  else if (type == "spincast") r.ReelType = kSpincastReel;
-  else if (type == "baitcast") r.ReelType = kBaitcastReel;
-  else source.Fail(source.Need(entry, "type"), "a reel is spinning, spincast or baitcast");
+  if (type == "spinning")
+    r.ReelType = kSpinningReel;
+  else if (type == "spincast")
+    r.ReelType = kSpincastReel;
+  else if (type == "baitcast")
+    r.ReelType = kBaitcastReel;
+  else
+    source.Fail(source.Need(entry, "type"), "a reel is spinning, spincast or baitcast");
   r.CapacityFactor = Byte(source, entry, "capacity", 1, 255);
   r.FailChance = Byte(source, entry, "fail_chance", 0, 100);
   r.TangleFactor = Byte(source, entry, "tangle");
@@ -111,7 +115,8 @@ void ReadCategory(const YamlSource& source, int category, CompiledData& data, Pr
       source.Fail(entry, std::string("the ") + rule.Key + " are items " + std::to_string(rule.First) + "-" +
                              std::to_string(rule.First + rule.Count - 1) + " in order; expected " +
                              std::to_string(rule.First + i));
-    if (tackle.CatalogItemSet.test(std::size_t(item))) source.Fail(entry, "item " + std::to_string(item) + " is listed twice");
+    if (tackle.CatalogItemSet.test(std::size_t(item)))
+      source.Fail(entry, "item " + std::to_string(item) + " is listed twice");
     tackle.Items[item].Name = source.Text(source.Need(entry, "name"), 25, "an item name");
     tackle.Items[item].Price = std::int32_t(source.Int(entry, "price", 1, 99'999'999));
     tackle.CatalogItemSet.set(std::size_t(item));

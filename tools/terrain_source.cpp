@@ -11,7 +11,8 @@ void ReadTerrain(const YamlSource& source, CompiledData& data, TerrainNames& nam
   data.Lists.File06TileCodes.clear();
   for (const YAML::Node& tile : source.NeedSequence(source.Root(), "tiles")) {
     const int code = int(source.Int(tile, "code", 1, kMaxTileCode));
-    if (catalog.TileCodeSet.test(std::size_t(code))) source.Fail(tile, "tile code " + std::to_string(code) + " is listed twice");
+    if (catalog.TileCodeSet.test(std::size_t(code)))
+      source.Fail(tile, "tile code " + std::to_string(code) + " is listed twice");
     const std::string name = source.Text(source.Need(tile, "name"), 40, "the terrain name");
     if (!names.emplace(name, code).second) source.Fail(tile, "the terrain name \"" + name + "\" is used twice");
     TileInfoRecord& info = catalog.TileInfo[code];

@@ -41,8 +41,7 @@ YAML::Node YamlSource::NeedSequence(const YAML::Node& map, const std::string& ke
   YAML::Node value = Need(map, key);
   if (!value.IsSequence()) Fail(value, "\"" + key + "\" must be a list");
   if (size != 0 && value.size() != size)
-    Fail(value, "\"" + key + "\" must have " + std::to_string(size) + " entries, not " +
-                    std::to_string(value.size()));
+    Fail(value, "\"" + key + "\" must have " + std::to_string(size) + " entries, not " + std::to_string(value.size()));
   return value;
 }
 
@@ -55,8 +54,7 @@ long YamlSource::Int(const YAML::Node& node, long low, long high, const std::str
     Fail(node, what + " must be a whole number");
   }
   if (value < low || value > high)
-    Fail(node, what + " is " + std::to_string(value) + ", outside " + std::to_string(low) + "-" +
-                   std::to_string(high));
+    Fail(node, what + " is " + std::to_string(value) + ", outside " + std::to_string(low) + "-" + std::to_string(high));
   return value;
 }
 
@@ -74,8 +72,7 @@ double YamlSource::Real(const YAML::Node& map, const std::string& key, double lo
     Fail(node, "\"" + key + "\" must be a number");
   }
   if (!(value >= low && value <= high))
-    Fail(node, "\"" + key + "\" is " + node.Scalar() + ", outside " + std::to_string(low) + "-" +
-                   std::to_string(high));
+    Fail(node, "\"" + key + "\" is " + node.Scalar() + ", outside " + std::to_string(low) + "-" + std::to_string(high));
   return value;
 }
 

@@ -2,11 +2,11 @@
 // complaint names the file and the line it is about.
 #pragma once
 
+#include <yaml-cpp/yaml.h>
+
 #include <filesystem>
 #include <stdexcept>
 #include <string>
-
-#include <yaml-cpp/yaml.h>
 
 namespace trollwick::tools {
 

@@ -18,8 +18,8 @@ inline constexpr int kPictures = 84;
 using PictureBuffer = std::vector<std::uint8_t>;
 
 struct PictureDirEntry {
-  std::uint8_t PicWidth = 0;   // pixels, even
-  std::uint8_t PicHeight = 0;  // rows
+  std::uint8_t PicWidth = 0;    // pixels, even
+  std::uint8_t PicHeight = 0;   // rows
   std::uint16_t PicOffset = 0;  // 1-based byte of the first row in PictureBuffer
   std::uint8_t PicTransparent = 13;
   bool operator==(const PictureDirEntry&) const = default;

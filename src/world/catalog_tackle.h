@@ -32,8 +32,8 @@ struct TackleCatalog {
 };
 
 struct BaitLureRecord {
-  double SinkWeight = 0;       // ounces
-  std::uint8_t SinkKind = 0;   // 0 floats, 100 dives when retrieved, 130/200/255 sink
+  double SinkWeight = 0;      // ounces
+  std::uint8_t SinkKind = 0;  // 0 floats, 100 dives when retrieved, 130/200/255 sink
   std::uint8_t SnagFactor = 0;
   std::uint8_t BaitByte8 = 0;  // kept in the files, not used by the game
   std::uint8_t StealFactor = 0;

@@ -48,7 +48,7 @@ Real48Bytes DoubleToReal48(double value) {
     ++stored;
   }
   if (stored <= 0) return Real48Bytes{};  // too small for the format: zero
-  if (stored > 255) {                      // too large: the largest value of that sign
+  if (stored > 255) {                     // too large: the largest value of that sign
     stored = 255;
     fraction = (1ULL << 39) - 1;
   }

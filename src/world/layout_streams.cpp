@@ -4,8 +4,8 @@ namespace trollwick {
 
 bool LayoutChecks::Check(long value, long low, long high, std::string_view what) {
   if (value >= low && value <= high) return true;
-  return Check(false, std::string(what) + " " + std::to_string(value) + " is outside " + std::to_string(low) +
-                          "-" + std::to_string(high));
+  return Check(false, std::string(what) + " " + std::to_string(value) + " is outside " + std::to_string(low) + "-" +
+                          std::to_string(high));
 }
 
 std::uint8_t LayoutReader::Next() {

@@ -43,7 +43,9 @@ class LayoutReader : public LayoutChecks {
   void Pixels(std::uint8_t& high, std::uint8_t& low);
   // Plain or coded text of a fixed width; trailing blanks are dropped.
   template <std::size_t N>
-  void RawText(BoundedString<N>& text, int width) { text = Trimmed(ReadText(width)); }
+  void RawText(BoundedString<N>& text, int width) {
+    text = Trimmed(ReadText(width));
+  }
   template <std::size_t N>
   void CodedText(BoundedString<N>& text) {
     text = Trimmed(std::string_view(CodeName(ReadText(int(kCodedNameLength)))).substr(0, N));
@@ -73,9 +75,13 @@ class LayoutWriter : public LayoutChecks {
   void Pixels(const std::uint8_t& high, const std::uint8_t& low);
   // Written padded with blanks to the field's width.
   template <std::size_t N>
-  void RawText(const BoundedString<N>& text, int width) { WriteText(text, width); }
+  void RawText(const BoundedString<N>& text, int width) {
+    WriteText(text, width);
+  }
   template <std::size_t N>
-  void CodedText(const BoundedString<N>& text) { WriteText(CodeName(text), int(kCodedNameLength)); }
+  void CodedText(const BoundedString<N>& text) {
+    WriteText(CodeName(text), int(kCodedNameLength));
+  }
 
   bool AtEnd() const { return false; }
   const std::vector<std::uint8_t>& Bytes() const { return bytes_; }

@@ -19,8 +19,7 @@ std::string StartupFileName(int number);
 // file, or an empty text when it is sound. Lists receives the file's tile order.
 std::string ReadStartupFile(DataFile& file, Catalog& catalog, int number, StartupFileLists& lists);
 // The bytes of file n as the catalog and lists describe it; problem tells a limit broken.
-std::vector<std::uint8_t> WriteStartupFile(Catalog& catalog, int number, StartupFileLists& lists,
-                                           std::string& problem);
+std::vector<std::uint8_t> WriteStartupFile(Catalog& catalog, int number, StartupFileLists& lists, std::string& problem);
 
 // Start-up's loading before the fish scene: the pictures on graphics displays, the
 // species, baits, lures, rods, reels and terrain, and the identity species map.

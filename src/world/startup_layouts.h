@@ -73,7 +73,7 @@ void Rod(Io& io, RodRecord& r) {
 
 template <class Io>
 void Reel(Io& io, ReelRecord& r, bool coded) {
-  auto field = [&](std::uint8_t& v, bool isCoded) { isCoded && coded ? io.Coded(v) : io.Raw(v); };
+  auto field = [&](std::uint8_t& v, bool isCoded) { isCoded&& coded ? io.Coded(v) : io.Raw(v); };
   field(r.ReelType, false);
   field(r.CapacityFactor, false);
   field(r.FailChance, false);
@@ -114,8 +114,7 @@ void SpeciesBaits(Io& io, SpeciesBait& table, int firstBait, int lastBait, int f
 
 // file05 codes each byte and keeps the record order; file10 is raw, bytes 0, 2, 1.
 template <class Io>
-void Prefs(Io& io, SpeciesPref& table, int firstColumn, int lastColumn, int firstSpecies, int lastSpecies,
-           bool coded) {
+void Prefs(Io& io, SpeciesPref& table, int firstColumn, int lastColumn, int firstSpecies, int lastSpecies, bool coded) {
   for (int k = firstColumn; k <= lastColumn; ++k)
     for (int s = firstSpecies; s <= lastSpecies; ++s) {
       PrefRecord& p = table[s][k];
@@ -140,9 +139,9 @@ bool CategoryRoles(Io& io, int category, int first, int count) {
     const char* Name;
   };
   static constexpr Role kRoles[kCategories + 1] = {
-      {0, 0, ""},           {1, 11, "baits"},  {kFirstLineItem, 8, "lines"}, {kFirstLureItem, 23, "lures"},
-      {-1, 256, "misc"},    {121, 3, "motors"}, {kFirstCastingRod, 8, "rods"}, {kFirstReelItem, 9, "reels"},
-      {-1, 256, "trips"},   {-1, 256, "visual aids"}};
+      {0, 0, ""},         {1, 11, "baits"},        {kFirstLineItem, 8, "lines"},  {kFirstLureItem, 23, "lures"},
+      {-1, 256, "misc"},  {121, 3, "motors"},      {kFirstCastingRod, 8, "rods"}, {kFirstReelItem, 9, "reels"},
+      {-1, 256, "trips"}, {-1, 256, "visual aids"}};
   const Role& role = kRoles[category];
   const std::string what = std::string("the ") + role.Name;
   if (count == 0) return true;

@@ -23,9 +23,7 @@ void WriteText(const std::filesystem::path& path, const std::string& text) { std
 
 // The shipped sources, copied where a test may spoil one of them.
 struct SourceCopy {
-  SourceCopy() {
-    std::filesystem::copy(kSources, dir.Path(), std::filesystem::copy_options::recursive);
-  }
+  SourceCopy() { std::filesystem::copy(kSources, dir.Path(), std::filesystem::copy_options::recursive); }
   // Replaces the first occurrence of from; gives the line it is on.
   int Replace(const std::string& file, const std::string& from, const std::string& to) {
     std::string text = ReadText(dir.Path() / file);
@@ -72,7 +70,8 @@ TEST(DataCompiler, EveryFileReadsBackAsWritten) {
   CompiledData data = CompileDataSources(kSources);
   testing::TestPc pc;
   Catalog loaded;
-  const std::size_t sizes[] = {0, 36812, data.Lists.File02Tiles.size() * 129, 2635, 18 + 29 * 87, 3232, 1962, 12830, 516, 1555, 1793 + 660};
+  const std::size_t sizes[] = {
+      0, 36812, data.Lists.File02Tiles.size() * 129, 2635, 18 + 29 * 87, 3232, 1962, 12830, 516, 1555, 1793 + 660};
   for (int n = 1; n <= kStartupFiles; ++n) {
     SCOPED_TRACE(n);
     std::string problem;
@@ -117,13 +116,15 @@ TEST(DataCompiler, ASourceThatBreaksALimitIsRefusedNamingItsLine) {
       {"species.yaml", "habitat: [weeds, logs", "habitat: [kelp, logs", "no terrain is named \"kelp\""},
       {"species.yaml", "rise_speed: 10", "rise_speed: 50", "\"rise_speed\" is 50, outside 1-47"},
       {"tackle.yaml", "price: 15,", "price: 0,", "\"price\" is 0, outside 1-99999999"},
-      {"tackle.yaml", "{item: 5, key: crayfish", "{item: 6, key: crayfish", "the baits are items 1-11 in order; expected 5"},
+      {"tackle.yaml", "{item: 5, key: crayfish", "{item: 6, key: crayfish",
+       "the baits are items 1-11 in order; expected 5"},
       {"tackle.yaml", "name: \"Hooks\"", "name: \"Hooks Of Every Size And Kind\"", "is longer than 25 characters"},
       {"tackle.yaml", "sink_kind: 130", "sink_kind: 131", "\"sink_kind\" must be 0, 100, 130, 200 or 255"},
       {"tackle.yaml", "type: spinning", "type: flyreel", "a reel is spinning, spincast or baitcast"},
       {"terrain.yaml", "{code: 102,", "{code: 128,", "\"code\" is 128, outside 1-127"},
       {"terrain.yaml", "{code: 5, name: trail", "{code: 4, name: trail", "tile code 4 is listed twice"},
-      {"preferences.yaml", "columns: [crawler,", "columns: [worms,", "column 1 is \"worms\", but the tackle puts \"crawler\""},
+      {"preferences.yaml", "columns: [crawler,", "columns: [worms,",
+       "column 1 is \"worms\", but the tackle puts \"crawler\""},
       {"preferences.yaml", "1:  [10, 45,", "1:  [10, 145,", "an attraction is 145, outside 0-100"},
       {"holes.yaml", "mix: {1: 10, 2: 30", "mix: {40: 10, 2: 30", "a species of the mix is 40, outside 1-33"},
       {"pictures/fish.yaml", "      .....kkk", "      .....kzk", "the character 'z' is not in the legend"},

@@ -1,10 +1,11 @@
+#include "world/codec.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
 #include "support/test_pc.h"
-#include "world/codec.h"
 
 namespace trollwick {
 namespace {
@@ -28,10 +29,10 @@ TEST(Codec, NamesArePaddedToTwentyFiveAndComeBackWithTheirBlanks) {
 }
 
 TEST(Codec, RealsTheGameWritesComeBackBitForBit) {
-  const double tiny = std::ldexp(1.0, -128);  // the smallest exponent byte, 1
+  const double tiny = std::ldexp(1.0, -128);   // the smallest exponent byte, 1
   const double huge = std::ldexp(1.999, 126);  // the largest, 255
-  for (double v : {0.0, 1.0, -1.0, 47.00, 0.5071, -0.5071, 0.1, 1234567.89, -47.25, 1e-30, 3e37, tiny, huge,
-                   -tiny, -huge}) {
+  for (double v :
+       {0.0, 1.0, -1.0, 47.00, 0.5071, -0.5071, 0.1, 1234567.89, -47.25, 1e-30, 3e37, tiny, huge, -tiny, -huge}) {
     SCOPED_TRACE(v);
     const Real48Bytes stored = DoubleToReal48(v);
     const double back = Real48ToDouble(stored);

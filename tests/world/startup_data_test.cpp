@@ -67,12 +67,12 @@ TEST(File05, LureNineWeighsWhatTheGameSaysAndCodedFieldsDecode) {
   weight.Real(1.0).Real(0.375);
   std::copy(weight.Bytes.begin(), weight.Bytes.begin() + 6, file.Bytes.begin() + 88 + 8 * 11);  // lure 9
   std::copy(weight.Bytes.begin() + 6, weight.Bytes.end(), file.Bytes.begin() + 88 + 7 * 11);    // lure 8
-  file.At(88 + 7 * 11 + 6) = 200;                                                                // its sink kind
-  file.At(308) = EncodeByte(55);      // SpeciesPref[1][1]
+  file.At(88 + 7 * 11 + 6) = 200;                                                               // its sink kind
+  file.At(308) = EncodeByte(55);                                                                // SpeciesPref[1][1]
   file.At(311) = EncodeByte(66);      // SpeciesPref[2][1]: species run fastest
   file.At(3080 + 5) = EncodeByte(8);  // rod 1 line tests, coded
   file.At(3080 + 6) = EncodeByte(17);
-  file.At(3160 + 7) = EncodeByte(22);  // reel 1 retrieve rate, coded
+  file.At(3160 + 7) = EncodeByte(22);                   // reel 1 retrieve rate, coded
   pc.catalog.SpeciesBait[40][11].SpeciesBaitByte0 = 9;  // cleared at the start of this file
   ASSERT_EQ(pc.Read(5, file), "");
   EXPECT_DOUBLE_EQ(pc.catalog.LureTable[9].SinkWeight, 0.5071);
@@ -89,8 +89,8 @@ TEST(File05, LureNineWeighsWhatTheGameSaysAndCodedFieldsDecode) {
 TEST(File06, BigEndianOffsetsPicturesChecksAndTiles) {
   StartupFiles pc;
   FileBytes file = BlankFile(6);
-  file.At(0) = 7;      // hole 1, species 1
-  file.At(395) = 255;  // hole 12, species 33
+  file.At(0) = 7;       // hole 1, species 1
+  file.At(395) = 255;   // hole 12, species 33
   file.At(396) = 0xAB;  // rig picture 35, row 1: pixels 1 and 2
   file.At(405) = 0xC0;  // row 2
   file.At(901) = 0x55;  // WorldCheck[20], later set by start-up
@@ -174,8 +174,8 @@ TEST(File02, BlocksUpToTheEndBlock) {
     std::string Problem;
   };
   const Case cases[] = {
-      {{5, 102, 7}, {5, 102}, ""},   // what follows the end block is ignored
-      {{130}, {130}, ""},            // an end block first: just that one
+      {{5, 102, 7}, {5, 102}, ""},  // what follows the end block is ignored
+      {{130}, {130}, ""},           // an end block first: just that one
       {{5, 6}, {5, 6}, "the tile blocks end without a last block"},
   };
   for (const Case& c : cases) {

@@ -12,9 +12,15 @@ namespace trollwick::testing {
 
 struct FileBytes {
   std::vector<std::uint8_t> Bytes;
-  FileBytes& Raw(int v) { Bytes.push_back(std::uint8_t(v)); return *this; }
+  FileBytes& Raw(int v) {
+    Bytes.push_back(std::uint8_t(v));
+    return *this;
+  }
   FileBytes& Coded(int v) { return Raw(EncodeByte(std::uint8_t(v))); }
-  FileBytes& Fill(std::size_t count, int v = 0) { Bytes.insert(Bytes.end(), count, std::uint8_t(v)); return *this; }
+  FileBytes& Fill(std::size_t count, int v = 0) {
+    Bytes.insert(Bytes.end(), count, std::uint8_t(v));
+    return *this;
+  }
   FileBytes& Big16(int v) { return Raw(v >> 8).Raw(v & 0xFF); }
   FileBytes& Real(double v) {
     for (std::uint8_t b : EncodeReal(DoubleToReal48(v))) Raw(b);

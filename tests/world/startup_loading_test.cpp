@@ -20,11 +20,16 @@ TEST(LoadStartupData, StopsAtTheFirstMissingFileInLoadingOrder) {
     int Reported;
   };
   const Case cases[] = {
-      {0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 5}, {9, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 1},
-      {0, {3, 4, 6, 9, 10}, 3},                {0, {4, 6, 9, 10}, 6},
-      {0, {4, 9, 10}, 9},                      {0, {4, 10}, 4},
-      {0, {10}, 10},                           {3, {5, 7}, 7},
-      {3, {2, 8, 4}, 2},                       {1, {8, 4}, 8},
+      {0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 5},
+      {9, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 1},
+      {0, {3, 4, 6, 9, 10}, 3},
+      {0, {4, 6, 9, 10}, 6},
+      {0, {4, 9, 10}, 9},
+      {0, {4, 10}, 4},
+      {0, {10}, 10},
+      {3, {5, 7}, 7},
+      {3, {2, 8, 4}, 2},
+      {1, {8, 4}, 8},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Missing(c.Reported));
@@ -65,12 +70,14 @@ TEST(LoadStartupData, ADamagedFileIsNamedAndEndsTheProgram) {
     StartupFiles pc;
     pc.PutAllBlank();
     testing::FileBytes file = BlankFile(c.File);
-    if (c.Cut) file.Bytes.resize(file.Bytes.size() - 1);
-    else file.At(1686 + 8) = 0;
+    if (c.Cut)
+      file.Bytes.resize(file.Bytes.size() - 1);
+    else
+      file.At(1686 + 8) = 0;
     pc.Put(c.File, file);
     EXPECT_EQ(pc.LoadAll(9), 1);
-    EXPECT_EQ(pc.Row(1), "FILE0" + std::to_string(c.File) +
-                             ".TW2 is damaged; put a good copy in same directory as .EXE file");
+    EXPECT_EQ(pc.Row(1),
+              "FILE0" + std::to_string(c.File) + ".TW2 is damaged; put a good copy in same directory as .EXE file");
     EXPECT_EQ(pc.Row(2), c.Problem);
   }
 }
