@@ -92,10 +92,10 @@ TEST(GraphicsFrame, ShowsTheVisualPageThroughThePalette) {
   EXPECT_EQ(frame.Height(), 200);
   EXPECT_EQ(PixelAt(frame, 10, 20), ArgbOf(0));  // drawn on the hidden page
 
-  devices.Graphics.SetVisualPage(1);
+  devices.Graphics.SetVisualPage(1);  // only the rows in which the pages differ change
   auto rows = frame.Update(devices, {});
-  EXPECT_EQ(rows.First, 0);
-  EXPECT_EQ(rows.Last, 199);
+  EXPECT_EQ(rows.First, 20);
+  EXPECT_EQ(rows.Last, 20);
   EXPECT_EQ(PixelAt(frame, 10, 20), ArgbOf(12));
 
   devices.Graphics.PutPixel(11, 30, 9);

@@ -88,21 +88,20 @@ FrameConverter::Rows FrameConverter::UpdateText(const TextScreen& text, Phases p
 
 FrameConverter::Rows FrameConverter::UpdateGraphics(const GraphicsAdapter& graphics) {
   const GraphicsPage& page = graphics.Page(graphics.VisualPage());
-  bool redrawAll = Resize(page.Width, page.Height) || !showingGraphics_ ||
-                   graphics.PaletteVersion() != shownPaletteVersion_ || graphics.VisualPage() != shownPage_ ||
-                   graphics.Driver() != shownDriver_ || graphics.Mode() != shownMode_;
-  if (!redrawAll && page.Version == shownPageVersion_) return {};
+  const bool unchanged = showingGraphics_ && page.Version == shownPageVersion_ && graphics.VisualPage() == shownPage_ &&
+                         graphics.PaletteVersion() == shownPaletteVersion_;
+  if (unchanged && page.Width == width_ && page.Height == height_) return {};
+  std::array<std::uint32_t, 16> palette{};
+  for (int i = 0; i < 16; ++i) palette[std::size_t(i)] = Argb(graphics.ShownColour(i));
+  // A flip of the pages or a new background colour often changes only a few rows.
+  const bool redrawAll = Resize(page.Width, page.Height) || !showingGraphics_ || palette != shownPalette_;
   showingGraphics_ = true;
   showingText_ = false;
+  shownPalette_ = palette;
   shownPaletteVersion_ = graphics.PaletteVersion();
   shownPageVersion_ = page.Version;
   shownPage_ = graphics.VisualPage();
-  shownDriver_ = graphics.Driver();
-  shownMode_ = graphics.Mode();
-  if (redrawAll) {
-    for (int i = 0; i < 16; ++i) shownPalette_[std::size_t(i)] = Argb(graphics.ShownColour(i));
-    shownIndices_.assign(page.Pixels.size(), 0);
-  }
+  if (redrawAll) shownIndices_.assign(page.Pixels.size(), 0);
   Rows rows;
   for (int y = 0; y < page.Height; ++y) {
     const std::size_t start = std::size_t(y * page.Width);

@@ -61,7 +61,7 @@ class FrameConverter {
   std::vector<std::uint8_t> shownIndices_;
   std::array<std::uint32_t, 16> shownPalette_{};
   std::uint64_t shownPaletteVersion_ = 0, shownPageVersion_ = 0;
-  int shownPage_ = -1, shownDriver_ = -1, shownMode_ = -1;
+  int shownPage_ = -1;
 };
 
 }  // namespace trollwick

@@ -15,6 +15,8 @@ constexpr int kBaseWidth = 640, kBaseHeight = 480;
 constexpr int kMinWidth = 320, kMinHeight = 240;
 // Waits shorter than this are left to add up in the machine.
 constexpr std::int64_t kShortestWaitMicros = 500;
+// How long the window's events are not looked at again after a look that found nothing.
+constexpr std::int64_t kEventCheckMicros = 2000;
 
 int InitialScale() {
   SDL_Rect usable{};
@@ -86,9 +88,10 @@ void SdlHost::SpeakerChanged(int hertz, std::int64_t atMicros) {
 }
 
 void SdlHost::Wait(std::int64_t deadline, bool wakeOnKey) {
+  // A game that polls the keyboard comes back within moments of the last look at the
+  // window's events; looking again so soon would cost a round trip to the display.
+  if (Now() - lastEventCheck_ >= kEventCheckMicros) HandlePendingEvents();
   for (;;) {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) HandleEvent(event);
     // The close button ends the program as the game's own exit does.
     if (quit_) throw ProgramEnd{0};
     Refresh();
@@ -98,8 +101,19 @@ void SdlHost::Wait(std::int64_t deadline, bool wakeOnKey) {
     std::int64_t wakeAt = NextRedrawAt(now);
     if (deadline >= 0 && (wakeAt < 0 || deadline < wakeAt)) wakeAt = deadline;
     const int timeout = wakeAt < 0 ? -1 : int(std::max<std::int64_t>(1, (wakeAt - now + 500) / 1000));
-    if (SDL_WaitEventTimeout(&event, timeout)) HandleEvent(event);
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, timeout)) {
+      HandleEvent(event);
+      HandlePendingEvents();
+    }
+    lastEventCheck_ = Now();
   }
+}
+
+void SdlHost::HandlePendingEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) HandleEvent(event);
+  lastEventCheck_ = Now();
 }
 
 void SdlHost::HandleEvent(const SDL_Event& event) {

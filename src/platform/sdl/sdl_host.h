@@ -44,6 +44,7 @@ class SdlHost final : public Host {
  private:
   bool CreateWindow(std::string& error);
   bool CreatePresenter(std::string& error);
+  void HandlePendingEvents();
   void HandleEvent(const SDL_Event& event);
   void HandleKeyPress(const SDL_KeyboardEvent& press);
   void ToggleFullscreen();
@@ -62,6 +63,7 @@ class SdlHost final : public Host {
   bool showAll_ = true;
   bool presentPending_ = true;
   std::int64_t lastPresent_ = -kFrameMicros;
+  std::int64_t lastEventCheck_ = 0;
   bool dropText_ = false;  // the text input of a key press already taken as a key
   bool quit_ = false;
   std::unique_ptr<SdlSpeaker> speaker_;
