@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Measures the window frontend's CPU use while it idles at the main menu under Xvfb (goal:
+# at most 2 % of one core), at the window's first size and enlarged to 1280x960.
+# Needs Xvfb and xdotool. Usage: bench/window_idle_cpu.sh [build-dir] [seconds]
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$top/build}
+seconds=${2:-10}
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null || { echo "window_idle_cpu: needs $tool (apt-get install xvfb xdotool)" >&2; exit 2; }
+done
+[ -f "$build/game/file01.tw2" ] || { echo "window_idle_cpu: no game data in $build/game; build first" >&2; exit 2; }
+
+display=90
+while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
+work=$(mktemp -d)
+xvfb=""
+game=""
+cleanup() {
+  [ -n "$game" ] && kill "$game" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+export DISPLAY=":$display"
+
+cp -r "$build/game" "$work/game"
+"$build/trollwick" --window --dir "$work/game" >"$work/game.log" 2>&1 &
+game=$!
+window=""
+for _ in $(seq 50); do window=$(xdotool search --name '^TROLLWICK$' 2>/dev/null | head -1) && [ -n "$window" ] && break; sleep 0.1; done
+[ -n "$window" ] || { echo "window_idle_cpu: the window did not open" >&2; cat "$work/game.log" >&2; exit 1; }
+sleep 1
+xdotool key --window "$window" Return  # from the title screen to the main menu
+sleep 2
+
+ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
+measure() {
+  local start end
+  start=$(ticks)
+  sleep "$seconds"
+  end=$(ticks)
+  awk -v used=$((end - start)) -v hz="$(getconf CLK_TCK)" -v s="$seconds" -v size="$1" \
+    'BEGIN { printf "window idle at the main menu (%s): %.2f %% of one core over %d s\n", size, 100 * used / hz / s, s }'
+}
+measure "$(xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}')"
+xdotool windowsize "$window" 1280 960
+sleep 1
+measure 1280x960
