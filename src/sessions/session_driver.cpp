@@ -226,10 +226,7 @@ class SessionLoop {
       if (other == player_) continue;
       int slot = 1;
       const Square at = SeenSquare(context_, other, slot);
-      const bool visible = sessions_.NightFishing != 0
-                               ? std::abs(at.X - me.X) <= 1 && std::abs(at.Y - me.Y) <= 1
-                               : me.X - 8 < at.X && at.X < me.X + 9 && me.Y - 5 < at.Y && at.Y < me.Y + 6;
-      if (visible) ShowOtherAngler(context_, at.X - me.X + 8, at.Y - me.Y + 5, other, slot);
+      if (OtherAnglerVisible(sessions_.NightFishing != 0, {me.X, me.Y}, at)) ShowOtherAngler(context_, at.X - me.X + 8, at.Y - me.Y + 5, other, slot);
     }
   }
 
@@ -329,5 +326,10 @@ class SessionLoop {
 }  // namespace
 
 void RunSession(SessionContext& context) { SessionLoop(context).Run(); }
+
+bool OtherAnglerVisible(bool night, Square me, Square other) {
+  if (night) return std::abs(other.X - me.X) <= 1 && std::abs(other.Y - me.Y) <= 1;
+  return me.X - 8 < other.X && other.X < me.X + 9 && me.Y - 5 < other.Y && other.Y < me.Y + 6;
+}
 
 }  // namespace trollwick

@@ -52,6 +52,8 @@ void NewRoundOrder(SessionContext& context);
 bool AllOut(SessionContext& context);
 // The quarter-minute slot of a turn that a player's time left falls in (8 bits).
 int TurnSlot(int sessionHours, int round, double timeLeft);
+// Another angler is drawn inside the map view by day, next to the player at night.
+bool OtherAnglerVisible(bool night, Square me, Square other);
 void ShowOtherAngler(SessionContext& context, int cellX, int cellY, int player, int slot);
 void UpdateTimeLeft(SessionContext& context, int player);
 void StatusLines(SessionContext& context, int player, bool noHelp);
