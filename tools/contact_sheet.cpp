@@ -1,11 +1,12 @@
 // trolldata contact-sheet --source DIR --out FILE: every fish picture, map tile and rig
 // picture at four times its size under its number, in one PNG for reviewing the art.
+#include "contact_sheet.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "data_sources.h"
 #include "platform/headless/png_writer.h"
 #include "platform/pc/font8x8.h"
 #include "tool_options.h"
@@ -14,15 +15,12 @@ namespace trollwick::tools {
 
 namespace {
 
-constexpr int kScale = 4;
-constexpr int kSheetWidth = 1920;
-constexpr int kGap = 16;
+constexpr int kScale = kSheetScale;
+constexpr int kGap = kSheetGap;
 constexpr int kLabelScale = 2;
-constexpr int kLabelHeight = 8 * kLabelScale + 4;
+constexpr int kLabelHeight = kSheetLabelHeight;
 constexpr Rgb kBackground{24, 24, 28};
 constexpr Rgb kText{240, 240, 240};
-// Transparent pixels show as a dim checkerboard, unlike any of the PC's colours.
-constexpr Rgb kChecker[2] = {{48, 48, 60}, {64, 64, 78}};
 
 // One picture to show: colours 0-15, or -1 where nothing is drawn.
 struct Swatch {
@@ -143,8 +141,8 @@ void DrawText(RgbImage& image, int x, int y, const std::string& text) {
       for (int col = 0; col < 8; ++col)
         if (glyph[std::size_t(row)] & (0x80 >> col))
           for (int d = 0; d < kLabelScale * kLabelScale; ++d)
-            PutPixel(image, x + (int(i) * 8 + col) * kLabelScale + d % kLabelScale, y + row * kLabelScale + d / kLabelScale,
-                     kText);
+            PutPixel(image, x + (int(i) * 8 + col) * kLabelScale + d % kLabelScale,
+                     y + row * kLabelScale + d / kLabelScale, kText);
   }
 }
 
@@ -155,13 +153,25 @@ void DrawSwatch(RgbImage& image, const Placed& placed) {
   for (int y = 0; y < s.Height; ++y)
     for (int x = 0; x < s.Width; ++x) {
       const int colour = s.Pixels[std::size_t(y * s.Width + x)];
-      const Rgb rgb = colour < 0 ? kChecker[(x + y) % 2] : PcColours()[std::size_t(colour)];
+      const Rgb rgb = colour < 0 ? kSheetChecker[(x + y) % 2] : PcColours()[std::size_t(colour)];
       for (int d = 0; d < kScale * kScale; ++d)
         PutPixel(image, placed.X + x * kScale + d % kScale, top + y * kScale + d / kScale, rgb);
     }
 }
 
 }  // namespace
+
+RgbImage ContactSheetImage(const CompiledData& data) {
+  const std::vector<Section> sections = SheetSections(data);
+  const Layout layout = LayOut(sections);
+  RgbImage image;
+  image.Width = kSheetWidth;
+  image.Height = layout.Height;
+  image.Pixels.assign(std::size_t(image.Width * image.Height), kBackground);
+  for (const Heading& heading : layout.Headings) DrawText(image, kGap, heading.Y, *heading.Text);
+  for (const Placed& placed : layout.Swatches) DrawSwatch(image, placed);
+  return image;
+}
 
 int ContactSheet(const ToolOptions& options) {
   const std::filesystem::path source = options.Get("source", "data");
@@ -173,15 +183,7 @@ int ContactSheet(const ToolOptions& options) {
     std::fprintf(stderr, "trolldata: %s\n", e.what());
     return 1;
   }
-  const std::vector<Section> sections = SheetSections(data);
-  const Layout layout = LayOut(sections);
-  RgbImage image;
-  image.Width = kSheetWidth;
-  image.Height = layout.Height;
-  image.Pixels.assign(std::size_t(image.Width * image.Height), kBackground);
-  for (const Heading& heading : layout.Headings) DrawText(image, kGap, heading.Y, *heading.Text);
-  for (const Placed& placed : layout.Swatches) DrawSwatch(image, placed);
-  if (!WritePng(out, image)) {
+  if (!WritePng(out, ContactSheetImage(data))) {
     std::fprintf(stderr, "trolldata: cannot write %s\n", out.c_str());
     return 1;
   }
