@@ -53,15 +53,36 @@ TEST(DataCompiler, ShippedSourcesPassEveryCheck) {
   EXPECT_EQ(c.TackleCatalog.Items[8].Name, "Hellgrammites");
   EXPECT_EQ(c.DefaultHoles[1].SpeciesOdds[33], 255);
   EXPECT_EQ(data.Lists.File02Tiles.back(), 102);
+  // Every fish has baits it wants and baits it ignores, and every bait and lure has a
+  // species that loves it.
   for (int s = 1; s <= kSpeciesCount; ++s) {
-    // Every species, the snag and the turtle included, takes something and ignores something.
-    int loved = 0, ignored = 0;
+    if (s == 32) continue;  // the snag takes anything a little
+    int best = 0, ignored = 0;
     for (int k = 1; k <= kPrefColumns; ++k) {
-      loved += c.SpeciesPref[s][k].PrefAttraction >= 12;
+      best = std::max(best, int(c.SpeciesPref[s][k].PrefAttraction));
       ignored += c.SpeciesPref[s][k].PrefAttraction == 0;
     }
-    EXPECT_GT(loved, 0) << s;
-    EXPECT_GT(ignored, s == 32 ? -1 : 0) << s;
+    EXPECT_GE(best, 30) << "species " << s;
+    EXPECT_GT(ignored, 0) << "species " << s;
+  }
+  for (int k = 1; k <= kPrefColumns; ++k) {
+    int best = 0;
+    for (int s = 1; s <= kSpeciesCount; ++s) best = std::max(best, int(c.SpeciesPref[s][k].PrefAttraction));
+    EXPECT_GE(best, 60) << "column " << k;
+  }
+}
+
+// Weights an angler would believe: length^3 / (divisor x 50) against typical fish.
+TEST(DataCompiler, ShippedSpeciesWeighWhatRealFishWeigh) {
+  const CompiledData data = CompileDataSources(kSources);
+  struct Case {
+    int Species;
+    double Length, Pounds;
+  };
+  for (const Case& c : {Case{2, 7, 0.27}, Case{9, 18, 2.24}, Case{10, 16, 2.26}, Case{12, 24, 3.38}, Case{15, 18, 2.02},
+                        Case{24, 15, 1.88}, Case{34, 24, 6.22}, Case{42, 36, 20.0}}) {
+    const double divisor = data.Catalog.SpeciesTable[c.Species].WeightDivisor();
+    EXPECT_NEAR(c.Length * c.Length * c.Length / (divisor * 50), c.Pounds, c.Pounds * 0.15) << c.Species;
   }
 }
 
