@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+
+#include "characters/character.h"
+#include "characters/character_file.h"
+#include "scenarios/scenario.h"
+#include "sessions/session_driver.h"
+#include "shell/screen.h"
+#include "world/catalog.h"
+#include "world/hazards.h"
+#include "world/map_fixture.h"
+#include "world/startup_data.h"
+#include "world/world_file.h"
+
+namespace trollwick {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Scenario;
+
+// A character file in the game directory, at a world, with extra items.
+void WriteCharacter(const fs::path& directory, const std::string& name, int world, std::vector<int> items) {
+  Character c = NewCharacter(name, CharacterFileName(name), "");
+  c.World = std::uint8_t(world);
+  for (int item : items) c.Inventory[item] = 1;
+  const CharacterBytes bytes = EncodeCharacter(c);
+  std::ofstream out(directory / CharacterFileName(name), std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+// The snap (from 1) of a snap log.
+std::string SnapNumber(const std::string& snaps, int n) {
+  const std::string mark = "--- snap " + std::to_string(n) + " ---\n";
+  const std::size_t at = snaps.find(mark);
+  if (at == std::string::npos) return {};
+  const std::size_t from = at + mark.size();
+  return snaps.substr(from, snaps.find("--- snap", from) - from);
+}
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// From the title screen through the relaxing menus to the map of the character's world.
+constexpr char kToTheMap[] = "{Enter}1{Enter}1{Enter}1{Enter}1{Enter}{Enter}x";
+
+TEST(SessionScenario, ARelaxingAfternoonAtCityParkLake) {
+  Scenario game;
+  if (!fs::exists(game.Directory() / "world1.tw2")) GTEST_SKIP() << "City Park Lake is not built";
+  WriteCharacter(game.Directory(), "Al", 1, {121});
+  const std::string keys = std::string(kToTheMap) +
+                           "{Right}{Up}{Up}{Up}{Up}{Snap}n" +                      // 1: the pier's hole
+                           "{Down}{Down}{Left}{Left}{Left}{Left}{Left}{Left}{Up}" +  // to the rowboat
+                           "E{Snap}{Right}m{SnapColors}m{SnapColors}" +             // 2, 3, 4
+                           "D{Snap}y{Snap}{Esc}";                                   // 5, 6
+  const auto result = game.Run(keys);
+  EXPECT_EQ(result.Status, 0);
+  const std::string& snaps = result.Snaps;
+  const std::string hole = SnapNumber(snaps, 1);
+  EXPECT_TRUE(Has(hole, "You are at the following hole:")) << hole;
+  EXPECT_TRUE(Has(hole, "Fishing Pier")) << hole;
+  EXPECT_TRUE(Has(hole, "Do you want to fish here now (Y/N):"));
+  EXPECT_TRUE(Has(SnapNumber(snaps, 2), "Enter Boat")) << SnapNumber(snaps, 2);
+  EXPECT_EQ(testing::CellColours(SnapNumber(snaps, 3), 33, 10), "70");  // "Motor On" in white on black
+  EXPECT_EQ(testing::CellColours(SnapNumber(snaps, 4), 33, 10), "00");  // and off again
+  EXPECT_TRUE(Has(SnapNumber(snaps, 5), "Are you sure you want to end now? (Y/N):"));
+  EXPECT_TRUE(Has(SnapNumber(snaps, 6), "1. Go Fishin'")) << SnapNumber(snaps, 6);
+}
+
+TEST(SessionScenario, ATwoPlayerTournamentChangesTurns) {
+  Scenario game;
+  if (!fs::exists(game.Directory() / "world2.tw2")) GTEST_SKIP() << "world 2 is not built";
+  WriteCharacter(game.Directory(), "Ann", 2, {});
+  WriteCharacter(game.Directory(), "Bob", 2, {});
+  const std::string keys = std::string("{Enter}1{Enter}2{Enter}y{Enter}1{Enter}2{Enter}") +  // two players
+                           "{Snap}{Enter}1{Enter}x" +              // 1: the worlds; world 2, one hour
+                           "{Snap}x{Wait 1000000}{Snap}{Space}" +  // 2: who is first; 3: the turn is up
+                           "Dy{Snap}{Space}Dy{Snap}{Esc}";         // 4: next; both end; 5: main menu
+  const auto result = game.Run(keys);
+  EXPECT_EQ(result.Status, 0);
+  const std::string& snaps = result.Snaps;
+  EXPECT_TRUE(Has(SnapNumber(snaps, 1), "Tournament at which world:")) << SnapNumber(snaps, 1);
+  EXPECT_TRUE(Has(SnapNumber(snaps, 1), "No Tournaments at City Park Lake"));
+  EXPECT_TRUE(Has(SnapNumber(snaps, 2), "Youre up first, ")) << SnapNumber(snaps, 2);
+  const std::string turn = SnapNumber(snaps, 3);
+  EXPECT_TRUE(Has(turn, "Your turn for this round is up!")) << turn;
+  EXPECT_TRUE(Has(turn, "Next player is "));
+  EXPECT_TRUE(Has(SnapNumber(snaps, 4), "Next player is ")) << SnapNumber(snaps, 4);
+  EXPECT_TRUE(Has(SnapNumber(snaps, 5), "1. Go Fishin'")) << SnapNumber(snaps, 5);
+}
+
+// The game's catalog, read from the build's game directory.
+struct RealData {
+  testing::MapFixture Fixture;
+  explicit RealData(const std::string& keys = "") : Fixture(keys) {
+    Shell& shell = Fixture.pc.shell;
+    for (const auto& entry : fs::directory_iterator(TROLLWICK_GAME_DIR))
+      fs::copy(entry.path(), Fixture.pc.directory.Path() / entry.path().filename());
+    Fixture.catalog = Catalog{};
+    SetStartupDefaults(Fixture.catalog);
+    LoadStartupData(shell, Fixture.catalog);
+  }
+};
+
+std::vector<int> ShippedWorlds() {
+  std::vector<int> worlds;
+  for (int w = 1; w <= 30; ++w)
+    if (fs::exists(fs::path(TROLLWICK_GAME_DIR) / WorldFileName(w))) worlds.push_back(w);
+  return worlds;
+}
+
+bool OnTheMap(const WorldState& world, int x, int y) {
+  for (int r = 1; r <= world.RegionCount; ++r) {
+    const Region& region = world.Regions[r];
+    if (x > region.X && x <= region.X + region.Width && y > region.Y && y <= region.Y + region.Height) return true;
+  }
+  return false;
+}
+
+TEST(SessionScenario, EveryTakeoutRouteStaysOnTheMap) {
+  for (int w : ShippedWorlds()) {
+    RealData data("x");
+    testing::MapFixture& f = data.Fixture;
+    f.world.WorldNumber = w;
+    ASSERT_TRUE(LoadWorld(f.pc.shell, f.catalog, f.world)) << w;
+    if (!f.world.HasTakeoutRoute) continue;
+    // As the notice walks it: on foot, from the fixed point of the float trips.
+    int x = w == 6 ? 181 : 7;
+    int y = w == 6 ? 3 : 169;
+    EXPECT_TRUE(OnTheMap(f.world, x, y)) << "world " << w << " starts off the map";
+    const int keys = w == 6 ? 260 : kMaxRouteKeys;
+    for (int i = 1; i <= keys; ++i) {
+      MapMove(f.context, f.world.TakeoutRoute[i], 1, x, y);
+      ASSERT_TRUE(OnTheMap(f.world, x, y)) << "world " << w << " leaves the map at key " << i;
+    }
+    LoadWorld(f.pc.shell, f.catalog, f.world);
+    TakeoutNotice(f.context);  // the notice itself, with its key
+  }
+}
+
+// Random keys, with a second or so between them, for a whole session on every world.
+std::string MonkeyKeys(std::uint32_t seed, int count) {
+  static const char* kKeys[] = {"{Up}", "{Down}", "{Left}", "{Right}", "{Up}", "{Down}", "{Left}", "{Right}",
+                                "E",    "e",      "m",      "s",       " ",    "y",      "n",      "x",
+                                "{F1}", "{Enter}", "{Esc}", "{Space}", "Y",    "N"};
+  std::mt19937 random(seed);
+  std::string keys;
+  for (int i = 0; i < count; ++i) {
+    keys += "{Wait " + std::to_string(200 + random() % 2000) + "}";
+    keys += kKeys[random() % std::size(kKeys)];
+  }
+  return keys;
+}
+
+TEST(SessionScenario, MonkeysOnEveryWorldCrashNothing) {
+  for (int w : ShippedWorlds()) {
+    for (int players : {1, 2}) {
+      std::ostringstream snaps;
+      HeadlessHost host(ParseKeyScript(MonkeyKeys(std::uint32_t(w * 10 + players), 3000)), snaps);
+      testing::TempDirectory directory;
+      for (const auto& entry : fs::directory_iterator(TROLLWICK_GAME_DIR))
+        fs::copy(entry.path(), directory.Path() / entry.path().filename());
+      PcMachine machine(host, directory.Path());
+      GameRandom random;
+      random.Seed(std::uint32_t(w));
+      Shell shell(machine, random);
+      auto catalog = std::make_unique<Catalog>();
+      SetStartupDefaults(*catalog);
+      LoadStartupData(shell, *catalog);
+      auto world = std::make_unique<WorldState>();
+      world->WorldNumber = w;
+      ASSERT_TRUE(LoadWorld(shell, *catalog, *world)) << w;
+      CharactersState characters;
+      SessionsState sessions;
+      sessions.Settings.emplace();
+      sessions.Settings->Players = players;
+      sessions.Settings->Mode = players > 1 ? 1 : 0;
+      sessions.SessionHours = 1;
+      for (int i = 1; i <= players; ++i) {
+        characters.Players[i] = NewCharacter("Monkey " + std::to_string(i), "MONKEY.C2", "");
+        for (int item : {121, 122, 123, 189}) characters.Players[i]->Inventory[item] = 1;
+        characters.PlayerSessions[i].emplace();
+      }
+      SessionContext context{shell, *catalog, *world, characters, sessions};
+      OpenScreen(shell, kPlayScreen);
+      try {
+        RunSession(context);
+      } catch (const ProgramEnd&) {
+        // the keys ran out first
+      }
+      EXPECT_LE(characters.PlayerSessions[1]->TimeLeft, 60) << "world " << w;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace trollwick
