@@ -1,0 +1,201 @@
+// The fourteen built-in worlds the build compiles into the game directory.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "support/test_pc.h"
+#include "world/map_view.h"
+#include "world/startup_data.h"
+#include "world/world_file.h"
+
+namespace trollwick {
+namespace {
+
+constexpr int kShippedWorlds[] = {1, 2, 3, 4, 5, 6, 7, 8, 20, 21, 22, 23, 24, 25};
+constexpr int kUp = 72, kDown = 80, kLeft = 75, kRight = 77;
+
+// A test PC whose directory holds the built game files.
+struct ShippedWorlds : ::testing::Test {
+  ShippedWorlds() {
+    for (const auto& entry : std::filesystem::directory_iterator(TROLLWICK_GAME_DIR))
+      std::filesystem::copy(entry.path(), pc.directory.Path() / entry.path().filename());
+    for (int w = 1; w <= 25; ++w) catalog.WorldCheck[w] = BuiltInWorldCheck(w);
+    LoadTerrain();
+  }
+  // The terrain of the data files when the build made them; otherwise every code shows
+  // a glyph of its own, which is all the view tests need.
+  void LoadTerrain() {
+    for (int code = 1; code <= kMaxTileCode; ++code) catalog.TileInfo[code] = {std::uint8_t(code), 7, 10};
+    StartupFileLists lists;
+    for (int number : {6, 9}) {
+      if (!pc.shell.Data.Open(pc.machine, StartupFileName(number))) continue;
+      EXPECT_EQ(ReadStartupFile(pc.shell.Data, catalog, number, lists), "") << number;
+      pc.shell.Data.Close();
+    }
+  }
+  WorldState& Load(int number) {
+    world.WorldNumber = number;
+    EXPECT_TRUE(LoadWorld(pc.shell, catalog, world)) << number;
+    return world;
+  }
+  bool Covered(int x, int y) const {
+    for (int r = 1; r <= world.RegionCount; ++r) {
+      const Region& g = world.Regions[r];
+      if (x > g.X && x <= g.X + g.Width && y > g.Y && y <= g.Y + g.Height) return true;
+    }
+    return false;
+  }
+  template <typename Visit>
+  void ForEachSquare(Visit visit) {
+    for (int r = 1; r <= world.RegionCount; ++r) {
+      const Region& g = world.Regions[r];
+      for (int y = g.Y + 1; y <= g.Y + g.Height; ++y)
+        for (int x = g.X + 1; x <= g.X + g.Width; ++x) visit(x, y);
+    }
+  }
+
+  testing::TestPc pc;
+  Catalog catalog;
+  WorldState world;
+};
+
+bool SafeOnFoot(int code) {
+  return (code <= 28 && code != 3 && code != 16 && code != 17) || (code >= 69 && code <= 71);
+}
+
+TEST_F(ShippedWorlds, EveryWorldLoadsWithFourToTwelveHoles) {
+  for (int number : kShippedWorlds) {
+    Load(number);
+    EXPECT_EQ(pc.shell.AbortFlag, 0) << number;
+    EXPECT_GE(world.HoleCount, 4) << number;
+    EXPECT_LE(world.HoleCount, 12) << number;
+    EXPECT_LE(world.TileCount, kMaxTiles) << number;
+    EXPECT_TRUE(SafeOnFoot(TileAt(world, world.StartSquare.X, world.StartSquare.Y))) << number;
+  }
+  EXPECT_EQ(Load(1).WorldName.Str(), "City Park Lake           ");
+  EXPECT_EQ(Load(5).StoreName.Str(), "Southern Flagship Bait+ ");
+}
+
+TEST_F(ShippedWorlds, HoleStockRangesNeverOverlapAndStayBelowTheUserWorlds) {
+  std::bitset<kHoleStockEntries + 1> used;
+  for (int number : kShippedWorlds) {
+    Load(number);
+    for (int h = 1; h <= world.HoleCount; ++h) {
+      const int entry = world.HoleStockBase + h;
+      EXPECT_LE(entry, kUserStockOffset) << number;
+      EXPECT_FALSE(used[std::size_t(entry)]) << number << " hole " << h;
+      used.set(std::size_t(entry));
+    }
+  }
+}
+
+TEST_F(ShippedWorlds, EveryHoleAndRapidsSquareHasItsRecord) {
+  for (int number : kShippedWorlds) {
+    Load(number);
+    ForEachSquare([&](int x, int y) {
+      const int code = TileAt(world, x, y);
+      if (code >= 69 && code <= 71) {
+        EXPECT_NE(HoleAt(world, x, y), 0) << number << ": " << x << "," << y;
+      }
+      if (code >= 66 && code <= 68) {
+        EXPECT_NE(RapidsAt(world, x, y), 0) << number << ": " << x << "," << y;
+      }
+    });
+    for (int h = 1; h <= world.HoleCount; ++h) {
+      const int code = TileAt(world, world.Holes[h].X, world.Holes[h].Y);
+      EXPECT_TRUE(code >= 69 && code <= 71) << number << " hole " << h;
+    }
+    for (int r = 1; r <= world.RapidsCount; ++r) {
+      const RapidsRecord& run = world.RapidsList[r];
+      EXPECT_TRUE(TileAt(world, run.X, run.Y) >= 66 && TileAt(world, run.X, run.Y) <= 68) << number;
+      ASSERT_EQ(run.Direction, 2) << number;  // our runs all flow south
+      const int below = TileAt(world, run.X, run.Y + 1);
+      EXPECT_TRUE(below >= 29 && below <= 59) << number << ": water below rapids run " << r;
+    }
+  }
+}
+
+// A walker who steps onto a hole from dry land starts on the hole's edge cell on that
+// side; that cell must not be water, or walking in would be an incident.
+TEST_F(ShippedWorlds, WalkersEnterHolesOnDryCellsAndBoatsOnWater) {
+  struct Side {
+    int Dx, Dy, Column, Row;
+  } sides[] = {{0, 1, 5, 10}, {0, -1, 5, 1}, {1, 0, 10, 5}, {-1, 0, 1, 5}};
+  for (int number : kShippedWorlds) {
+    Load(number);
+    for (int h = 1; h <= world.HoleCount; ++h) {
+      const HoleRecord& hole = world.Holes[h];
+      bool byBoat = false;
+      for (const Side& s : sides) {
+        const int code = TileAt(world, hole.X + s.Dx, hole.Y + s.Dy);
+        if (code >= 25 && code <= 90 && !(code >= 69 && code <= 71)) byBoat = true;
+        if (SafeOnFoot(code) && code <= 28) {
+          EXPECT_LE(hole.Cells[s.Column][s.Row], 32) << number << " " << hole.Name.Str();
+        }
+      }
+      if (byBoat) {
+        EXPECT_GE(hole.Cells[5][5], 25) << number << " " << hole.Name.Str();
+      }
+    }
+  }
+}
+
+// The takeout notice walks the stored keys on foot from its fixed point.
+TEST_F(ShippedWorlds, BothRoutesStayOnTheMapAndOnSafeGround) {
+  struct Route {
+    int World, X, Y, Keys;
+  } routes[] = {{6, 181, 3, 260}, {21, 7, 169, 315}};
+  for (const Route& route : routes) {
+    Load(route.World);
+    ASSERT_TRUE(world.HasTakeoutRoute) << route.World;
+    EXPECT_GE(world.RouteLength, route.Keys) << route.World;
+    int x = route.X, y = route.Y;
+    for (int i = 1; i <= route.Keys; ++i) {
+      const int key = world.TakeoutRoute[i];
+      x += key == kRight ? 1 : key == kLeft ? -1 : 0;
+      y += key == kDown ? 1 : key == kUp ? -1 : 0;
+      ASSERT_TRUE(Covered(x, y)) << route.World << " key " << i;
+      ASSERT_TRUE(SafeOnFoot(TileAt(world, x, y))) << route.World << " key " << i;
+    }
+  }
+  for (int number : kShippedWorlds) {
+    if (number != 6 && number != 21) {
+      EXPECT_FALSE(Load(number).HasTakeoutRoute) << number;
+    }
+  }
+}
+
+TEST_F(ShippedWorlds, SecondBoatsAreRentedOnlyWhereThereIsASquareForThem) {
+  for (int number : kShippedWorlds) {
+    Load(number);
+    const bool square = world.SecondBoatSquare.X != 0 && world.SecondBoatSquare.Y != 0;
+    if (world.WorldItemSet[188]) {
+      EXPECT_TRUE(square) << number;
+    }
+    if (square) {
+      const int code = TileAt(world, world.SecondBoatSquare.X, world.SecondBoatSquare.Y);
+      EXPECT_TRUE(code >= 30 && code <= 35) << number;
+    }
+  }
+}
+
+TEST_F(ShippedWorlds, TheMapViewAroundEachStartSquareShowsTheWorld) {
+  for (int number : kShippedWorlds) {
+    Load(number);
+    pc.machine.ClearText();
+    MapViewContext view{pc.shell, catalog, world};
+    const Square start = world.StartSquare;
+    DrawMapView(view, start.X, start.Y, false);
+    for (int i = 1; i <= 16; ++i) {
+      for (int j = 1; j <= 10; ++j) {
+        const int code = i == 8 && j == 5 ? kWalkerMarker : TileAt(world, start.X + i - 8, start.Y + j - 5);
+        ASSERT_EQ(pc.Devices().Text.Cell(i + 5, j + 2).Char, catalog.TileInfo[code].Glyph)
+            << number << ": cell " << i << "," << j;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace trollwick
