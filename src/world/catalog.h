@@ -41,7 +41,8 @@ void SetStartupDefaults(Catalog& catalog);
 void SetIdentitySpeciesMap(Catalog& catalog);
 // The fixed values set after the files are read: WorldCheck[20..25] and Picture18[1..34].
 void SetLoadedDefaults(Catalog& catalog);
-// The check byte that a built-in world file of world 20..25 carries.
+// The check byte that the file of built-in world n (1..25) carries; file06 holds it for
+// worlds 1..20, start-up sets 20..25.
 std::uint8_t BuiltInWorldCheck(int world);
 
 }  // namespace trollwick
