@@ -35,7 +35,7 @@ class SessionLoop {
   }
 
  private:
-  int n() const { return Players(context_); }
+  int PlayerCount() const { return Players(context_); }
   bool Tournament() const { return sessions_.Settings && sessions_.Settings->Mode == 1; }
   PlayerSession& Current() { return SessionOf(context_, player_); }
   Platform& Pc() { return shell_.Pc; }
@@ -56,14 +56,14 @@ class SessionLoop {
     const WorldState& world = context_.World;
     sessions_.Round = 1;
     if (Tournament()) {
-      for (int i = 1; i <= n(); ++i) {
+      for (int i = 1; i <= PlayerCount(); ++i) {
         PlayerSession& s = SessionOf(context_, i);
         s.X = std::int16_t(world.TakeoutPoint.X + i - 1);
         s.Y = std::int16_t(world.TakeoutPoint.Y);
         s.InBoat = 1;
         s.Status = 0;
       }
-      if (n() > 1) NewRoundOrder(context_);
+      if (PlayerCount() > 1) NewRoundOrder(context_);
     } else {
       PlayerSession& s = SessionOf(context_, 1);
       s.X = std::int16_t(world.StartSquare.X);
@@ -102,7 +102,7 @@ class SessionLoop {
     sessions_.CurrentSlot = 1;
     sessions_.Map = MapState{};
     sessions_.TurnOver = false;
-    for (int i = 1; i <= n(); ++i) ResetPlayer(SessionOf(context_, i));
+    for (int i = 1; i <= PlayerCount(); ++i) ResetPlayer(SessionOf(context_, i));
     PlacePlayers();
     player_ = sessions_.TurnOrder[1];
     sessions_.ClockPhase = Pc().GetTime().Second % 4;
@@ -114,14 +114,14 @@ class SessionLoop {
       if (Tournament()) SessionOf(context_, 1).InBoat = 1;
     }
     RentedBoat();
-    for (int i = 1; i <= n(); ++i) {
+    for (int i = 1; i <= PlayerCount(); ++i) {
       PlayerSession& s = SessionOf(context_, i);
       s.TimeLeft = sessions_.SessionHours * 60.0;
       s.ShownMinutes = std::int16_t(sessions_.SessionHours * 60);
     }
     StatusLines(context_, player_, false);
     AlertTone(shell_);
-    if (n() > 1) {
+    if (PlayerCount() > 1) {
       shell_.Screen.TextLines[1] = "Youre up first, " + context_.Characters.Players[player_]->Name.Str();
       shell_.Screen.TextLines[2] = "Press any key to begin...";
       PrintLines(shell_, 2, 7);
@@ -136,14 +136,14 @@ class SessionLoop {
     if (sessions_.TurnOver) TurnChange();
     Tick();
     UpdateTimeLeft(context_, player_);
-    if (n() > 1) {
+    if (PlayerCount() > 1) {
       if (Current().TimeLeft < -15) Current().Status = kOut;
       RecordTrack(context_, TurnSlot(sessions_.SessionHours, sessions_.Round, Current().TimeLeft), player_,
                   sessions_.TurnIndex);
     }
     if (redraw_) Redraw();
     Keys();
-    if (n() == 1) {
+    if (PlayerCount() == 1) {
       const double left = Current().TimeLeft;
       if ((left < 0 && !Tournament()) || left < -16) end_ = true;
     }
@@ -157,7 +157,8 @@ class SessionLoop {
   // Moves TurnIndex on past the players who are out, filling their tracks for this round.
   void AdvanceTurn() {
     ++sessions_.TurnIndex;
-    while (sessions_.TurnIndex <= n() && SessionOf(context_, sessions_.TurnOrder[sessions_.TurnIndex]).Status == kOut) {
+    while (sessions_.TurnIndex <= PlayerCount() &&
+           SessionOf(context_, sessions_.TurnOrder[sessions_.TurnIndex]).Status == kOut) {
       sessions_.CurrentSlot = 0;
       RecordTrack(context_, kTrackSlots, sessions_.TurnOrder[sessions_.TurnIndex], sessions_.TurnIndex);
       ++sessions_.TurnIndex;
@@ -175,7 +176,7 @@ class SessionLoop {
     sessions_.CurrentSlot = 0;
     AdvanceTurn();
     EraseLastMessage();
-    if (sessions_.TurnIndex > n()) {
+    if (sessions_.TurnIndex > PlayerCount()) {
       NewRoundOrder(context_);
       ++sessions_.Round;
       if (sessions_.Round > 4 * sessions_.SessionHours + 1) end_ = true;
@@ -187,7 +188,7 @@ class SessionLoop {
     sessions_.TurnOver = false;
     TurnChangeNotice(context_, player_);
     StatusLines(context_, player_, false);
-    if (sessions_.TurnIndex < n()) {
+    if (sessions_.TurnIndex < PlayerCount()) {
       Track& track = sessions_.Tracks[sessions_.TurnIndex];
       track.X[1] = Current().X;
       track.Y[1] = Current().Y;
@@ -222,11 +223,12 @@ class SessionLoop {
 
   void ShowOthers() {
     const PlayerSession& me = Current();
-    for (int other = 1; other <= n(); ++other) {
+    for (int other = 1; other <= PlayerCount(); ++other) {
       if (other == player_) continue;
       int slot = 1;
       const Square at = SeenSquare(context_, other, slot);
-      if (OtherAnglerVisible(sessions_.NightFishing != 0, {me.X, me.Y}, at)) ShowOtherAngler(context_, at.X - me.X + 8, at.Y - me.Y + 5, other, slot);
+      if (OtherAnglerVisible(sessions_.NightFishing != 0, {me.X, me.Y}, at))
+        ShowOtherAngler(context_, at.X - me.X + 8, at.Y - me.Y + 5, other, slot);
     }
   }
 
@@ -262,7 +264,7 @@ class SessionLoop {
   void Redraw() {
     const PlayerSession& s = Current();
     DrawMapView(view_, s.X, s.Y, s.InBoat == 1);
-    if (n() > 1) ShowOthers();
+    if (PlayerCount() > 1) ShowOthers();
     redraw_ = false;
     MotorTrouble();
     PendingHole();

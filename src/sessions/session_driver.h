@@ -30,6 +30,7 @@ class SessionMapHooks final : public MapHooks {
   bool OtherAnglerAt(int player, int x, int y) override;
   void StopMotor(int player) override;
   void StatusLines(int player, bool noHelp) override;
+  void UpdateTimeLeft(int player) override;
   void ShowMessage(int number, int row, int colour) override;
 
  private:

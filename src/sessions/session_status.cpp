@@ -31,9 +31,7 @@ int Players(const SessionContext& context) {
   return settings ? settings->Players : 1;
 }
 
-PlayerSession& SessionOf(SessionContext& context, int player) {
-  return *context.Characters.PlayerSessions[player];
-}
+PlayerSession& SessionOf(SessionContext& context, int player) { return *context.Characters.PlayerSessions[player]; }
 
 void StatusLines(SessionContext& context, int player, bool noHelp) {
   Shell& shell = context.Shell;
@@ -80,8 +78,9 @@ void StopMotor(SessionContext& context, int player) {
 AnglerRef SessionMapHooks::Angler(int player) {
   PlayerSession& s = SessionOf(context_, player);
   Character& c = *context_.Characters.Players[player];
-  return AnglerRef{s.X,        s.Y,          s.InBoat,    s.IncidentState, s.Motor,    s.Status, s.ItemsLost,
-                   s.BaitLost, s.LineLostFeet, s.MotorCost, s.TimeLeft,      c.Inventory, c.HoleStock};
+  return AnglerRef{s.X,        s.Y,         s.InBoat,   s.IncidentState, s.Motor,
+                   s.Status,   s.ItemsLost, s.BaitLost, s.LineLostFeet,  s.MotorCost,
+                   s.TimeLeft, c.Inventory, c.HoleStock};
 }
 
 bool SessionMapHooks::OtherAnglerAt(int player, int x, int y) {
@@ -96,6 +95,8 @@ bool SessionMapHooks::OtherAnglerAt(int player, int x, int y) {
 void SessionMapHooks::StopMotor(int player) { trollwick::StopMotor(context_, player); }
 
 void SessionMapHooks::StatusLines(int player, bool noHelp) { trollwick::StatusLines(context_, player, noHelp); }
+
+void SessionMapHooks::UpdateTimeLeft(int player) { trollwick::UpdateTimeLeft(context_, player); }
 
 void SessionMapHooks::ShowMessage(int number, int row, int colour) {
   ShowFishingMessage(context_.Shell, number, row, colour);

@@ -52,8 +52,8 @@ Square SeenSquare(SessionContext& context, int player, int& slot) {
   const PlayerSession& session = SessionOf(context, player);
   const int k = TurnPositionOf(sessions, player);
   slot = 1;
-  if (k > sessions.TurnIndex || k == 0 || k >= Players(context) ||
-      sessions.CurrentSlot < 1 || sessions.CurrentSlot > kTrackSlots)
+  if (k > sessions.TurnIndex || k == 0 || k >= Players(context) || sessions.CurrentSlot < 1 ||
+      sessions.CurrentSlot > kTrackSlots)
     return {session.X, session.Y};
   slot = sessions.CurrentSlot;
   const Track& track = sessions.Tracks[k];

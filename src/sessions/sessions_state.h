@@ -16,9 +16,9 @@ inline constexpr int kNoPlayer = 247;  // TurnOrder beyond the number of players
 inline constexpr int kTrackSlots = 64;
 
 struct SessionSettings {
-  int Mode = 0;     // 0 relaxing, 1 tournament
-  int Players = 1;  // 1..4
-  int WinningsMode = 1;  // 1 proportional, 2 winner takes all, 3 all to charity
+  int Mode = 0;                                    // 0 relaxing, 1 tournament
+  int Players = 1;                                 // 1..4
+  int WinningsMode = 1;                            // 1 proportional, 2 winner takes all, 3 all to charity
   Table<std::uint8_t, 1, kSpecies> DailyLimit;     // 99: no limit
   Table<std::uint8_t, 1, kSpecies> MinimumLength;  // inches; 0: none
   std::bitset<48> AllowedSpecies;

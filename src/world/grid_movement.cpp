@@ -31,8 +31,7 @@ struct GridMove {
 };
 
 // The terrain rules of the grid cell a move aims at.
-void CellRules(MapContext& context, int source, int key, int player, int column, int& row,
-               GridMove& move) {
+void CellRules(MapContext& context, int source, int key, int player, int column, int& row, GridMove& move) {
   Shell& shell = context.View.Shell;
   BoundedString<80>& message = shell.Screen.MessageLine;
   const AnglerRef angler = context.Hooks.Angler(player);
@@ -118,10 +117,22 @@ void GridStep(MapContext& context, int source, int key, int player, int& column,
   shell.Screen.MessageLine = "";
   GridMove move{column, row};
   switch (key) {
-    case kKeyUp: --move.Nr; shell.Screen.MessageLine = "North"; break;
-    case kKeyDown: ++move.Nr; shell.Screen.MessageLine = "South"; break;
-    case kKeyLeft: --move.Nc; shell.Screen.MessageLine = "West"; break;
-    case kKeyRight: ++move.Nc; shell.Screen.MessageLine = "East"; break;
+    case kKeyUp:
+      --move.Nr;
+      shell.Screen.MessageLine = "North";
+      break;
+    case kKeyDown:
+      ++move.Nr;
+      shell.Screen.MessageLine = "South";
+      break;
+    case kKeyLeft:
+      --move.Nc;
+      shell.Screen.MessageLine = "West";
+      break;
+    case kKeyRight:
+      ++move.Nc;
+      shell.Screen.MessageLine = "East";
+      break;
     default: break;
   }
   if (source == 0 && !InGrid(move.Nc, move.Nr)) {

@@ -192,8 +192,8 @@ void RunRapids(MapContext& context, int rapids, int player) {
   MoveWithinGrid(context, rapids, player, column, row);
 
   const int d = context.View.World.RapidsList[rapids].Direction;
-  const bool through = row == kOutOfGrid || (d == 1 && row == 0) || (d == 2 && row > 10) ||
-                       (d == 3 && column > 10) || (d == 4 && column == 0);
+  const bool through = row == kOutOfGrid || (d == 1 && row == 0) || (d == 2 && row > 10) || (d == 3 && column > 10) ||
+                       (d == 4 && column == 0);
   if (through) {
     if (d == 1) --angler.Y;
     if (d == 2) ++angler.Y;

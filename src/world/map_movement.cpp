@@ -23,10 +23,22 @@ bool Owns(const AnglerRef& angler, int item) { return angler.Inventory[item] > 0
 // Applies an arrow key to (x, y) and names its direction in MessageLine.
 void StepByKey(Shell& shell, int key, int& x, int& y, std::string_view& word) {
   switch (key) {
-    case kKeyUp: --y; word = "North"; break;
-    case kKeyDown: ++y; word = "South"; break;
-    case kKeyLeft: --x; word = "West"; break;
-    case kKeyRight: ++x; word = "East"; break;
+    case kKeyUp:
+      --y;
+      word = "North";
+      break;
+    case kKeyDown:
+      ++y;
+      word = "South";
+      break;
+    case kKeyLeft:
+      --x;
+      word = "West";
+      break;
+    case kKeyRight:
+      ++x;
+      word = "East";
+      break;
     default: return;
   }
   shell.Screen.MessageLine = word;
@@ -134,14 +146,12 @@ void CommandKey(MapContext& context, int player, int x, int y, const AnglerRef& 
         step.Error = true;
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
 // A refused move whose failure may still, after three bumps, capsize the boat.
-void RefuseWithCapsizeChance(MapContext& context, int player, const AnglerRef& angler, Step& step,
-                             int x, int y) {
+void RefuseWithCapsizeChance(MapContext& context, int player, const AnglerRef& angler, Step& step, int x, int y) {
   step.Nx = x;
   step.Ny = y;
   step.Error = true;
@@ -167,8 +177,8 @@ void BoatTerrain(MapContext& context, int player, int x, int y, const AnglerRef&
     if (r == 0) return;  // a start square without its run in the file is plain water
     context.Map.CurrentHole = kRapidsHoleBase + r;
     const int d = context.View.World.RapidsList[r].Direction;
-    if ((d == 1 && step.Key == kKeyDown) || (d == 2 && step.Key == kKeyUp) ||
-        (d == 3 && step.Key == kKeyLeft) || (d == 4 && step.Key == kKeyRight)) {
+    if ((d == 1 && step.Key == kKeyDown) || (d == 2 && step.Key == kKeyUp) || (d == 3 && step.Key == kKeyLeft) ||
+        (d == 4 && step.Key == kKeyRight)) {
       context.Map.CurrentHole = 0;
       step.Nx = x;
       step.Ny = y;
@@ -344,11 +354,11 @@ void Horsenettle(Shell& shell) {
 }
 
 int FlowRelation(int key, int direction) {
-  if ((key == kKeyUp && direction == 0) || (key == kKeyDown && direction == 1) ||
-      (key == kKeyLeft && direction == 3) || (key == kKeyRight && direction == 2))
+  if ((key == kKeyUp && direction == 0) || (key == kKeyDown && direction == 1) || (key == kKeyLeft && direction == 3) ||
+      (key == kKeyRight && direction == 2))
     return 1;
-  if ((key == kKeyUp && direction == 1) || (key == kKeyDown && direction == 0) ||
-      (key == kKeyLeft && direction == 2) || (key == kKeyRight && direction == 3))
+  if ((key == kKeyUp && direction == 1) || (key == kKeyDown && direction == 0) || (key == kKeyLeft && direction == 2) ||
+      (key == kKeyRight && direction == 3))
     return 2;
   return 0;
 }

@@ -48,11 +48,10 @@ TEST(SessionScenario, ARelaxingAfternoonAtCityParkLake) {
   Scenario game;
   if (!fs::exists(game.Directory() / "world1.tw2")) GTEST_SKIP() << "City Park Lake is not built";
   WriteCharacter(game.Directory(), "Al", 1, {121});
-  const std::string keys = std::string(kToTheMap) +
-                           "{Right}{Up}{Up}{Up}{Up}{Snap}n" +                      // 1: the pier's hole
-                           "{Down}{Down}{Left}{Left}{Left}{Left}{Left}{Left}{Up}" +  // to the rowboat
-                           "E{Snap}{Right}m{SnapColors}m{SnapColors}" +             // 2, 3, 4
-                           "D{Snap}y{Snap}{Esc}";                                   // 5, 6
+  const std::string keys = std::string(kToTheMap) + "{Right}{Up}{Up}{Up}{Up}{Snap}n" +  // 1: the pier's hole
+                           "{Down}{Down}{Left}{Left}{Left}{Left}{Left}{Left}{Up}" +     // to the rowboat
+                           "E{Snap}{Right}m{SnapColors}m{SnapColors}" +                 // 2, 3, 4
+                           "D{Snap}y{Snap}{Esc}";                                       // 5, 6
   const auto result = game.Run(keys);
   EXPECT_EQ(result.Status, 0);
   const std::string& snaps = result.Snaps;
@@ -140,9 +139,9 @@ TEST(SessionScenario, EveryTakeoutRouteStaysOnTheMap) {
 
 // Random keys, with a second or so between them, for a whole session on every world.
 std::string MonkeyKeys(std::uint32_t seed, int count) {
-  static const char* kKeys[] = {"{Up}", "{Down}", "{Left}", "{Right}", "{Up}", "{Down}", "{Left}", "{Right}",
-                                "E",    "e",      "m",      "s",       " ",    "y",      "n",      "x",
-                                "{F1}", "{Enter}", "{Esc}", "{Space}", "Y",    "N"};
+  static const char* kKeys[] = {"{Up}", "{Down}",  "{Left}", "{Right}", "{Up}", "{Down}", "{Left}", "{Right}",
+                                "E",    "e",       "m",      "s",       " ",    "y",      "n",      "x",
+                                "{F1}", "{Enter}", "{Esc}",  "{Space}", "Y",    "N"};
   std::mt19937 random(seed);
   std::string keys;
   for (int i = 0; i < count; ++i) {

@@ -169,7 +169,7 @@ TEST(GameModeMenu, ATournamentUsesTheTicketsOfThoseAway) {
   EXPECT_TRUE(h.Shown("Remember to return to the weigh-in before time expires."));
   EXPECT_EQ(h.world.WorldNumber, 2);
   EXPECT_EQ(h.characters.Players[1]->Inventory[197], 0);
-  EXPECT_EQ(h.characters.Players[1]->World, 1);  // the character's own world stays
+  EXPECT_EQ(h.characters.Players[1]->World, 1);      // the character's own world stays
   EXPECT_EQ(h.characters.PlayerSessions[1]->X, 12);  // placed at the takeout point
   EXPECT_EQ(h.characters.PlayerSessions[1]->InBoat, 1);
 }

@@ -19,15 +19,13 @@ TEST(TurnSlot, QuarterMinutesOfTheRoundsWindow) {
     double TimeLeft;
     int Slot;
   } cases[] = {
-      {1, 1, 60, 0},         // the window opens
-      {1, 1, 59.75, 1},      // a quarter minute later
-      {1, 1, 45.2, 60},      // slot 60 lasts half a minute
-      {1, 1, 44.8, 60},
-      {1, 1, 44.74, 61},
-      {1, 1, 43.76, 64},
-      {1, 1, 43.75, 65},     // past the track: a first turn lasts 16 min 15 s
-      {1, 2, 43.75, 5},      // later turns start at slot 5
-      {1, 2, 28.75, 65},     // and last 15 minutes
+      {1, 1, 60, 0},     // the window opens
+      {1, 1, 59.75, 1},  // a quarter minute later
+      {1, 1, 45.2, 60},  // slot 60 lasts half a minute
+      {1, 1, 44.8, 60},  {1, 1, 44.74, 61},
+      {1, 1, 43.76, 64}, {1, 1, 43.75, 65},  // past the track: a first turn lasts 16 min 15 s
+      {1, 2, 43.75, 5},                      // later turns start at slot 5
+      {1, 2, 28.75, 65},                     // and last 15 minutes
       {4, 3, 200, 40},
   };
   for (const Case& c : cases) EXPECT_EQ(TurnSlot(c.Hours, c.Round, c.TimeLeft), c.Slot) << c.TimeLeft;
@@ -111,9 +109,12 @@ TEST(OtherAnglerVisible, TheMapViewByDayTheNextSquaresAtNight) {
     int X, Y;
     bool Visible;
   } cases[] = {
-      {false, 3, 10, true},   {false, 2, 10, false},  {false, 18, 10, true}, {false, 19, 10, false},
-      {false, 10, 6, true},   {false, 10, 5, false},  {false, 10, 15, true}, {false, 10, 16, false},
-      {true, 11, 11, true},   {true, 9, 9, true},     {true, 12, 10, false}, {true, 10, 8, false},
+      {false, 3, 10, true},           {false, 2, 10, false},
+      {false, 18, 10, true},          {false, 19, 10, false},
+      {false, 10, 6, true},           {false, 10, 5, false},
+      {false, 10, 15, true},          {false, 10, 16, false},
+      {true, 11, 11, true},           {true, 9, 9, true},
+      {true, 12, 10, false},          {true, 10, 8, false},
       {false, -10000, -10000, false}, {true, -10000, -10000, false},
   };
   for (const Case& c : cases)

@@ -189,8 +189,7 @@ TEST(RunRapids, EntersFromTheSideComeFromAndLeavesByAnySide) {
   };
   for (const Case& c : cases) {
     std::string keys = "{Space}";
-    for (char k : c.Keys)
-      keys += k == 'v' ? "{Down}" : k == '^' ? "{Up}" : k == '>' ? "{Right}" : "{Left}";
+    for (char k : c.Keys) keys += k == 'v' ? "{Down}" : k == '^' ? "{Up}" : k == '>' ? "{Right}" : "{Left}";
     keys += "{Space}";
     MapFixture f(keys, CentreWorld(30, 66));
     RapidsRun(f, c.Direction);

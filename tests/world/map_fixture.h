@@ -39,7 +39,8 @@ inline WorldState WorldOf(const std::vector<std::vector<int>>& rows) {
   world.Regions[1] = {0, 0, width, height, 1};
   world.TileCount = width * height + 1;
   for (int y = 1; y <= height; ++y)
-    for (int x = 1; x <= width; ++x) world.TileArray[(y - 1) * width + x] = std::uint8_t(rows[std::size_t(y - 1)][std::size_t(x - 1)]);
+    for (int x = 1; x <= width; ++x)
+      world.TileArray[(y - 1) * width + x] = std::uint8_t(rows[std::size_t(y - 1)][std::size_t(x - 1)]);
   return world;
 }
 
@@ -85,8 +86,9 @@ class MapFixture : public MapHooks {
 
   AnglerRef Angler(int) override {
     TestAngler& a = angler;
-    return {a.X,        a.Y,            a.InBoat,    a.IncidentState, a.Motor,     a.Status,   a.ItemsLost,
-            a.BaitLost, a.LineLostFeet, a.MotorCost, a.TimeLeft,      a.Inventory, a.HoleStock};
+    return {a.X,        a.Y,         a.InBoat,   a.IncidentState, a.Motor,
+            a.Status,   a.ItemsLost, a.BaitLost, a.LineLostFeet,  a.MotorCost,
+            a.TimeLeft, a.Inventory, a.HoleStock};
   }
   bool OtherAnglerAt(int, int x, int y) override {
     return std::find(others.begin(), others.end(), Square{x, y}) != others.end();
@@ -96,6 +98,7 @@ class MapFixture : public MapHooks {
     angler.Motor = 0;
   }
   void StatusLines(int, bool) override {}
+  void UpdateTimeLeft(int) override {}
   void ShowMessage(int number, int, int colour) override {
     if (colour != 0) messages.push_back(number);
   }

@@ -75,12 +75,9 @@ TEST(MapMove, BlockedSquaresNameWhatBlocksThem) {
     int Code;
     const char* Message;
   } cases[] = {
-      {93, "STAY AWAY FROM THE DAM!"},
-      {94, "You can`t climb those cliffs!"},
-      {97, "You ran into another angler!"},
-      {101, "There aren`t any fish up in the hills!"},
-      {102, "Don`t go in that cave!"},
-      {95, "You cannot move there!"},
+      {93, "STAY AWAY FROM THE DAM!"},      {94, "You can`t climb those cliffs!"},
+      {97, "You ran into another angler!"}, {101, "There aren`t any fish up in the hills!"},
+      {102, "Don`t go in that cave!"},      {95, "You cannot move there!"},
       {200, "You cannot move there!"},
   };
   for (const Case& c : cases) {
@@ -165,10 +162,8 @@ TEST(MapMove, RapidsStartWhenEnteredDownstreamOrStoodOn) {
     int CurrentHole;
     bool Moves;
   } cases[] = {
-      {"into a run flowing east", 3, kKeyRight, 201, true},
-      {"up a run flowing north", 1, kKeyDown, 0, false},
-      {"up a run flowing south", 2, kKeyUp, 0, false},
-      {"up a run flowing east", 3, kKeyLeft, 0, false},
+      {"into a run flowing east", 3, kKeyRight, 201, true}, {"up a run flowing north", 1, kKeyDown, 0, false},
+      {"up a run flowing south", 2, kKeyUp, 0, false},      {"up a run flowing east", 3, kKeyLeft, 0, false},
       {"up a run flowing west", 4, kKeyRight, 0, false},
   };
   for (const Case& c : cases) {
