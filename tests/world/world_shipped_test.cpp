@@ -197,5 +197,19 @@ TEST_F(ShippedWorlds, TheMapViewAroundEachStartSquareShowsTheWorld) {
   }
 }
 
+TEST_F(ShippedWorlds, TheExampleUserWorldLoadsAsAUserWorld) {
+  world.WorldNumber = 77;
+  ASSERT_TRUE(LoadWorld(pc.shell, catalog, world, "MILLPOND.TW2"));
+  EXPECT_EQ(world.WorldName.Str(), "Millpond Hollow          ");
+  EXPECT_EQ(world.HoleStockBase, kUserStockOffset);
+  EXPECT_EQ(world.WorldCreator.Str(), "The Trollwick Crew       ");
+  EXPECT_DOUBLE_EQ(world.TravelPrice, 25.0);
+  EXPECT_EQ(world.FishOnlyOnce, 0);
+  EXPECT_EQ(world.SmallMotorsOnly, 1);
+  EXPECT_EQ(world.WorldNote.Str(), "No wading past the mill! ");
+  EXPECT_EQ(world.HoleCount, 3);
+  EXPECT_EQ(HoleAt(world, 12, 12), 3);
+}
+
 }  // namespace
 }  // namespace trollwick
