@@ -24,7 +24,8 @@ constexpr Command kCommands[] = {
     {"build-worlds", trollwick::tools::BuildWorlds, "--source DIR --out DIR   the built-in worlds"},
     {"world", trollwick::tools::CompileWorld,
      "--source DIR --world FILE [--out FILE] [--preview text|colour]   one world (a player's own)"},
-    {"contact-sheet", trollwick::tools::ContactSheet, "--source DIR --out FILE.png   every picture and tile at 4x, for review"},
+    {"contact-sheet", trollwick::tools::ContactSheet,
+     "--source DIR --out FILE.png   every picture and tile at 4x, for review"},
 };
 
 int Usage() {
