@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <ctime>
+#include <string>
+#include <thread>
 
 #include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/sdl_keys.h"
@@ -15,6 +17,10 @@ constexpr int kBaseWidth = 640, kBaseHeight = 480;
 constexpr int kMinWidth = 320, kMinHeight = 240;
 // Waits shorter than this are left to add up in the machine.
 constexpr std::int64_t kShortestWaitMicros = 500;
+// Waits shorter than this sleep exactly instead of waiting for the window's events, and
+// end this early, so that the machine's time never runs behind.
+constexpr std::int64_t kEventWaitMicros = 2000;
+constexpr std::int64_t kWakeEarlyMicros = 250;
 // How long the window's events are not looked at again after a look that found nothing.
 constexpr std::int64_t kEventCheckMicros = 2000;
 
@@ -23,6 +29,15 @@ int InitialScale() {
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
   const int scale = std::min(usable.w * 9 / 10 / kBaseWidth, usable.h * 9 / 10 / kBaseHeight);
   return std::max(scale, 1);
+}
+
+// SDL falls back to drivers that draw nowhere; those only when asked for by name (as the
+// tests do).
+bool ShowsOnScreen() {
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  if (driver != "offscreen" && driver != "dummy") return true;
+  const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
+  return wanted && driver == wanted;
 }
 
 TimeOfDay LocalTimeOfDay() {
@@ -47,6 +62,10 @@ bool SdlHost::Open(std::string& error) {
   sdlStarted_ = true;
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = SDL_GetError();
+    return false;
+  }
+  if (!ShowsOnScreen()) {
+    error = "there is no display to show a window on";
     return false;
   }
   useSurface_ = ChooseDrawingPath() == DrawingPath::WindowSurface;
@@ -100,7 +119,14 @@ void SdlHost::Wait(std::int64_t deadline, bool wakeOnKey) {
     if (deadline >= 0 && deadline - now < kShortestWaitMicros) return;
     std::int64_t wakeAt = NextRedrawAt(now);
     if (deadline >= 0 && (wakeAt < 0 || deadline < wakeAt)) wakeAt = deadline;
-    const int timeout = wakeAt < 0 ? -1 : int(std::max<std::int64_t>(1, (wakeAt - now + 500) / 1000));
+    const std::int64_t left = wakeAt < 0 ? -1 : wakeAt - now;
+    if (left >= 0 && left < kEventWaitMicros) {
+      // Waiting for events counts whole milliseconds; the last stretch is slept exactly,
+      // so that the short tones of the sound effects keep their lengths.
+      std::this_thread::sleep_for(std::chrono::microseconds(std::max<std::int64_t>(left - kWakeEarlyMicros, 0)));
+      continue;
+    }
+    const int timeout = left < 0 ? -1 : int((left - kEventWaitMicros / 2) / 1000);
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, timeout)) {
       HandleEvent(event);

@@ -39,20 +39,21 @@ SdlSpeaker::~SdlSpeaker() {
 
 void SdlSpeaker::Change(int hertz, std::int64_t atMicros) {
   if (device_ == 0) return;
-  SDL_LockAudioDevice(device_);
-  synth_->ChangeTone(hertz, atMicros);
-  SDL_UnlockAudioDevice(device_);
+  const std::lock_guard lock(changesLock_);
+  changes_.push_back({hertz, atMicros});
 }
 
-void SdlSpeaker::ToggleMute() {
-  if (device_ == 0) return;
-  SDL_LockAudioDevice(device_);
-  synth_->SetMuted(!synth_->Muted());
-  SDL_UnlockAudioDevice(device_);
-}
+void SdlSpeaker::ToggleMute() { muted_ = !muted_; }
 
 void SdlSpeaker::Fill(void* speaker, Uint8* stream, int bytes) {
   auto* self = static_cast<SdlSpeaker*>(speaker);
+  {
+    const std::lock_guard lock(self->changesLock_);
+    self->taken_.swap(self->changes_);
+  }
+  for (const ToneChange& change : self->taken_) self->synth_->ChangeTone(change.Hertz, change.AtMicros);
+  self->taken_.clear();
+  self->synth_->SetMuted(self->muted_);
   self->synth_->Render(std::span(reinterpret_cast<float*>(stream), std::size_t(bytes) / sizeof(float)));
 }
 

@@ -4,8 +4,11 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 #include "platform/sdl/speaker_synth.h"
 
@@ -27,10 +30,18 @@ class SdlSpeaker {
   void ToggleMute();
 
  private:
+  struct ToneChange {
+    int Hertz;
+    std::int64_t AtMicros;
+  };
   static void Fill(void* speaker, Uint8* stream, int bytes);
 
   SDL_AudioDeviceID device_ = 0;
-  std::unique_ptr<SpeakerSynth> synth_;
+  std::unique_ptr<SpeakerSynth> synth_;  // the sound card's thread alone touches it
+  // The game hands its changes over here and never waits while a buffer is rendered.
+  std::mutex changesLock_;
+  std::vector<ToneChange> changes_, taken_;
+  std::atomic<bool> muted_ = false;
 };
 
 }  // namespace trollwick
