@@ -151,45 +151,59 @@ std::string MonkeyKeys(std::uint32_t seed, int count) {
   return keys;
 }
 
+// One hour of random keys on a world, alone or with another player, on a text or EGA screen.
+void Monkeys(int w, int players, int displayMode) {
+  std::ostringstream snaps;
+  HeadlessHost host(ParseKeyScript(MonkeyKeys(std::uint32_t(w * 10 + players + displayMode), 3000)), snaps);
+  testing::TempDirectory directory;
+  for (const auto& entry : fs::directory_iterator(TROLLWICK_GAME_DIR))
+    fs::copy(entry.path(), directory.Path() / entry.path().filename());
+  PcMachine machine(host, directory.Path());
+  GameRandom random;
+  random.Seed(std::uint32_t(w));
+  Shell shell(machine, random);
+  shell.Screen.DisplayMode = displayMode;
+  auto catalog = std::make_unique<Catalog>();
+  SetStartupDefaults(*catalog);
+  LoadStartupData(shell, *catalog);
+  auto world = std::make_unique<WorldState>();
+  world->WorldNumber = w;
+  ASSERT_TRUE(LoadWorld(shell, *catalog, *world)) << w;
+  CharactersState characters;
+  SessionsState sessions;
+  sessions.Settings.emplace();
+  sessions.Settings->Players = players;
+  sessions.Settings->Mode = players > 1 ? 1 : 0;
+  sessions.SessionHours = 1;
+  for (int i = 1; i <= players; ++i) {
+    characters.Players[i] = NewCharacter("Monkey " + std::to_string(i), "MONKEY.C2", "");
+    for (int item : {121, 122, 123, 189}) characters.Players[i]->Inventory[item] = 1;
+    characters.PlayerSessions[i].emplace();
+  }
+  SessionContext context{shell, *catalog, *world, characters, sessions};
+  OpenScreen(shell, kPlayScreen);
+  if (displayMode != 0) {
+    MapViewContext view{shell, *catalog, *world, false};
+    PrepareTileImages(view);
+  }
+  try {
+    RunSession(context);
+  } catch (const ProgramEnd&) {
+    // the keys ran out first
+  }
+  EXPECT_LE(characters.PlayerSessions[1]->TimeLeft, 60) << "world " << w;
+}
+
 TEST(SessionScenario, MonkeysOnEveryWorldCrashNothing) {
   for (int w : ShippedWorlds()) {
-    for (int players : {1, 2}) {
-      std::ostringstream snaps;
-      HeadlessHost host(ParseKeyScript(MonkeyKeys(std::uint32_t(w * 10 + players), 3000)), snaps);
-      testing::TempDirectory directory;
-      for (const auto& entry : fs::directory_iterator(TROLLWICK_GAME_DIR))
-        fs::copy(entry.path(), directory.Path() / entry.path().filename());
-      PcMachine machine(host, directory.Path());
-      GameRandom random;
-      random.Seed(std::uint32_t(w));
-      Shell shell(machine, random);
-      auto catalog = std::make_unique<Catalog>();
-      SetStartupDefaults(*catalog);
-      LoadStartupData(shell, *catalog);
-      auto world = std::make_unique<WorldState>();
-      world->WorldNumber = w;
-      ASSERT_TRUE(LoadWorld(shell, *catalog, *world)) << w;
-      CharactersState characters;
-      SessionsState sessions;
-      sessions.Settings.emplace();
-      sessions.Settings->Players = players;
-      sessions.Settings->Mode = players > 1 ? 1 : 0;
-      sessions.SessionHours = 1;
-      for (int i = 1; i <= players; ++i) {
-        characters.Players[i] = NewCharacter("Monkey " + std::to_string(i), "MONKEY.C2", "");
-        for (int item : {121, 122, 123, 189}) characters.Players[i]->Inventory[item] = 1;
-        characters.PlayerSessions[i].emplace();
-      }
-      SessionContext context{shell, *catalog, *world, characters, sessions};
-      OpenScreen(shell, kPlayScreen);
-      try {
-        RunSession(context);
-      } catch (const ProgramEnd&) {
-        // the keys ran out first
-      }
-      EXPECT_LE(characters.PlayerSessions[1]->TimeLeft, 60) << "world " << w;
-    }
+    Monkeys(w, 1, 0);
+    Monkeys(w, 2, 0);
   }
+}
+
+TEST(SessionScenario, MonkeysOnTheGraphicsScreen) {
+  const std::vector<int> worlds = ShippedWorlds();
+  for (std::size_t k = 0; k < worlds.size(); k += 7) Monkeys(worlds[k], 1 + int(k % 2), kEga);
 }
 
 }  // namespace
