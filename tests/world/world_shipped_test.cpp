@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <tuple>
 
 #include "support/test_pc.h"
 #include "world/map_view.h"
@@ -192,6 +194,60 @@ TEST_F(ShippedWorlds, TheMapViewAroundEachStartSquareShowsTheWorld) {
         const int code = i == 8 && j == 5 ? kWalkerMarker : TileAt(world, start.X + i - 8, start.Y + j - 5);
         ASSERT_EQ(pc.Devices().Text.Cell(i + 5, j + 2).Char, catalog.TileInfo[code].Glyph)
             << number << ": cell " << i << "," << j;
+      }
+    }
+  }
+}
+
+// Where a player can get from the start square, walking, boarding the boats at the shore,
+// boating and leaving a boat on the shallows (the current and the rapids only speed him up).
+class Reach {
+ public:
+  explicit Reach(const WorldState& world) : world_(world) {}
+  bool Reached(int x, int y) const { return seen_.count(Key(x, y, false)) + seen_.count(Key(x, y, true)) > 0; }
+  void From(Square start, bool inBoat) {
+    std::vector<std::tuple<int, int, bool>> todo = {{start.X, start.Y, inBoat}};
+    seen_.insert(Key(start.X, start.Y, inBoat));
+    while (!todo.empty()) {
+      auto [x, y, boat] = todo.back();
+      todo.pop_back();
+      const int here = TileAt(world_, x, y);
+      auto visit = [&](int nx, int ny, bool inBoat) {
+        if (nx < 1 || ny < 1 || nx > 255 || ny > 255 || !seen_.insert(Key(nx, ny, inBoat)).second) return;
+        todo.emplace_back(nx, ny, inBoat);
+      };
+      if (!boat && here >= 26 && here <= 28) visit(x, y, true);
+      if (boat && here >= 30 && here <= 35 && InsideRegions(world_, x, y) > 0) visit(x, y, false);
+      for (auto [dx, dy] : {std::pair{0, -1}, {0, 1}, {-1, 0}, {1, 0}}) {
+        const int code = TileAt(world_, x + dx, y + dy);
+        if (!boat && (code <= 28 ? code != 17 : code >= 69 && code <= 71)) visit(x + dx, y + dy, false);
+        if (boat && code >= 66 && code <= 68) {
+          const RapidsRecord& run = world_.RapidsList[RapidsAt(world_, x + dx, y + dy)];
+          if (dy != -1 || run.Direction != 2) visit(run.X, run.Y + 1, true);  // through to below
+        } else if (boat && code >= 25 && code <= 90 && !(code >= 60 && code <= 65) && code != 75 &&
+                   code != 78) {
+          visit(x + dx, y + dy, true);
+        }
+      }
+    }
+  }
+
+ private:
+  static long Key(int x, int y, bool boat) { return (long(x) * 1000 + y) * 2 + (boat ? 1 : 0); }
+  const WorldState& world_;
+  std::set<long> seen_;
+};
+
+// Relaxing anglers start on foot at the start square, tournament boats at the takeout point.
+TEST_F(ShippedWorlds, EveryHoleCanBeReachedFromTheStartAndFromTheTakeout) {
+  for (int number : kShippedWorlds) {
+    Load(number);
+    for (bool tournament : {false, true}) {
+      Reach reach(world);
+      reach.From(tournament ? world.TakeoutPoint : world.StartSquare, tournament);
+      for (int h = 1; h <= world.HoleCount; ++h) {
+        EXPECT_TRUE(reach.Reached(world.Holes[h].X, world.Holes[h].Y))
+            << number << (tournament ? " from the takeout: " : " from the start: ") << world.Holes[h].Name.Str();
       }
     }
   }
