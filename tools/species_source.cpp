@@ -1,4 +1,6 @@
 // data/species.yaml: the 44 species, their names, sizes and traits.
+#include <utility>
+
 #include "data_sources.h"
 
 namespace trollwick::tools {
@@ -31,12 +33,22 @@ void ReadSizes(const YamlSource& source, const YAML::Node& entry, SpeciesRecord&
   }
 }
 
+// Fish are placed by cell groups: within a group only its first code can be a habitat.
+int CellGroup(int code) {
+  for (auto [first, last] : {std::pair{33, 35}, {36, 47}, {48, 59}, {60, 62}, {63, 65}, {72, 74}})
+    if (code >= first && code <= last) return first;
+  return code;
+}
+
 void ReadHabitat(const YamlSource& source, const YAML::Node& entry, const TerrainNames& names, SpeciesRecord& record) {
   const YAML::Node habitat = source.NeedSequence(entry, "habitat", 4);
   for (int k = 0; k < 4; ++k) {
     const std::string name = source.Text(habitat[std::size_t(k)], 40, "a habitat");
     const auto it = names.find(name);
     if (it == names.end()) source.Fail(habitat[std::size_t(k)], "no terrain is named \"" + name + "\"");
+    if (CellGroup(it->second) != it->second)
+      source.Fail(habitat[std::size_t(k)], "\"" + name + "\" counts as tile code " +
+                                               std::to_string(CellGroup(it->second)) + " when fish are placed");
     record.Traits[80 + k] = std::uint8_t(it->second);
   }
 }

@@ -135,6 +135,8 @@ TEST(DataCompiler, ASourceThatBreaksALimitIsRefusedNamingItsLine) {
       {"species.yaml", "\"Bluegill\"", "\"Bluegill Of The Great Lakes\"", "is longer than 20 characters"},
       {"species.yaml", "sizes: [3, 5, 9, 15]", "sizes: [3, 9, 5, 15]", "the four lengths must not fall"},
       {"species.yaml", "habitat: [weeds, logs", "habitat: [kelp, logs", "no terrain is named \"kelp\""},
+      {"species.yaml", "habitat: [weeds, logs", "habitat: [lily pads, logs",
+       "counts as tile code 72 when fish are placed"},
       {"species.yaml", "rise_speed: 10", "rise_speed: 50", "\"rise_speed\" is 50, outside 1-47"},
       {"tackle.yaml", "price: 15,", "price: 0,", "\"price\" is 0, outside 1-99999999"},
       {"tackle.yaml", "{item: 5, key: crayfish", "{item: 6, key: crayfish",
