@@ -183,6 +183,10 @@ class SessionLoop {
       sessions_.TurnIndex = 0;
       AdvanceTurn();
     }
+    if (sessions_.TurnIndex > PlayerCount()) {  // nobody left to play (AllOut said otherwise)
+      end_ = true;
+      return;
+    }
     sessions_.CurrentSlot = 1;
     player_ = sessions_.TurnOrder[sessions_.TurnIndex];
     sessions_.TurnOver = false;

@@ -129,9 +129,12 @@ void Incident(MapContext& context, int player) {
 
   const int delay = shell.Rng.Random(6) + 2;
   angler.TimeLeft -= delay;
-  // An incident at a hole empties that hole for the player.
-  const int stockIndex = context.View.World.HoleStockBase + context.Map.CurrentHole;
-  if (angler.Status != 0 && angler.HoleStock.Contains(stockIndex)) angler.HoleStock[stockIndex] = 0;
+  // An incident at a hole empties that hole for the player; away from a hole (a player
+  // who is out is not at one) no stock entry is touched.
+  const int hole = context.Map.CurrentHole;
+  const int stockIndex = context.View.World.HoleStockBase + hole;
+  if (angler.Status != 0 && hole >= 1 && hole < kRapidsHoleBase && angler.HoleStock.Contains(stockIndex))
+    angler.HoleStock[stockIndex] = 0;
   PrintAt(shell, 1, 24, 15, 0, "The incident causes a delay of " + std::to_string(delay) + " minutes");
   context.Hooks.ShowMessage(94, 25, 15);
   WaitForSpace(shell);

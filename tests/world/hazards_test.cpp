@@ -116,15 +116,19 @@ TEST(Incident, DelayIsTwoToSevenMinutes) {
 }
 
 TEST(Incident, EmptiesTheHoleThePlayerIsAt) {
-  for (int status : {0, 1}) {
+  struct Case {
+    int Status, CurrentHole;
+    bool Emptied;
+  } cases[] = {{1, 3, true}, {0, 3, false}, {128, 0, false}, {128, 203, false}};
+  for (const Case& c : cases) {
     MapFixture f(" ");
-    f.angler.Status = std::uint8_t(status);
+    f.angler.Status = std::uint8_t(c.Status);
     f.world.HoleStockBase = 10;
-    f.map.CurrentHole = 3;
+    f.map.CurrentHole = c.CurrentHole;
     f.angler.HoleStock.Fill(5);
     Incident(f.context, 1);
-    EXPECT_EQ(f.angler.HoleStock[13], status != 0 ? 0 : 5) << status;
-    EXPECT_EQ(f.angler.HoleStock[12], 5);
+    EXPECT_EQ(f.angler.HoleStock[13], c.Emptied ? 0 : 5) << c.Status << " " << c.CurrentHole;
+    EXPECT_EQ(std::count(f.angler.HoleStock.begin(), f.angler.HoleStock.end(), 0), c.Emptied ? 1 : 0);
   }
 }
 
@@ -228,6 +232,21 @@ TEST(RunRapids, TheCurrentPushesTheBoatThrough) {
   RunRapids(f.context, 1, 1);
   EXPECT_EQ(f.angler.Y, 5);
   EXPECT_EQ(f.messages.back(), 78);
+}
+
+TEST(MoveWithinGrid, AHoleIsLeftWithEnterOrEsc) {
+  for (const char* end : {"{Enter}", "{Esc}"}) {
+    MapFixture f(std::string("{Right}{Down}{Down}") + end);
+    f.world.HoleCount = 1;
+    f.map.CurrentHole = 1;
+    int column = 5;
+    int row = 5;
+    MoveWithinGrid(f.context, 0, 1, column, row);
+    EXPECT_EQ(column, 6) << end;
+    EXPECT_EQ(row, 7) << end;
+    EXPECT_TRUE(f.pc.host.ScriptFinished());
+    EXPECT_NE(f.pc.Screen().find("Press <Enter> when ready"), std::string::npos);
+  }
 }
 
 TEST(GridStep, AHoleKeepsTheAnglerInside) {
