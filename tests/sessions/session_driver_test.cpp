@@ -186,6 +186,26 @@ TEST(RunSession, ATournamentEndsOnlyNearTheTakeoutPoint) {
   }
 }
 
+TEST(RunSession, APlayerWhoEndedIsSkippedInLaterRounds) {
+  // The first player ends at once at the takeout point; the other plays its turn out, and
+  // the next round goes to the other again.
+  SessionHarness h("xDy{Space}{Wait 1000000}{Snap}{Space}", 2, kTournament);
+  EXPECT_FALSE(h.Run());
+  const int out = h.Session(1).Status == kOut ? 1 : 2;
+  const int other = 3 - out;
+  EXPECT_EQ(h.Session(out).X, -10000);
+  EXPECT_NE(h.Session(other).Status, kOut);
+  EXPECT_EQ(h.sessions.Round, 2);
+  EXPECT_EQ(h.sessions.TurnOrder[h.sessions.TurnIndex], other);
+  const std::string name = h.characters.Players[other]->Name.Str();
+  EXPECT_NE(h.snaps.str().find("Next player is " + name), std::string::npos) << h.snaps.str();
+  // The track of the player who ended holds the square off the map for the whole round.
+  const int position = TurnPositionOf(h.sessions, out);
+  if (position == 1) {
+    EXPECT_EQ(h.sessions.Tracks[1].X[64], -10000);
+  }
+}
+
 TEST(RunSession, RelaxingEndsOnRequestOrWhenTimeRunsOut) {
   SessionHarness asked("{Right}Dn{Right}Dy", 1, kRelaxing, 10);
   EXPECT_TRUE(asked.Run());
