@@ -9,6 +9,7 @@
 #include "data_sources.h"
 #include "platform/pc/cp437.h"
 #include "tool_options.h"
+#include "world/map_preview.h"
 #include "world/world_file.h"
 #include "world_source.h"
 
@@ -50,23 +51,18 @@ std::string AnsiColour(int attribute) {
 
 void PrintPreview(const WorldSource& compiled, const Catalog& terrain, bool colour) {
   const WorldState& world = compiled.World;
-  int maxX = 0, maxY = 0;
-  for (int r = 1; r <= world.RegionCount; ++r) {
-    maxX = std::max(maxX, world.Regions[r].X + world.Regions[r].Width);
-    maxY = std::max(maxY, world.Regions[r].Y + world.Regions[r].Height);
-  }
   std::printf("World %d: %s  (store: %s)\n", world.WorldNumber, world.WorldName.Str().c_str(),
               world.StoreName.Str().c_str());
   std::printf("start (%d, %d)  takeout (%d, %d)  second boat (%d, %d)  %d tiles, %d holes, %d rapids, route %d\n",
               world.StartSquare.X, world.StartSquare.Y, world.TakeoutPoint.X, world.TakeoutPoint.Y,
               world.SecondBoatSquare.X, world.SecondBoatSquare.Y, world.TileCount, world.HoleCount,
               world.RapidsCount, world.RouteLength);
-  for (int y = 1; y <= maxY; ++y) {
+  const std::vector<std::string> rows = MapPreviewRows(world, terrain);
+  for (std::size_t y = 0; y < rows.size(); ++y) {
     std::string line;
-    for (int x = 1; x <= maxX; ++x) {
-      const TileInfoRecord& info = terrain.TileInfo[TileAt(world, x, y)];
-      if (colour) line += AnsiColour(info.Colour);
-      line += Cp437ToUtf8(std::string(1, char(info.Glyph)));
+    for (std::size_t x = 0; x < rows[y].size(); ++x) {
+      if (colour) line += AnsiColour(terrain.TileInfo[TileAt(world, int(x) + 1, int(y) + 1)].Colour);
+      line += Cp437ToUtf8(rows[y].substr(x, 1));
     }
     std::printf("%s%s\n", line.c_str(), colour ? "\x1b[0m" : "");
   }

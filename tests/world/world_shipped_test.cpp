@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "support/test_pc.h"
+#include "world/map_preview.h"
 #include "world/map_view.h"
 #include "world/startup_data.h"
 #include "world/world_file.h"
@@ -250,6 +251,44 @@ TEST_F(ShippedWorlds, EveryHoleCanBeReachedFromTheStartAndFromTheTakeout) {
             << number << (tournament ? " from the takeout: " : " from the start: ") << world.Holes[h].Name.Str();
       }
     }
+  }
+}
+
+TEST_F(ShippedWorlds, ThePreviewShowsTheWholeMapAsTheTextScreenDrawsIt) {
+  for (int number : kShippedWorlds) {
+    Load(number);
+    const std::vector<std::string> rows = MapPreviewRows(world, catalog);
+    const Square extent = MapExtent(world);
+    ASSERT_EQ(int(rows.size()), extent.Y) << number;
+    for (int y = 1; y <= extent.Y; ++y) {
+      ASSERT_EQ(int(rows[std::size_t(y - 1)].size()), extent.X) << number;
+      for (int x = 1; x <= extent.X; ++x)
+        ASSERT_EQ(std::uint8_t(rows[std::size_t(y - 1)][std::size_t(x - 1)]), catalog.TileInfo[TileAt(world, x, y)].Glyph)
+            << number << ": " << x << "," << y;
+    }
+  }
+}
+
+// Somewhere in the built-in worlds is every terrain the movement and fishing rules give a
+// meaning of its own.
+TEST_F(ShippedWorlds, EveryTerrainTheRulesNameIsSomewhere) {
+  struct Terrain {
+    const char* Name;
+    int First, Last;
+  } terrains[] = {{"horsenettle", 3, 3},       {"item-loss ground", 16, 16}, {"thin ice", 17, 17},
+                  {"shore boats", 26, 28},     {"slow current", 36, 47},     {"fast current", 48, 59},
+                  {"logs", 60, 62},            {"rocks", 63, 65},            {"rapids", 66, 68},
+                  {"waterfall", 75, 75},       {"dam", 93, 93},              {"cliffs", 94, 94},
+                  {"hills", 101, 101},         {"cave", 102, 102}};
+  std::bitset<256> used;
+  for (int number : kShippedWorlds) {
+    Load(number);
+    ForEachSquare([&](int x, int y) { used.set(TileAt(world, x, y)); });
+  }
+  for (const Terrain& t : terrains) {
+    bool found = false;
+    for (int code = t.First; code <= t.Last; ++code) found = found || used[std::size_t(code)];
+    EXPECT_TRUE(found) << t.Name;
   }
 }
 
