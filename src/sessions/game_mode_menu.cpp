@@ -135,9 +135,10 @@ bool TournamentSetUp(SessionContext& context) {
   const int world = ChooseTournamentWorld(context);
   if (world == 0) return false;
   context.World.WorldNumber = world;
+  const int ticket = TripItem(world);
   for (int i = 1; i <= context.Sessions.Settings->Players; ++i) {
     Character& c = CharacterOf(context, i);
-    if (c.World != world && c.Inventory[TripItem(world)] > 0) --c.Inventory[TripItem(world)];
+    if (c.World != world && ticket != 0 && c.Inventory[ticket] > 0) --c.Inventory[ticket];
   }
   return true;  // the tournament options join here when they are part of the game
 }
