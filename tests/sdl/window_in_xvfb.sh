@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Plays the title screen and main menu in a real window (on Xvfb): takes screenshots and
+# checks the colours of known cells, types keys, and ends the game by its exit entry and
+# by the way the close button goes (SDL's quit event, here from SIGTERM).
+set -euo pipefail
+binary=$1
+game_dir=$2
+work=$(mktemp -d)
+display=90
+while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
+xvfb=""
+game=""
+cleanup() {
+  [ -n "$game" ] && kill "$game" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+export DISPLAY=":$display"
+cp -r "$game_dir"/. "$work/"
+
+start() {
+  "$binary" --window --dir "$work" >"$work/game.log" 2>&1 &
+  game=$!
+  window=""
+  for _ in $(seq 100); do
+    window=$(xdotool search --name '^TROLLWICK$' 2>/dev/null | head -1) && [ -n "$window" ] && break
+    sleep 0.1
+  done
+  [ -n "$window" ] || { echo "the window did not open"; cat "$work/game.log"; return 1; }
+  xdotool windowfocus --sync "$window"
+  sleep 1
+}
+
+finish() {  # the exit status the game must end with
+  local status=0
+  wait "$game" || status=$?
+  game=""
+  [ "$status" -eq "$1" ] || { echo "ended with status $status, not $1"; cat "$work/game.log"; return 1; }
+}
+
+# Typed as on a keyboard, so that a key is let go even when the game has gone at its press
+# (a key left down in the server would repeat into the next game).
+key() { xdotool key "$1"; }
+
+# The colours a text cell (column, row from 1) shows in the 640x480 window: the colour most
+# of it has, then every colour in it.
+cell_colours() {
+  import -window "$window" "$work/shot.png"
+  local x=$((($1 - 1) * 8)) y
+  y=$(awk -v r="$2" 'BEGIN { printf "%d", (r - 1) * 19.2 + 1 }')
+  convert "$work/shot.png" -crop "8x17+$x+$y" +repage -format %c histogram:info:- |
+    sort -rn | grep -o '#[0-9A-F]\{6\}' | tr '\n' ' '
+}
+
+expect_cell() {  # column row background foreground (colours as #RRGGBB), within 5 s
+  local colours
+  for _ in $(seq 25); do
+    colours=$(cell_colours "$1" "$2")
+    [[ "$colours" == "$3"* && "$colours" == *"$4"* ]] && return 0
+    sleep 0.2
+  done
+  echo "cell ($1,$2) shows $colours; expected $4 on $3"
+  return 1
+}
+
+start
+expect_cell 24 4 '#000000' '#FFFFFF'  # "TROLLWICK VERSION 2.2" in white
+expect_cell 25 10 '#AAAAAA' '#000000'  # the highlight of "1. Run TROLLWICK II"
+key Down
+expect_cell 25 11 '#AAAAAA' '#000000'  # moved to "2. Configuration Menu"
+key 1                                  # typed text: back to the first entry
+expect_cell 25 10 '#AAAAAA' '#000000'
+key KP_Enter
+expect_cell 23 3 '#000000' '#55FFFF'   # "Trollwick Lakeside Games" in light cyan
+expect_cell 24 11 '#00AAAA' '#000000'  # the highlight of "1. Go Fishin'"
+key Escape
+finish 0
+
+start
+key Return
+kill -TERM "$game"
+finish 0
+echo "window: title, main menu, keys and the ways out work"
