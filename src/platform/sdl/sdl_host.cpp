@@ -40,6 +40,18 @@ bool ShowsOnScreen() {
   return wanted && driver == wanted;
 }
 
+// The window events after which the whole picture is drawn again.
+bool ShowsAgain(Uint8 windowEvent) {
+  switch (windowEvent) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED: return true;
+    default: return false;
+  }
+}
+
 TimeOfDay LocalTimeOfDay() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -118,12 +130,14 @@ void SdlHost::Wait(std::int64_t deadline, bool wakeOnKey) {
     const std::int64_t now = Now();
     if (deadline >= 0 && deadline - now < kShortestWaitMicros) return;
     std::int64_t wakeAt = NextRedrawAt(now);
-    if (deadline >= 0 && (wakeAt < 0 || deadline < wakeAt)) wakeAt = deadline;
+    const bool untilDeadline = deadline >= 0 && (wakeAt < 0 || deadline < wakeAt);
+    if (untilDeadline) wakeAt = deadline;
     const std::int64_t left = wakeAt < 0 ? -1 : wakeAt - now;
     if (left >= 0 && left < kEventWaitMicros) {
       // Waiting for events counts whole milliseconds; the last stretch is slept exactly,
       // so that the short tones of the sound effects keep their lengths.
-      std::this_thread::sleep_for(std::chrono::microseconds(std::max<std::int64_t>(left - kWakeEarlyMicros, 0)));
+      const std::int64_t early = untilDeadline ? kWakeEarlyMicros : 0;
+      std::this_thread::sleep_for(std::chrono::microseconds(std::max<std::int64_t>(left - early, 0)));
       continue;
     }
     const int timeout = left < 0 ? -1 : int((left - kEventWaitMicros / 2) / 1000);
@@ -153,6 +167,8 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
       dropText_ = false;
       break;
     case SDL_WINDOWEVENT:
+      if (ShowsAgain(event.window.event)) showAll_ = presentPending_ = true;
+      break;
     case SDL_RENDER_TARGETS_RESET: showAll_ = presentPending_ = true; break;
     case SDL_RENDER_DEVICE_RESET: {
       // Every texture is gone with the old renderer.
@@ -185,6 +201,8 @@ void SdlHost::ToggleFullscreen() {
   const bool fullscreen =
       (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
   SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  // The game has no use for the mouse; on the full screen its pointer would only be in the way.
+  SDL_ShowCursor(fullscreen ? SDL_ENABLE : SDL_DISABLE);
   presentPending_ = true;
 }
 
@@ -201,7 +219,7 @@ std::int64_t SdlHost::NextRedrawAt(std::int64_t now) const {
 }
 
 void SdlHost::Refresh() {
-  if (!devices_) return;
+  if (!devices_ || !presenter_) return;
   const std::int64_t now = Now();
   const FrameConverter::Phases phases{(now / kTextBlinkMicros) % 2 == 0, (now / kCursorBlinkMicros) % 2 == 0};
   const FrameConverter::Rows rows = frame_.Update(*devices_, phases);
