@@ -1,0 +1,67 @@
+// Any bytes as a world file, built-in or a player's own: the loader either refuses the
+// file (ending the program with its message) or leaves a world whose every lookup stays
+// inside its tables.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+#include "platform/headless/headless_host.h"
+#include "platform/pc/pc_machine.h"
+#include "shell/shell.h"
+#include "world/map_view.h"
+#include "world/world_file.h"
+
+namespace {
+
+using namespace trollwick;
+
+void Require(bool holds) {
+  if (!holds) std::abort();
+}
+
+// Every square near the map and far from it has a tile, and drawing the view works.
+void CheckWorld(Shell& shell, const Catalog& catalog, WorldState& world) {
+  Require(world.RegionCount >= 1 && world.TileCount <= kMaxTiles);
+  for (int y = -3; y <= 260; y += 7)
+    for (int x = -3; x <= 260; x += 7) {
+      const int index = TileIndex(world, x, y);
+      Require(index >= 1 && index <= world.TileCount);
+      HoleAt(world, x, y);
+      RapidsAt(world, x, y);
+      InsideRegions(world, x, y);
+    }
+  MapViewContext view{shell, catalog, world};
+  DrawMapView(view, world.StartSquare.X, world.StartSquare.Y, false);
+  for (int h = 1; h <= world.HoleCount; ++h) DrawGridView(view, GridCells(world, 0, h), 5, 5, true);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const std::filesystem::path directory = [] {
+    auto path = std::filesystem::temp_directory_path() / ("trollwick-fuzz-world-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(path);
+    return path;
+  }();
+  if (size == 0) return 0;
+  std::ostringstream snaps;
+  HeadlessHost host(ParseKeyScript(""), snaps);
+  PcMachine machine(host, directory);
+  GameRandom random;
+  Shell shell(machine, random);
+  Catalog catalog;
+  for (int w = 1; w <= 25; ++w) catalog.WorldCheck[w] = BuiltInWorldCheck(w);
+  for (int code = 1; code <= kMaxTileCode; ++code) catalog.TileInfo[code] = {std::uint8_t(code), 7, 10};
+  WorldState world;
+  world.WorldNumber = 1 + data[0] % 254;
+  const std::string name = IsUserWorld(world.WorldNumber) ? "FUZZ.TW2" : WorldFileName(world.WorldNumber);
+  machine.WriteFile(name, std::span(data + 1, size - 1));
+  try {
+    if (LoadWorld(shell, catalog, world, "FUZZ.TW2")) CheckWorld(shell, catalog, world);
+  } catch (const ProgramEnd&) {
+    // a damaged file ends the program with its message: the sound outcome
+  }
+  return 0;
+}
