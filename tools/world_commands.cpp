@@ -45,8 +45,7 @@ void WriteWorld(const WorldSource& compiled, const fs::path& path) {
 std::string AnsiColour(int attribute) {
   constexpr int kAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
   const int fg = attribute & 15, bg = (attribute >> 4) & 7;
-  return "\x1b[" + std::to_string((fg & 8 ? 90 : 30) + kAnsi[fg & 7]) + ";" +
-         std::to_string(40 + kAnsi[bg]) + "m";
+  return "\x1b[" + std::to_string((fg & 8 ? 90 : 30) + kAnsi[fg & 7]) + ";" + std::to_string(40 + kAnsi[bg]) + "m";
 }
 
 void PrintPreview(const WorldSource& compiled, const Catalog& terrain, bool colour) {
@@ -55,8 +54,8 @@ void PrintPreview(const WorldSource& compiled, const Catalog& terrain, bool colo
               world.StoreName.Str().c_str());
   std::printf("start (%d, %d)  takeout (%d, %d)  second boat (%d, %d)  %d tiles, %d holes, %d rapids, route %d\n",
               world.StartSquare.X, world.StartSquare.Y, world.TakeoutPoint.X, world.TakeoutPoint.Y,
-              world.SecondBoatSquare.X, world.SecondBoatSquare.Y, world.TileCount, world.HoleCount,
-              world.RapidsCount, world.RouteLength);
+              world.SecondBoatSquare.X, world.SecondBoatSquare.Y, world.TileCount, world.HoleCount, world.RapidsCount,
+              world.RouteLength);
   const std::vector<std::string> rows = MapPreviewRows(world, terrain);
   for (std::size_t y = 0; y < rows.size(); ++y) {
     std::string line;

@@ -19,9 +19,7 @@ bool IsHoleCode(int code) { return code >= 69 && code <= 71; }
 bool IsRapidsCode(int code) { return code >= 66 && code <= 68; }
 bool IsBoatLanding(int code) { return code >= 30 && code <= 35; }
 // Where a walker may go without losing tackle or falling through the ice.
-bool WalkableSafely(int code) {
-  return (code <= 28 && code != 3 && code != 16 && code != 17) || IsHoleCode(code);
-}
+bool WalkableSafely(int code) { return (code <= 28 && code != 3 && code != 16 && code != 17) || IsHoleCode(code); }
 
 std::string At(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
 
@@ -30,8 +28,7 @@ Square ReadSquare(const YamlSource& source, const YAML::Node& map, const std::st
   return {int(source.Int(node[0], 1, 255, key + " x")), int(source.Int(node[1], 1, 255, key + " y"))};
 }
 
-void ReadLegendInto(const YamlSource& source, const YAML::Node& node, const Catalog& terrain,
-                    Legend& legend) {
+void ReadLegendInto(const YamlSource& source, const YAML::Node& node, const Catalog& terrain, Legend& legend) {
   // A world's legend adds to the shared one and may redefine its characters.
   if (!node) return;
   if (!node.IsMap()) source.Fail(node, "\"legend\" must map characters to tile codes");
@@ -52,8 +49,7 @@ std::vector<std::string> Rows(const YAML::Node& node) {
   return rows;
 }
 
-int CodeOf(const YamlSource& source, const YAML::Node& at, const Legend& legend, char c,
-           const std::string& where) {
+int CodeOf(const YamlSource& source, const YAML::Node& at, const Legend& legend, char c, const std::string& where) {
   const auto it = legend.find(c);
   if (it == legend.end()) source.Fail(at, where + ": \"" + std::string(1, c) + "\" is not in the legend");
   return it->second;
@@ -74,7 +70,8 @@ void ReadItems(const YamlSource& source, const YAML::Node& map, WorldState& worl
     } catch (const std::exception&) {
       source.Fail(item, "store items are numbers or ranges like 1-11, not \"" + text + "\"");
     }
-    if (first < 1 || last > 255 || first > last) source.Fail(item, "store item range \"" + text + "\" is not inside 1-255");
+    if (first < 1 || last > 255 || first > last)
+      source.Fail(item, "store item range \"" + text + "\" is not inside 1-255");
     for (long n = first; n <= last; ++n) world.WorldItemSet.set(std::size_t(n));
   }
 }
@@ -93,11 +90,13 @@ void ReadHeader(const YamlSource& source, WorldSource& out) {
   world.TakeoutPoint = ReadSquare(source, root, "takeout");
   if (root["second_boat"]) world.SecondBoatSquare = ReadSquare(source, root, "second_boat");
   if (root["species_map"]) {
-    if (!HasSpeciesMapBytes(world.WorldNumber)) source.Fail(root["species_map"], "only worlds from 20 up carry a species map");
+    if (!HasSpeciesMapBytes(world.WorldNumber))
+      source.Fail(root["species_map"], "only worlds from 20 up carry a species map");
     const YAML::Node map = source.NeedSequence(root, "species_map", 32);
     SpeciesMap species;
     species[33] = 33;  // entry 33 is never stored
-    for (int i = 1; i <= 32; ++i) species[i] = std::uint8_t(source.Int(map[i - 1], 1, kSpeciesCount, "species map entry"));
+    for (int i = 1; i <= 32; ++i)
+      species[i] = std::uint8_t(source.Int(map[i - 1], 1, kSpeciesCount, "species map entry"));
     out.Species = species;
   }
   if (!user) return;
@@ -120,7 +119,8 @@ void ReadMap(const YamlSource& source, const Legend& legend, WorldState& world) 
     const YAML::Node rect = regions[std::size_t(r - 1)];
     if (!rect.IsSequence() || rect.size() != 4) source.Fail(rect, "a region is [x1, y1, x2, y2]");
     const int x1 = int(source.Int(rect[0], 1, 256, "region x1")), y1 = int(source.Int(rect[1], 1, 256, "region y1"));
-    const int x2 = int(source.Int(rect[2], x1, x1 + 254, "region x2")), y2 = int(source.Int(rect[3], y1, y1 + 254, "region y2"));
+    const int x2 = int(source.Int(rect[2], x1, x1 + 254, "region x2")),
+              y2 = int(source.Int(rect[3], y1, y1 + 254, "region y2"));
     world.Regions[r] = {x1 - 1, y1 - 1, x2 - x1 + 1, y2 - y1 + 1, offset};
     if (offset + (x2 - x1 + 1) * (y2 - y1 + 1) > kMaxTiles) source.Fail(rect, "the regions need more than 16384 tiles");
     for (int y = y1; y <= y2; ++y) {
@@ -189,7 +189,8 @@ void ReadHoles(const YamlSource& source, const Legend& legend, WorldState& world
     const Square at = ReadSquare(source, hole, "at");
     record.X = std::uint8_t(at.X);
     record.Y = std::uint8_t(at.Y);
-    if (!IsHoleCode(TileAt(world, at.X, at.Y))) source.Fail(hole, "hole " + At(at.X, at.Y) + " is not on a hole square");
+    if (!IsHoleCode(TileAt(world, at.X, at.Y)))
+      source.Fail(hole, "hole " + At(at.X, at.Y) + " is not on a hole square");
     record.SnagFactor = std::uint8_t(source.Int(hole, "snag", 0, 255));
     record.MaxFish = std::uint8_t(source.Int(hole, "max_fish", 1, 32));
     record.BiteActivity = std::uint8_t(source.Int(hole, "bite", 0, 255));
@@ -223,7 +224,8 @@ void ReadRapids(const YamlSource& source, const Legend& legend, WorldState& worl
     const Square at = ReadSquare(source, run, "at");
     record.X = std::uint8_t(at.X);
     record.Y = std::uint8_t(at.Y);
-    if (!IsRapidsCode(TileAt(world, at.X, at.Y))) source.Fail(run, "rapids run " + At(at.X, at.Y) + " is not on a rapids square");
+    if (!IsRapidsCode(TileAt(world, at.X, at.Y)))
+      source.Fail(run, "rapids run " + At(at.X, at.Y) + " is not on a rapids square");
     record.Direction = std::uint8_t(DirectionOf(source, source.Need(run, "direction")));
     record.Cells = ReadCells(source, run, legend);
   }
@@ -262,7 +264,8 @@ void CheckRoute(const YamlSource& source, const WorldState& world) {
   const YAML::Node& root = source.Root();
   const int needed = world.WorldNumber == 6 ? 260 : world.WorldNumber == 21 ? 315 : 0;
   if (world.RouteLength < needed)
-    source.Fail(root, "world " + std::to_string(world.WorldNumber) + " needs a route of " + std::to_string(needed) + " keys");
+    source.Fail(root,
+                "world " + std::to_string(world.WorldNumber) + " needs a route of " + std::to_string(needed) + " keys");
   Square at = RouteStart(world.WorldNumber);
   for (int i = 1; i <= world.RouteLength; ++i) {
     const int key = world.TakeoutRoute[i];
@@ -271,7 +274,8 @@ void CheckRoute(const YamlSource& source, const WorldState& world) {
     if (key == kDown) ++next.Y;
     if (key == kLeft) --next.X;
     if (key == kRight) ++next.X;
-    if (!Covered(world, next.X, next.Y)) source.Fail(root["route"], "route key " + std::to_string(i) + " walks off the map at " + At(next.X, next.Y));
+    if (!Covered(world, next.X, next.Y))
+      source.Fail(root["route"], "route key " + std::to_string(i) + " walks off the map at " + At(next.X, next.Y));
     if (!WalkableSafely(TileAt(world, next.X, next.Y)))
       source.Fail(root["route"], "route key " + std::to_string(i) + " is refused on foot at " + At(next.X, next.Y));
     at = next;
@@ -286,7 +290,8 @@ void CheckSquares(const YamlSource& source, const WorldState& world) {
   for (int i = 0; i < 4; ++i) {
     const int code = TileAt(world, world.TakeoutPoint.X + i, world.TakeoutPoint.Y);
     if (!Covered(world, world.TakeoutPoint.X + i, world.TakeoutPoint.Y) || code < 29 || code > 59)
-      source.Fail(root["takeout"], "the takeout point and the three squares east of it must be open water for the tournament boats");
+      source.Fail(root["takeout"],
+                  "the takeout point and the three squares east of it must be open water for the tournament boats");
   }
   const Square boat = world.SecondBoatSquare;
   if (boat.X != 0 && !IsBoatLanding(TileAt(world, boat.X, boat.Y)))
@@ -305,7 +310,8 @@ void CheckMap(const YamlSource& source, const WorldState& world) {
       const int code = TileAt(world, x, y);
       if (Covered(world, x, y)) {
         if (IsBoatLanding(code) && InsideRegions(world, x, y) == 0)
-          source.Fail(root["regions"], "a boat cannot be left at " + At(x, y) + ": move it off the region's east or south edge");
+          source.Fail(root["regions"],
+                      "a boat cannot be left at " + At(x, y) + ": move it off the region's east or south edge");
       } else if (IsHoleCode(code) || IsRapidsCode(code)) {
         source.Fail(root["regions"], "the hole or rapids square nearest " + At(x, y) + " lies on the map's outer edge");
       }

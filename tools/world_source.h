@@ -20,8 +20,7 @@ struct WorldSource {
 
 // Reads a world source; the legend of `shared` (data/worlds/legend.yaml) applies unless
 // the world redefines a character. Throws SourceError naming the source line of a fault.
-WorldSource ReadWorldSource(const YamlSource& source, const YamlSource& shared,
-                            const Catalog& terrain);
+WorldSource ReadWorldSource(const YamlSource& source, const YamlSource& shared, const Catalog& terrain);
 
 // The square where the takeout notice starts replaying a world's route.
 Square RouteStart(int worldNumber);

@@ -51,8 +51,7 @@ void DrawTextCell(MapViewContext& view, int column, int row, int code) {
 }
 
 template <typename CodeAt, typename Phase>
-void DrawCells(MapViewContext& view, const ViewLayout& layout, bool inBoat, CodeAt codeAt,
-               Phase phase) {
+void DrawCells(MapViewContext& view, const ViewLayout& layout, bool inBoat, CodeAt codeAt, Phase phase) {
   const ScreenState& screen = view.Shell.Screen;
   Platform& pc = view.Shell.Pc;
   const bool graphics = screen.GraphicsActive != 0;
@@ -90,17 +89,14 @@ int WaterFrame(int code, int phase) {
   return kWaterFrames[row][(phase - 1) % 3];
 }
 
-int MapWaterPhase(int code, int seconds) {
-  return code >= kFirstFastWater ? seconds % 4 : (seconds / 2) % 4;
-}
+int MapWaterPhase(int code, int seconds) { return code >= kFirstFastWater ? seconds % 4 : (seconds / 2) % 4; }
 
 int GridWaterPhase(int code, int hundredths) {
   if (code >= kFirstFastWater) return int(std::trunc(hundredths / 12.5)) % 4;
   return (hundredths / 25) % 4;
 }
 
-void DrawTilePicture(trollwick::Shell& shell, const Catalog& catalog, int px, int py, int code,
-                     int shift) {
+void DrawTilePicture(trollwick::Shell& shell, const Catalog& catalog, int px, int py, int code, int shift) {
   const int hs = shift >= 1 && shift <= 100 ? shift : 0;
   const int vs = shift >= 101 && shift <= 255 ? shift - 100 : 0;
   const int scale = shell.Screen.HorizontalScale;
@@ -150,16 +146,14 @@ void PrepareTileImages(MapViewContext& view) {
 }
 
 void DrawMapView(MapViewContext& view, int x, int y, bool inBoat) {
-  const ViewLayout layout = view.NightFishing ? ViewLayout{7, 9, 4, 6, 8, 5, 0}
-                                              : ViewLayout{1, 16, 1, 10, 8, 5, 0};
+  const ViewLayout layout = view.NightFishing ? ViewLayout{7, 9, 4, 6, 8, 5, 0} : ViewLayout{1, 16, 1, 10, 8, 5, 0};
   auto codeAt = [&](int i, int j) { return int(TileAt(view.World, x + i - 8, y + j - 5)); };
   Platform& pc = view.Shell.Pc;
   auto phase = [&](int code) { return MapWaterPhase(code, pc.GetTime().Second); };
   DrawCells(view, layout, inBoat, codeAt, phase);
 }
 
-void RedrawMapView(MapViewContext& view, int x, int y, bool inBoat,
-                   const std::function<void()>& statusLines) {
+void RedrawMapView(MapViewContext& view, int x, int y, bool inBoat, const std::function<void()>& statusLines) {
   ScreenState& screen = view.Shell.Screen;
   ClearScreen(view.Shell);
   if (screen.GraphicsActive != 0 && screen.TwoPages) {

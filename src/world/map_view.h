@@ -27,8 +27,7 @@ int GridWaterPhase(int code, int hundredths);
 
 // Draws tile picture `code` with its top-left at (px, py); shift 1..100 scrolls it
 // horizontally, 101..255 vertically by shift - 100 pixels.
-void DrawTilePicture(trollwick::Shell& shell, const Catalog& catalog, int px, int py, int code,
-                     int shift);
+void DrawTilePicture(trollwick::Shell& shell, const Catalog& catalog, int px, int py, int code, int shift);
 // Makes TileImage[1..127] once per run, on a graphics screen.
 void PrepareTileImages(MapViewContext& view);
 
@@ -36,8 +35,7 @@ void PrepareTileImages(MapViewContext& view);
 void DrawMapView(MapViewContext& view, int x, int y, bool inBoat);
 // After a full-screen interruption: clears the screen, draws the view on every page,
 // then the caller's status lines.
-void RedrawMapView(MapViewContext& view, int x, int y, bool inBoat,
-                   const std::function<void()>& statusLines);
+void RedrawMapView(MapViewContext& view, int x, int y, bool inBoat, const std::function<void()>& statusLines);
 // The cells of a grid: source 0 the hole `currentHole`, source k rapids run k.
 const CellGrid& GridCells(const WorldState& world, int source, int currentHole);
 // The grid with the angler's marker at (column, row).

@@ -30,8 +30,7 @@ std::string WorldLabel(int worldNumber) { return "File WORLD" + std::to_string(w
 
 void WorldMissing(Shell& shell, const WorldState& world) {
   ClearScreen(shell);
-  shell.Pc.WriteLine(WorldLabel(world.WorldNumber) +
-                     ".TW2 not found; put in same directory as .EXE file");
+  shell.Pc.WriteLine(WorldLabel(world.WorldNumber) + ".TW2 not found; put in same directory as .EXE file");
   shell.AbortFlag = kAborted;
   ErrorBeep(shell);
   WaitKey(shell);
@@ -104,8 +103,7 @@ std::string RegionFault(const WorldState& world) {
     const Region& region = world.Regions[r];
     const long last = region.TileOffset + long(region.Width) * region.Height - 1;
     if (region.Width < 1 || region.Height < 1) return "region " + std::to_string(r) + " is empty";
-    if (region.TileOffset < 1 || last > tiles)
-      return "region " + std::to_string(r) + " lies outside the tiles";
+    if (region.TileOffset < 1 || last > tiles) return "region " + std::to_string(r) + " lies outside the tiles";
   }
   return {};
 }
@@ -126,17 +124,14 @@ std::string CodeFault(const WorldState& world) {
     return false;
   };
   for (int h = 1; h <= world.HoleCount; ++h)
-    if (gridFault(world.Holes[h].Cells))
-      return "hole " + std::to_string(h) + " has a cell code outside 1..127";
+    if (gridFault(world.Holes[h].Cells)) return "hole " + std::to_string(h) + " has a cell code outside 1..127";
   for (int r = 1; r <= world.RapidsCount; ++r)
     if (gridFault(world.RapidsList[r].Cells))
       return "rapids run " + std::to_string(r) + " has a cell code outside 1..127";
   return {};
 }
 
-std::string SquareName(int x, int y) {
-  return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
-}
+std::string SquareName(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
 
 // Every hole and rapids-start square of the map must have its record.
 std::string RecordFault(const WorldState& world) {
@@ -167,8 +162,7 @@ void PutCells(std::vector<std::uint8_t>& out, const CellGrid& cells) {
 
 void PutHole(std::vector<std::uint8_t>& out, const HoleRecord& hole) {
   PutName(out, hole.Name);
-  for (std::uint8_t b : {hole.X, hole.Y, hole.SnagFactor, hole.DeepestDepth, hole.MaxFish,
-                         hole.BiteActivity})
+  for (std::uint8_t b : {hole.X, hole.Y, hole.SnagFactor, hole.DeepestDepth, hole.MaxFish, hole.BiteActivity})
     out.push_back(b);
   for (std::uint8_t odds : hole.SpeciesOdds) out.push_back(odds);
   PutCells(out, hole.Cells);
@@ -202,8 +196,7 @@ bool HasSpeciesMapBytes(int worldNumber) { return worldNumber >= kFirstMappedWor
 
 long TilesNeeded(const WorldState& world) {
   long tiles = 1;
-  for (int r = 1; r <= world.RegionCount; ++r)
-    tiles += long(world.Regions[r].Width) * world.Regions[r].Height;
+  for (int r = 1; r <= world.RegionCount; ++r) tiles += long(world.Regions[r].Width) * world.Regions[r].Height;
   return tiles;
 }
 
@@ -217,11 +210,10 @@ std::array<std::uint8_t, 32> PackItemSet(const std::bitset<256>& items) {
 std::array<std::uint8_t, 6> StoredSquares(const WorldState& world) {
   auto b = [](int v) { return std::uint8_t(v); };
   if (world.WorldNumber < kFirstCoordinateShiftedWorld)
-    return {b(world.StartSquare.X), b(world.StartSquare.Y), b(world.SecondBoatSquare.X),
+    return {b(world.StartSquare.X),      b(world.StartSquare.Y),  b(world.SecondBoatSquare.X),
             b(world.SecondBoatSquare.Y), b(world.TakeoutPoint.X), b(world.TakeoutPoint.Y)};
-  return {b(world.StartSquare.X - 1), b(world.StartSquare.Y - 1), b(world.TakeoutPoint.X - 1),
-          b(world.TakeoutPoint.Y - 1), b(world.SecondBoatSquare.X - 1),
-          b(world.SecondBoatSquare.Y - 1)};
+  return {b(world.StartSquare.X - 1),  b(world.StartSquare.Y - 1),      b(world.TakeoutPoint.X - 1),
+          b(world.TakeoutPoint.Y - 1), b(world.SecondBoatSquare.X - 1), b(world.SecondBoatSquare.Y - 1)};
 }
 
 void SquaresFromStored(WorldState& world, const std::array<std::uint8_t, 6>& b) {
@@ -231,9 +223,7 @@ void SquaresFromStored(WorldState& world, const std::array<std::uint8_t, 6>& b) 
     world.TakeoutPoint = {b[4], b[5]};
     return;
   }
-  auto square = [](std::uint8_t x, std::uint8_t y) {
-    return Square{(x + 1) % 256, (y + 1) % 256};
-  };
+  auto square = [](std::uint8_t x, std::uint8_t y) { return Square{(x + 1) % 256, (y + 1) % 256}; };
   world.StartSquare = square(b[0], b[1]);
   world.TakeoutPoint = square(b[2], b[3]);
   world.SecondBoatSquare = square(b[4], b[5]);
@@ -244,8 +234,7 @@ std::string WorldLimitFault(const WorldState& world) {
   if (fault.empty()) fault = CodeFault(world);
   if (fault.empty() && world.HoleStockBase + world.HoleCount > kHoleStockEntries)
     fault = "the holes reach past the 512 hole stock entries";
-  if (fault.empty() && world.RouteLength > kMaxRouteKeys)
-    fault = "the route is longer than 315 keys";
+  if (fault.empty() && world.RouteLength > kMaxRouteKeys) fault = "the route is longer than 315 keys";
   if (fault.empty()) fault = RecordFault(world);
   return fault;
 }
@@ -270,8 +259,7 @@ bool LoadWorldHeader(Shell& shell, Catalog& catalog, WorldState& world, std::str
   world.WorldItemSet.reset();
   for (std::size_t i = 0; i < 32; ++i) {
     const std::uint8_t bits = file.ReadByte();
-    for (std::size_t bit = 0; bit < 8; ++bit)
-      world.WorldItemSet[i * 8 + bit] = ((bits >> bit) & 1) != 0;
+    for (std::size_t bit = 0; bit < 8; ++bit) world.WorldItemSet[i * 8 + bit] = ((bits >> bit) & 1) != 0;
   }
   return true;
 }
@@ -324,8 +312,7 @@ std::vector<std::uint8_t> WriteWorldFile(const WorldState& world, std::uint8_t c
   out.push_back(std::uint8_t(world.RegionCount));
   for (int r = 1; r <= world.RegionCount; ++r) {
     const Region& region = world.Regions[r];
-    for (int v : {region.X, region.Y, region.Width, region.Height, region.TileOffset / 256,
-                  region.TileOffset % 256})
+    for (int v : {region.X, region.Y, region.Width, region.Height, region.TileOffset / 256, region.TileOffset % 256})
       out.push_back(std::uint8_t(v));
   }
   for (long i = 1; i <= TilesNeeded(world); ++i) out.push_back(world.TileArray[i]);

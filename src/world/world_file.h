@@ -21,8 +21,7 @@ std::string WorldFileName(int worldNumber);
 // Opens the world file and reads the header. A user world is read from userFile (its
 // name in the user-world list). A missing file reports itself and sets AbortFlag to 69;
 // a damaged one ends the program. False when the header was not read.
-bool LoadWorldHeader(Shell& shell, Catalog& catalog, WorldState& world,
-                     std::string_view userFile = {});
+bool LoadWorldHeader(Shell& shell, Catalog& catalog, WorldState& world, std::string_view userFile = {});
 // The header, then the body (species map, squares, regions, tiles, holes, rapids, route).
 bool LoadWorld(Shell& shell, Catalog& catalog, WorldState& world, std::string_view userFile = {});
 

@@ -40,13 +40,9 @@ int TileIndex(const WorldState& world, int x, int y) {
   return region.TileOffset + c + w * region.Width;
 }
 
-std::uint8_t TileAt(const WorldState& world, int x, int y) {
-  return world.TileArray[TileIndex(world, x, y)];
-}
+std::uint8_t TileAt(const WorldState& world, int x, int y) { return world.TileArray[TileIndex(world, x, y)]; }
 
-void SetTileAt(WorldState& world, int x, int y, std::uint8_t code) {
-  world.TileArray[TileIndex(world, x, y)] = code;
-}
+void SetTileAt(WorldState& world, int x, int y, std::uint8_t code) { world.TileArray[TileIndex(world, x, y)] = code; }
 
 int HoleAt(const WorldState& world, int x, int y) {
   for (int h = 1; h <= world.HoleCount; ++h)
@@ -65,8 +61,7 @@ int InsideRegions(const WorldState& world, int x, int y) {
   for (int r = 1; r <= world.RegionCount; ++r) {
     const Region& region = world.Regions[r];
     // Deliberately compares map coordinates with the region fields directly.
-    if (region.X <= x && x <= region.X + region.Width - 1 && region.Y < y &&
-        y <= region.Y + region.Height - 1)
+    if (region.X <= x && x <= region.X + region.Width - 1 && region.Y < y && y <= region.Y + region.Height - 1)
       found = r;
   }
   return found;

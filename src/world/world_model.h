@@ -16,7 +16,7 @@ inline constexpr int kMaxRouteKeys = 315;
 inline constexpr int kHoleStockEntries = 512;  // a character's HoleStock table
 inline constexpr int kUserWorldMarker = 148;   // first byte of every user world file
 inline constexpr int kIdentitySpeciesMap = 247;
-inline constexpr int kUserStockOffset = 220;   // user worlds' hole stock lies above this
+inline constexpr int kUserStockOffset = 220;  // user worlds' hole stock lies above this
 inline constexpr int kFirstUserWorld = 31;
 
 // Tile codes the map itself treats specially.

@@ -48,10 +48,9 @@ struct MapViewTest : ::testing::Test {
 TEST(WaterFrame, FollowsTheScrollTableAndShowsPlainWaterInPhaseZero) {
   struct Case {
     int Code, Frames[4];
-  } cases[] = {{36, {36, 48, 49, 50}}, {49, {36, 50, 49, 48}}, {38, {36, 41, 40, 39}},
-               {51, {36, 39, 40, 41}}, {40, {37, 51, 52, 53}}, {53, {37, 53, 52, 51}},
-               {42, {37, 44, 43, 42}}, {55, {37, 42, 43, 44}}, {44, {38, 54, 55, 56}},
-               {57, {38, 56, 55, 54}}, {46, {38, 47, 46, 45}}, {59, {38, 45, 46, 47}}};
+  } cases[] = {{36, {36, 48, 49, 50}}, {49, {36, 50, 49, 48}}, {38, {36, 41, 40, 39}}, {51, {36, 39, 40, 41}},
+               {40, {37, 51, 52, 53}}, {53, {37, 53, 52, 51}}, {42, {37, 44, 43, 42}}, {55, {37, 42, 43, 44}},
+               {44, {38, 54, 55, 56}}, {57, {38, 56, 55, 54}}, {46, {38, 47, 46, 45}}, {59, {38, 45, 46, 47}}};
   for (const Case& c : cases)
     for (int p = 0; p < 4; ++p) EXPECT_EQ(WaterFrame(c.Code, p), c.Frames[p]) << c.Code << " " << p;
 }
@@ -187,8 +186,8 @@ TEST(DrawTilePicture, ShiftsWrapThePictureAround) {
   pc.shell.Screen.DisplayMode = kEga;
   OpenScreen(pc.shell, kPlayScreen);
   Catalog catalog;
-  catalog.TilePictures[36].At(5, 1) = 9;   // column 5 of row 1
-  catalog.TilePictures[36].At(1, 13) = 4;  // row 13 of column 1
+  catalog.TilePictures[36].At(5, 1) = 9;            // column 5 of row 1
+  catalog.TilePictures[36].At(1, 13) = 4;           // row 13 of column 1
   DrawTilePicture(pc.shell, catalog, 0, 0, 36, 4);  // horizontal 4: screen column 1 shows 5
   EXPECT_EQ(pc.machine.GetPixel(2, 1), 9);
   EXPECT_EQ(pc.machine.GetPixel(3, 1), 9);

@@ -86,8 +86,8 @@ std::vector<std::uint8_t> FileBytes(const Fixture& f, const Catalog& catalog) {
   out.push_back(f.HoleCount);
   for (int h = 0; h < f.HoleCount; ++h) {
     PutName(out, "Deep Hole");
-    for (std::uint8_t b : {f.HoleX, std::uint8_t(4), std::uint8_t(5), std::uint8_t(30),
-                           std::uint8_t(12), std::uint8_t(7)})
+    for (std::uint8_t b :
+         {f.HoleX, std::uint8_t(4), std::uint8_t(5), std::uint8_t(30), std::uint8_t(12), std::uint8_t(7)})
       out.push_back(b);
     for (int i = 1; i <= 33; ++i) out.push_back(std::uint8_t(i < 33 ? i * 7 : 255));
     for (int i = 0; i < 100; ++i) out.push_back(i == 12 ? 72 : f.CellCode);  // cell (3, 2)
@@ -241,8 +241,7 @@ TEST_F(LoadTest, AMissingFileIsReportedAndWaitsForAKey) {
 }
 
 TEST_F(LoadTest, AUserWorldWithoutItsMarkerEndsTheProgram) {
-  EXPECT_EQ(LoadFailing(Fixture{.World = 40, .FirstByte = 147}),
-            "File MYLAKE.TW2 is damaged or misnamed!");
+  EXPECT_EQ(LoadFailing(Fixture{.World = 40, .FirstByte = 147}), "File MYLAKE.TW2 is damaged or misnamed!");
 }
 
 TEST_F(LoadTest, AWrongCheckByteEndsTheProgram) {

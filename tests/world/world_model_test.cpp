@@ -43,8 +43,8 @@ TEST(TileIndex, FindsTheNearestRegionAndClampsToItsEdge) {
 TEST(TileIndex, ASquareExactlyBetweenTwoRegionsBelongsToTheLowerOne) {
   WorldState world;
   world.RegionCount = 2;
-  world.Regions[1] = {0, 0, 2, 1, 1};  // x 1..2
-  world.Regions[2] = {4, 0, 2, 1, 3};  // x 5..6
+  world.Regions[1] = {0, 0, 2, 1, 1};    // x 1..2
+  world.Regions[2] = {4, 0, 2, 1, 3};    // x 5..6
   EXPECT_EQ(TileIndex(world, 3, 1), 2);  // one from region 1, two from region 2
   EXPECT_EQ(TileIndex(world, 4, 1), 3);
   world.Regions[2] = {3, 0, 2, 1, 3};  // x 4..5: square 3 is one from each
@@ -63,8 +63,8 @@ TEST(InsideRegions, ComparesMapCoordinatesWithTheRegionFieldsDirectly) {
   // Region 1 {0, 0, 4, 3}: 0 <= x <= 3 and 0 < y <= 2; region 3 {2, 2, 4, 1}: none (2 < y <= 2).
   struct Case {
     int X, Y, Region;
-  } cases[] = {{1, 1, 1}, {0, 2, 1}, {3, 2, 1}, {4, 2, 0}, {1, 3, 0}, {1, 0, 0},
-               {8, 1, 2}, {9, 1, 2},  {10, 1, 0}, {5, 3, 0}};
+  } cases[] = {{1, 1, 1}, {0, 2, 1}, {3, 2, 1}, {4, 2, 0},  {1, 3, 0},
+               {1, 0, 0}, {8, 1, 2}, {9, 1, 2}, {10, 1, 0}, {5, 3, 0}};
   for (const Case& c : cases) EXPECT_EQ(InsideRegions(world, c.X, c.Y), c.Region) << c.X << "," << c.Y;
 }
 

@@ -225,8 +225,7 @@ class Reach {
         if (boat && code >= 66 && code <= 68) {
           const RapidsRecord& run = world_.RapidsList[RapidsAt(world_, x + dx, y + dy)];
           if (dy != -1 || run.Direction != 2) visit(run.X, run.Y + 1, true);  // through to below
-        } else if (boat && code >= 25 && code <= 90 && !(code >= 60 && code <= 65) && code != 75 &&
-                   code != 78) {
+        } else if (boat && code >= 25 && code <= 90 && !(code >= 60 && code <= 65) && code != 75 && code != 78) {
           visit(x + dx, y + dy, true);
         }
       }
@@ -263,7 +262,8 @@ TEST_F(ShippedWorlds, ThePreviewShowsTheWholeMapAsTheTextScreenDrawsIt) {
     for (int y = 1; y <= extent.Y; ++y) {
       ASSERT_EQ(int(rows[std::size_t(y - 1)].size()), extent.X) << number;
       for (int x = 1; x <= extent.X; ++x)
-        ASSERT_EQ(std::uint8_t(rows[std::size_t(y - 1)][std::size_t(x - 1)]), catalog.TileInfo[TileAt(world, x, y)].Glyph)
+        ASSERT_EQ(std::uint8_t(rows[std::size_t(y - 1)][std::size_t(x - 1)]),
+                  catalog.TileInfo[TileAt(world, x, y)].Glyph)
             << number << ": " << x << "," << y;
     }
   }
@@ -275,11 +275,13 @@ TEST_F(ShippedWorlds, EveryTerrainTheRulesNameIsSomewhere) {
   struct Terrain {
     const char* Name;
     int First, Last;
-  } terrains[] = {{"horsenettle", 3, 3},       {"item-loss ground", 16, 16}, {"thin ice", 17, 17},
-                  {"shore boats", 26, 28},     {"slow current", 36, 47},     {"fast current", 48, 59},
-                  {"logs", 60, 62},            {"rocks", 63, 65},            {"rapids", 66, 68},
-                  {"waterfall", 75, 75},       {"dam", 93, 93},              {"cliffs", 94, 94},
-                  {"hills", 101, 101},         {"cave", 102, 102}};
+  } terrains[] = {{"horsenettle", 3, 3},    {"item-loss ground", 16, 16},
+                  {"thin ice", 17, 17},     {"shore boats", 26, 28},
+                  {"slow current", 36, 47}, {"fast current", 48, 59},
+                  {"logs", 60, 62},         {"rocks", 63, 65},
+                  {"rapids", 66, 68},       {"waterfall", 75, 75},
+                  {"dam", 93, 93},          {"cliffs", 94, 94},
+                  {"hills", 101, 101},      {"cave", 102, 102}};
   std::bitset<256> used;
   for (int number : kShippedWorlds) {
     Load(number);
