@@ -260,7 +260,7 @@ TEST(RunSession, AHoleAsksWhetherToFish) {
 }
 
 TEST(RunSession, SetUpPlacesPlayersAndTheRentedBoat) {
-  SessionHarness h("x", 3, kTournament);
+  SessionHarness h("{Snap}x", 3, kTournament);
   h.world.WorldNumber = 21;
   h.world.SecondBoatSquare = {5, 6};
   SetTileAt(h.world, 5, 6, 34);
@@ -271,7 +271,7 @@ TEST(RunSession, SetUpPlacesPlayersAndTheRentedBoat) {
   EXPECT_EQ(xs, (std::vector<int>{20, 21, 22}));
   EXPECT_EQ(TileAt(h.world, 5, 6), 27);
   EXPECT_EQ(h.world.TakeoutPoint, (Square{7, 169}));
-  EXPECT_NE(h.Screen().find("Youre up first, Ann"), std::string::npos);
+  EXPECT_NE(h.snaps.str().find("Youre up first, Ann"), std::string::npos);
 }
 
 }  // namespace

@@ -49,7 +49,12 @@ std::string SnapshotText(const PcDevices& devices) {
   const auto& text = devices.Text;
   for (int row = 1; row <= TextScreen::kRows; ++row) {
     std::string line;
-    for (int col = 1; col <= text.Columns(); ++col) line += char(text.Cell(col, row).Char);
+    for (int col = 1; col <= text.Columns(); ++col) {
+      // Text printed in its background colour (the game's way of erasing) cannot be seen.
+      const TextCell& cell = text.Cell(col, row);
+      const CellColours colours = ColoursOfAttribute(text.Mode(), cell.Attribute);
+      line += colours.Foreground == colours.Background ? ' ' : char(cell.Char);
+    }
     std::string utf8 = Cp437ToUtf8(line);
     out += TrimRight(std::move(utf8)) + "\n";
   }
