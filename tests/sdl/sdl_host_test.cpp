@@ -20,14 +20,14 @@ class SdlHostOffscreen : public ::testing::TestWithParam<DrawingCase> {
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // No GPU, as on the machines the game is made for (and no OpenGL loaded for nothing).
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
     if (GetParam().RenderDriver)
       setenv("SDL_RENDER_DRIVER", GetParam().RenderDriver, 1);
     else
       unsetenv("SDL_RENDER_DRIVER");
     std::string error;
     ASSERT_TRUE(host.Open(error)) << error;
-    if (!GetParam().RenderDriver && host.DrawingName() != GetParam().Drawing)
-      GTEST_SKIP() << "a GPU answers here, so the window is drawn by " << host.DrawingName();
     ASSERT_EQ(host.DrawingName(), GetParam().Drawing);
   }
 
@@ -106,7 +106,8 @@ TEST_P(SdlHostOffscreen, TheTypeAheadBufferHoldsFifteenKeys) {
 
 INSTANTIATE_TEST_SUITE_P(Drawing, SdlHostOffscreen,
                          ::testing::Values(DrawingCase{nullptr, "window surface"},
-                                           DrawingCase{"software", "renderer software"}));
+                                           DrawingCase{"software", "renderer software"}),
+                         [](const auto& info) { return info.param.RenderDriver ? "Renderer" : "WindowSurface"; });
 
 }  // namespace
 }  // namespace trollwick

@@ -40,7 +40,11 @@ bool IsSoftwareRasteriser(std::string_view glRenderer) {
 }
 
 DrawingPath ChooseDrawingPath() {
-  if (SDL_getenv("SDL_RENDER_DRIVER") || HasHardwareOpenGl()) return DrawingPath::Renderer;
+  // The player may have decided already: a renderer by name, or no acceleration at all.
+  if (SDL_getenv("SDL_RENDER_DRIVER")) return DrawingPath::Renderer;
+  const char* acceleration = SDL_getenv("SDL_FRAMEBUFFER_ACCELERATION");
+  const bool noAcceleration = acceleration && std::string_view(acceleration) == "0";
+  if (!noAcceleration && HasHardwareOpenGl()) return DrawingPath::Renderer;
   // Should the window have no pixels of its own, SDL's software renderer is next best.
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

@@ -12,8 +12,8 @@ enum class DrawingPath { Renderer, WindowSurface };
 // Whether an OpenGL renderer name is that of a software rasteriser.
 bool IsSoftwareRasteriser(std::string_view glRenderer);
 
-// Decides before the window is made, and sets SDL's hints to match: a renderer the
-// player chose through SDL_RENDER_DRIVER is used as chosen.
+// Decides before the window is made, and sets SDL's hints to match. A renderer the player
+// names in SDL_RENDER_DRIVER is used as named; SDL_FRAMEBUFFER_ACCELERATION=0 means no GPU.
 DrawingPath ChooseDrawingPath();
 
 }  // namespace trollwick

@@ -132,7 +132,7 @@ void SdlHost::Wait(std::int64_t deadline, bool wakeOnKey) {
     std::int64_t wakeAt = NextRedrawAt(now);
     const bool untilDeadline = deadline >= 0 && (wakeAt < 0 || deadline < wakeAt);
     if (untilDeadline) wakeAt = deadline;
-    const std::int64_t left = wakeAt < 0 ? -1 : wakeAt - now;
+    const std::int64_t left = wakeAt < 0 ? -1 : std::max<std::int64_t>(wakeAt - now, 0);
     if (left >= 0 && left < kEventWaitMicros) {
       // Waiting for events counts whole milliseconds; the last stretch is slept exactly,
       // so that the short tones of the sound effects keep their lengths.
@@ -206,10 +206,13 @@ void SdlHost::ToggleFullscreen() {
   presentPending_ = true;
 }
 
+bool SdlHost::Visible() const { return !(SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)); }
+
 // The picture of the display changes with the blink of the text cursor and of blinking
 // text; otherwise only when the game draws.
 std::int64_t SdlHost::NextRedrawAt(std::int64_t now) const {
   std::int64_t at = -1;
+  if (!Visible()) return at;
   if (presentPending_) at = lastPresent_ + kFrameMicros;
   if (frame_.Blinks()) {
     const std::int64_t blink = (now / kCursorBlinkMicros + 1) * kCursorBlinkMicros;
@@ -227,8 +230,7 @@ void SdlHost::Refresh() {
     changedRows_.Add(rows.First, rows.Last);
     presentPending_ = true;
   }
-  const std::uint32_t flags = SDL_GetWindowFlags(window_);
-  if (!presentPending_ || (flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED))) return;
+  if (!presentPending_ || !Visible()) return;
   if (now - lastPresent_ < kFrameMicros) return;
   presenter_->Present(frame_, changedRows_, showAll_);
   changedRows_ = {};

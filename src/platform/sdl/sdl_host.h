@@ -49,6 +49,7 @@ class SdlHost final : public Host {
   void HandleKeyPress(const SDL_KeyboardEvent& press);
   void ToggleFullscreen();
   void Refresh();
+  bool Visible() const;
   std::int64_t NextRedrawAt(std::int64_t now) const;
 
   PcDevices* devices_ = nullptr;
