@@ -1,0 +1,44 @@
+// The record checks after a session: each counted catch against the catch records, then
+// the player's session totals against the session records and the hall of shame. New
+// records are announced as lines on the text screen.
+#pragma once
+
+#include "characters/character.h"
+#include "characters/player_session.h"
+#include "records/records.h"
+#include "records/session_stats.h"
+#include "shell/shell.h"
+#include "world/catalog_tackle.h"
+#include "world/world_model.h"
+
+namespace trollwick {
+
+// What every check of one session end shares.
+struct RecordCheckContext {
+  trollwick::Shell& Shell;
+  trollwick::Records& Records;
+  const trollwick::LineTest& LineTest;
+  const WorldState& World;
+  int SessionHours = 1;  // 1-4
+};
+
+// The player being checked.
+struct RecordHolder {
+  const trollwick::Character& Character;
+  const PlayerSession& Session;
+  const SessionStats& Stats;
+};
+
+// The k-th counted catch (1..CatchCount).
+void CheckCatchRecords(RecordCheckContext& context, const RecordHolder& player, int k);
+void CheckSessionRecords(RecordCheckContext& context, const RecordHolder& player);
+// Asks whether a hall-of-shame entry (slot 1-8) carries the name.
+void AskAnonymity(RecordCheckContext& context, const RecordHolder& player, int slot);
+
+// The line class of a line test: 1 over 20 lb, 2-8 for LineTest[7] down to [1]; 0 for a
+// test that is none of them.
+int LineClassOf(const LineTest& lineTest, int poundTest);
+// The world text of a biggest-fish record: 25 characters.
+WorldTextField BiggestWorldText(const WorldState& world);
+
+}  // namespace trollwick

@@ -1,0 +1,50 @@
+#include "records/records_file.h"
+
+#include <string_view>
+
+#include "records/records_layout.h"
+#include "shell/keyboard.h"
+#include "shell/sound.h"
+
+namespace trollwick {
+
+namespace {
+
+void ReportFileProblem(Shell& shell, std::string_view line) {
+  shell.Pc.WriteLine(line);
+  ErrorBeep(shell);
+  WaitKey(shell);
+  shell.AbortFlag = kAborted;
+}
+
+template <typename Decode>
+void ReadOneFile(Shell& shell, const char* name, std::string_view missing, Records& records, Decode decode) {
+  if (!shell.Data.Open(shell.Pc, name)) {
+    ReportFileProblem(shell, missing);
+    return;
+  }
+  decode(shell.Data, records);
+  CloseDataFile(shell);
+}
+
+void WriteOneFile(Shell& shell, const char* name, std::string_view failed, const std::vector<std::uint8_t>& bytes) {
+  if (!shell.Pc.WriteFile(name, bytes)) ReportFileProblem(shell, failed);
+}
+
+}  // namespace
+
+Records ReadRecords(Shell& shell) {
+  Records records;
+  ReadOneFile(shell, kRecordsFileName, "File RECORDS.TW2 not found!", records, DecodeRecordsFile);
+  ReadOneFile(shell, kRecords2FileName, "File RECORDS2.TW2 not found!", records, DecodeRecords2File);
+  return records;
+}
+
+void WriteRecords(Shell& shell, const Records& records) {
+  WriteOneFile(shell, kRecordsFileName, "File RECORDS.TW2 not found; any new records not saved!",
+               EncodeRecordsFile(records));
+  WriteOneFile(shell, kRecords2FileName, "File RECORDS2.TW2 not found; any new records not saved!",
+               EncodeRecords2File(records));
+}
+
+}  // namespace trollwick

@@ -1,0 +1,172 @@
+#include "records/records_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "records/records_fixture.h"
+#include "records/records_layout.h"
+#include "support/test_pc.h"
+#include "world/codec.h"
+
+namespace trollwick {
+namespace {
+
+using testing::DistinctRecords;
+using testing::TestPc;
+
+std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+void WriteBothFiles(TestPc& pc, const Records& records) {
+  WriteBytes(pc.directory.Path() / kRecordsFileName, EncodeRecordsFile(records));
+  WriteBytes(pc.directory.Path() / kRecords2FileName, EncodeRecords2File(records));
+}
+
+// Where the parts of "records.tw2" start.
+constexpr std::size_t kBiggestAt = 20 * 34;
+constexpr std::size_t kMostPointsAt = kBiggestAt + 31 * 5 * 57;
+constexpr std::size_t kShameAt = kRecordsFileSize - 179;
+
+TEST(RecordsLayout, FilesHaveTheirSizes) {
+  const Records records = DistinctRecords();
+  EXPECT_EQ(EncodeRecordsFile(records).size(), kRecordsFileSize);
+  EXPECT_EQ(EncodeRecords2File(records).size(), kRecords2FileSize);
+}
+
+TEST(RecordsLayout, FieldsAtTheirOffsetsAndCoded) {
+  Records records = DistinctRecords();
+  records.MostPoints[1][1].Points = 300;
+  records.Top20[1].Angler = "Ann";
+  const auto bytes = EncodeRecordsFile(records);
+  EXPECT_EQ(bytes[0], EncodeByte(1));  // the first entry's species
+  EXPECT_EQ(Real48ToDouble(DecodeReal({bytes[1], bytes[2], bytes[3], bytes[4], bytes[5], bytes[6]})), 28.75);
+  EXPECT_EQ(CodeName(std::string(bytes.begin() + 13, bytes.begin() + 33)).substr(0, 20), "Ann                 ");
+  EXPECT_EQ(bytes[33], EncodeByte(2));  // the world
+  // 300 points are the mapped bytes of 44 and 1, low byte first.
+  EXPECT_EQ(bytes[kMostPointsAt], EncodeByte(44));
+  EXPECT_EQ(bytes[kMostPointsAt + 1], EncodeByte(1));
+  // The line lost of the hall of shame, 400 feet, is the last number before the names.
+  EXPECT_EQ(bytes[kShameAt + 17], EncodeByte(400 & 0xFF));
+  EXPECT_EQ(bytes[kShameAt + 18], EncodeByte(400 >> 8));
+  // A world text fills all 25 characters.
+  const std::size_t worldTextAt = kBiggestAt + 6 + 6 + 20;
+  EXPECT_EQ(CodeName(std::string(bytes.begin() + long(worldTextAt), bytes.begin() + long(worldTextAt) + 25)),
+            "Heron Marsh              ");
+}
+
+TEST(RecordsFile, ReadThenWriteReproducesBothFilesByteForByte) {
+  TestPc pc;
+  WriteBothFiles(pc, DistinctRecords());
+  const auto first = ReadBytes(pc.directory.Path() / kRecordsFileName);
+  const auto second = ReadBytes(pc.directory.Path() / kRecords2FileName);
+  const Records records = ReadRecords(pc.shell);
+  EXPECT_EQ(pc.shell.AbortFlag, 0);
+  EXPECT_EQ(records, testing::Padded(DistinctRecords()));
+  std::filesystem::remove(pc.directory.Path() / kRecordsFileName);
+  std::filesystem::remove(pc.directory.Path() / kRecords2FileName);
+  WriteRecords(pc.shell, records);
+  EXPECT_EQ(ReadBytes(pc.directory.Path() / kRecordsFileName), first);
+  EXPECT_EQ(ReadBytes(pc.directory.Path() / kRecords2FileName), second);
+}
+
+TEST(RecordsFile, SpeciesOfTheSecondFileComeFromIt) {
+  TestPc pc;
+  Records written = DistinctRecords();
+  WriteBothFiles(pc, written);
+  const Records records = ReadRecords(pc.shell);
+  EXPECT_EQ(records.BiggestOfSpecies[34][1].Weight, 39.0);
+  EXPECT_EQ(records.MostOfSpecies[44].Count, 44);
+  // 32 and 33 are in neither file.
+  EXPECT_EQ(records.BiggestOfSpecies[32][1].Weight, 0.0);
+  EXPECT_EQ(records.MostOfSpecies[33].Count, 0);
+}
+
+TEST(RecordsFile, AnAnglerOfTwentyFiveCharactersKeepsTwenty) {
+  TestPc pc;
+  Records written = DistinctRecords();
+  written.MostSpecies[1].Angler = "Bartholomew Q. Fisherman";  // cut as the field is assigned
+  written.HallOfShame.ShameAnglers[8] = std::string("Twenty-Five Characters!!!");
+  WriteBothFiles(pc, written);
+  const Records records = ReadRecords(pc.shell);
+  EXPECT_EQ(records.MostSpecies[1].Angler, "Bartholomew Q. Fishe");
+  EXPECT_EQ(records.HallOfShame.ShameAnglers[8], "Twenty-Five Characte");
+  EXPECT_EQ(records.MostSpecies[1].World, 21);  // the byte after the name is still the world
+}
+
+struct MissingCase {
+  const char* Missing;
+  const char* Message;
+};
+
+class MissingRecordsFile : public ::testing::TestWithParam<MissingCase> {};
+
+TEST_P(MissingRecordsFile, IsReportedAndSetsTheAbortFlag) {
+  TestPc pc("x");
+  WriteBothFiles(pc, DistinctRecords());
+  std::filesystem::remove(pc.directory.Path() / GetParam().Missing);
+  const Records records = ReadRecords(pc.shell);
+  EXPECT_EQ(pc.shell.AbortFlag, kAborted);
+  EXPECT_NE(pc.Screen().find(GetParam().Message), std::string::npos) << pc.Screen();
+  EXPECT_TRUE(pc.host.ScriptFinished());  // it waited for the key
+  // The other file is still read.
+  if (std::string(GetParam().Missing) == kRecordsFileName)
+    EXPECT_EQ(records.MostOfSpecies[40].Count, 40);
+  else
+    EXPECT_EQ(records.MostOfSpecies[20].Count, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherFile, MissingRecordsFile,
+                         ::testing::Values(MissingCase{kRecordsFileName, "File RECORDS.TW2 not found!"},
+                                           MissingCase{kRecords2FileName, "File RECORDS2.TW2 not found!"}));
+
+TEST(RecordsFile, AShortFileReadsThePastTheEndByteWithoutComplaint) {
+  TestPc pc;
+  WriteBothFiles(pc, DistinctRecords());
+  auto bytes = EncodeRecordsFile(DistinctRecords());
+  bytes.resize(kShameAt + 17);  // ends just before the line lost
+  WriteBytes(pc.directory.Path() / kRecordsFileName, bytes);
+  const Records records = ReadRecords(pc.shell);
+  EXPECT_EQ(pc.shell.AbortFlag, 0);
+  EXPECT_EQ(records.HallOfShame.MostBaitLost, 14);
+  const std::uint8_t past = DecodeByte(DataFile::kPastEnd);
+  EXPECT_EQ(records.HallOfShame.MostLineLost, past | past << 8);
+  EXPECT_EQ(records.HallOfShame.ShameAnglers[1], std::string(20, char(NameCodeConstant - DataFile::kPastEnd)));
+}
+
+TEST(RecordsFile, NamesMatchWithoutRegardToCase) {
+  TestPc pc;
+  WriteBytes(pc.directory.Path() / "RECORDS.TW2", EncodeRecordsFile(DistinctRecords()));
+  WriteBytes(pc.directory.Path() / "Records2.Tw2", EncodeRecords2File(DistinctRecords()));
+  ReadRecords(pc.shell);
+  EXPECT_EQ(pc.shell.AbortFlag, 0);
+}
+
+TEST(RecordsFile, AFileThatCannotBeWrittenIsReportedAndTheOtherIsStillWritten) {
+  TestPc pc("x");
+  WriteBothFiles(pc, DistinctRecords());
+  const auto first = ReadBytes(pc.directory.Path() / kRecordsFileName);
+  // A directory where the second file would go cannot be replaced by a file.
+  std::filesystem::remove(pc.directory.Path() / kRecords2FileName);
+  std::filesystem::create_directory(pc.directory.Path() / kRecords2FileName);
+  Records changed = DistinctRecords();
+  changed.Top20[1].Weight = 99.0;
+  WriteRecords(pc.shell, changed);
+  EXPECT_EQ(pc.shell.AbortFlag, kAborted);
+  EXPECT_NE(pc.Screen().find("File RECORDS2.TW2 not found; any new records not saved!"), std::string::npos)
+      << pc.Screen();
+  EXPECT_NE(ReadBytes(pc.directory.Path() / kRecordsFileName), first);
+  EXPECT_EQ(ReadBytes(pc.directory.Path() / kRecordsFileName), EncodeRecordsFile(changed));
+}
+
+}  // namespace
+}  // namespace trollwick
