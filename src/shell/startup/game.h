@@ -9,6 +9,7 @@
 #include "sessions/sessions_state.h"
 #include "shell/shell.h"
 #include "world/catalog.h"
+#include "world/fish_pictures.h"
 #include "world/world_model.h"
 
 namespace trollwick {
@@ -25,6 +26,8 @@ struct Game {
   WorldState World;
   CharactersState Characters;
   SessionsState Sessions;
+  trollwick::FishPictures FishPictures;
+  trollwick::FishSlots FishSlots;
   int MainMenuChoice = 1;
   int TitleChoice = 1;
 };

@@ -90,6 +90,12 @@ void RunMainMenu(Game& game) {
       case 4:
         CreateCharacter(shell, game.Characters);
         break;
+      case 5:
+        if (shell.Screen.DisplayMode != 0) {
+          shell.Screen.GraphicsActive = shell.Screen.DisplayMode;
+          ShowScreensaver(game);
+        }
+        break;
       default:
         // The activities of the other entries join the menu as they are built.
         break;

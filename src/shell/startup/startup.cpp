@@ -4,6 +4,7 @@
 #include "shell/keyboard.h"
 #include "shell/screen.h"
 #include "world/codec.h"
+#include "world/screensaver.h"
 #include "world/startup_data.h"
 
 namespace trollwick {
@@ -41,6 +42,16 @@ void SeedRandomFromClock(Game& game, const StartupOptions& options) {
   for (int i = 0; i < discards; ++i) shell.Rng.Random(47);
 }
 
+void ShowScreensaver(Game& game) {
+  Shell& shell = game.Shell;
+  SceneContext scene{{shell, game.Catalog, game.FishPictures, game.FishSlots},
+                     game.World,
+                     game.Sessions.Map.CurrentHole,
+                     game.Sessions.NightFishing};
+  Screensaver(scene);
+  CloseGraphicsScreen(shell, shell.Screen.DisplayMode == kHercules ? kTextModeMono : kTextMode80);
+}
+
 [[noreturn]] void RunTrollwick(Game& game, const StartupOptions& options) {
   Shell& shell = game.Shell;
   shell.Screen.StartTextMode = shell.Pc.TextMode();
@@ -55,7 +66,10 @@ void SeedRandomFromClock(Game& game, const StartupOptions& options) {
     SeedRandomFromClock(game, options);
     LoadSpeciesAndPictures(shell, game.Catalog);
     shell.Screen.GraphicsActive = 0;
-    if (shell.Screen.DisplayMode == kHercules) shell.Pc.SetTextMode(kTextModeMono);
+    if (shell.Screen.DisplayMode != 0) {
+      game.Sessions.Map.CurrentHole = 0;
+      ShowScreensaver(game);
+    }
     LoadTackleCatalog(shell, game.Catalog);
     SetLoadedDefaults(game.Catalog);
     RunMainMenu(game);

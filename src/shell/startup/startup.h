@@ -14,5 +14,8 @@ void SeedRandomFromClock(Game& game, const StartupOptions& options);
 // Returns false when the player chose to leave.
 bool RunTitleScreen(Game& game);
 void RunMainMenu(Game& game);
+// The fish scene on a graphics display, until a key; then back to the text screen of the
+// menus.
+void ShowScreensaver(Game& game);
 
 }  // namespace trollwick
