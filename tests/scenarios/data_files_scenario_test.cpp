@@ -9,12 +9,13 @@ using testing::Scenario;
 using testing::ScreenLine;
 
 // From the title screen's "1. Run TROLLWICK II" the game loads its data and shows the
-// main menu, on a text display and on every graphics display.
+// main menu, on a text display and on every graphics display (after the fish scene).
 TEST(DataFilesScenario, TheShippedFilesBringTheGameToTheMainMenu) {
   for (int adapter : {kNoAdapter, kCga, kEga, kHercules, kVga}) {
     SCOPED_TRACE(adapter);
     Scenario game;
-    const auto result = game.Run("{Enter}{Wait 100}{Snap}{Esc}", {TimeOfDay{8, 0, 0, 0}, adapter});
+    const std::string scene = adapter == kNoAdapter ? "" : "{Space}{Wait 100}";
+    const auto result = game.Run("{Enter}{Wait 100}" + scene + "{Snap}{Esc}", {TimeOfDay{8, 0, 0, 0}, adapter});
     EXPECT_EQ(result.Status, 0);
     EXPECT_NE(result.Snaps.find("TROLLWICK Version II"), std::string::npos) << result.Snaps;
     EXPECT_NE(result.Snaps.find("7. Exit"), std::string::npos);

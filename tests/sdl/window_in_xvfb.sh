@@ -75,6 +75,8 @@ expect_cell 25 11 '#AAAAAA' '#000000'  # moved to "2. Configuration Menu"
 key 1                                  # typed text: back to the first entry
 expect_cell 25 10 '#AAAAAA' '#000000'
 key KP_Enter
+expect_cell 28 1 '#00AAAA' '#000000'  # the fish scene's "Press any key for main menu"
+key space
 expect_cell 23 3 '#000000' '#55FFFF'   # "Trollwick Lakeside Games" in light cyan
 expect_cell 24 11 '#00AAAA' '#000000'  # the highlight of "1. Go Fishin'"
 key Escape
