@@ -28,7 +28,7 @@ void ShowMenuEntries(Shell& shell) {
 void ChooseAndShowBiggest(RecordsView& view, const Catalog& catalog, const CharactersState& characters) {
   const int entry = ChooseSpecies(view.Shell, catalog, characters, kWithout32And33);
   if (entry == 0) return;
-  view.UserWorlds = ReadUserWorldNames(view.Shell, true);
+  view.UserWorlds = ReadUserWorlds(view.Shell, true);
   ShowBiggestOfSpecies(view, SpeciesOfEntry(catalog, kWithout32And33, entry));
 }
 
@@ -37,7 +37,7 @@ void ChooseAndShowBiggest(RecordsView& view, const Catalog& catalog, const Chara
 void ShowRecordsMenu(Shell& shell, const Catalog& catalog, const CharactersState& characters) {
   const Records records = ReadRecords(shell);
   if (shell.AbortFlag == kAborted) return;
-  RecordsView view{shell, catalog, records, ReadUserWorldNames(shell, true)};
+  RecordsView view{shell, catalog, records, ReadUserWorlds(shell, true)};
   int choice = 1;
   while (choice >= 1 && choice < kBackToMainMenu) {
     ClearScreen(shell);

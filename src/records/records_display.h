@@ -18,7 +18,7 @@ struct RecordsView {
   trollwick::Shell& Shell;
   const trollwick::Catalog& Catalog;
   const trollwick::Records& Records;
-  std::vector<UserWorldName> UserWorlds;
+  UserWorldList UserWorlds;
 };
 
 // Screens 1 and 3-8 of the menu; each clears the screen and ends with a key wait.

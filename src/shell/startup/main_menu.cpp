@@ -1,5 +1,6 @@
 #include "characters/character_menu.h"
 #include "characters/store.h"
+#include "records/records_display.h"
 #include "sessions/game_mode_menu.h"
 #include "shell/instructions.h"
 #include "shell/keyboard.h"
@@ -95,6 +96,9 @@ void RunMainMenu(Game& game) {
           shell.Screen.GraphicsActive = shell.Screen.DisplayMode;
           ShowScreensaver(game);
         }
+        break;
+      case 6:
+        ShowRecordsMenu(shell, game.Catalog, game.Characters);
         break;
       default:
         // The activities of the other entries join the menu as they are built.
