@@ -1,14 +1,19 @@
 #include "sessions/game_mode_menu.h"
 
+#include <cmath>
+
 #include "characters/character_file.h"
 #include "characters/character_menu.h"
 #include "characters/inventory.h"
 #include "characters/species_names.h"
 #include "characters/store.h"
+#include "characters/text_format.h"
+#include "characters/travel.h"
 #include "shell/keyboard.h"
 #include "shell/screen.h"
 #include "shell/sound.h"
 #include "world/map_view.h"
+#include "world/user_worlds.h"
 #include "world/world_file.h"
 
 namespace trollwick {
@@ -21,9 +26,6 @@ constexpr int kGiantSpecies = 17;
 
 Character& CharacterOf(SessionContext& context, int player) { return *context.Characters.Players[player]; }
 
-// The user-world list is not read yet, so a user world is always unknown.
-bool UserWorldKnown(int /*world*/) { return false; }
-
 // The relaxing player's menu before fishing; true when the session is to start.
 bool CharacterMenu(SessionContext& context) {
   Shell& shell = context.Shell;
@@ -35,14 +37,19 @@ bool CharacterMenu(SessionContext& context) {
   do {
     ClearScreen(shell);
     WriteAt(shell, 15, 7, "Player: " + character.Name.Str());
-    available = world.WorldNumber <= kLastBuiltInWorld || UserWorldKnown(world.WorldNumber);
+    UserWorldList userWorlds;
+    available = world.WorldNumber <= kLastBuiltInWorld;
     if (!available) {
+      userWorlds = ReadUserWorlds(shell, false);
+      available = UserWorldIndex(userWorlds, world.WorldNumber) != 0;
+    }
+    if (!available && userWorlds.Count == 0) {
       WriteAt(shell, 1, 5, "You are at an unknown user-created world.  Cannot fish there now.");
       WriteAt(shell, 1, 6, "Want to return to City Park Lake? (Y/N): ");
       if (!AskYesNo(shell)) return false;
       world.WorldNumber = 1;  // fishing there waits until the menu is shown again
     }
-    screen.TextLines[1] = "1. Fish at " + WorldDisplayName(context.Catalog, world.WorldNumber);
+    screen.TextLines[1] = "1. Fish at " + WorldDisplayName(context.Catalog, world.WorldNumber, userWorlds);
     screen.TextLines[2] = "2. Inventory";
     screen.TextLines[3] = "3. Visit Local Store";
     screen.TextLines[4] = "4. Move To Another World";
@@ -52,8 +59,11 @@ bool CharacterMenu(SessionContext& context) {
     ChooseFromMenu(shell, 7, 15, 10, false, choice);
     switch (choice) {
       case 2: ShowInventory(shell, context.Catalog, character); break;
-      case 3: VisitStore(shell, context.Catalog, world, character); break;
-      case 4: break;  // travel between worlds joins the game with the world-travel screens
+      case 3: VisitStore(shell, context.Catalog, world, character, UserWorldFile(userWorlds, world.WorldNumber)); break;
+      case 4:
+        MoveWorld(shell, context.Catalog, world, character);
+        SaveCharacter(shell, character);
+        break;
       case 5: ShowCharacterStatistics(shell, context.Catalog, character); break;
       case 6: ModifySpeciesNames(shell, context.Catalog, context.Characters, 1); break;
       default: break;
@@ -99,11 +109,33 @@ bool EveryoneCanGo(SessionContext& context, int world) {
   return true;
 }
 
+// A user world for the tournament, its header loaded; 0 unless everybody is there or can
+// pay its price.
+int ChooseTournamentUserWorld(SessionContext& context, const UserWorldList& userWorlds) {
+  Shell& shell = context.Shell;
+  const int world = ChooseUserWorld(shell, context.Catalog, context.World, userWorlds);
+  if (world == 0) return 0;
+  const double price = context.World.TravelPrice;
+  // A price read from a player's file may be anything; none but a real amount is charged.
+  bool affordable = std::isfinite(price) && price >= 0;
+  for (int i = 1; i <= context.Sessions.Settings->Players; ++i) {
+    const Character& c = CharacterOf(context, i);
+    if (c.World != world && !(c.Money >= price)) affordable = false;
+  }
+  if (affordable) return world;
+  WriteAt(shell, 1, 20, "Each character needs to be at that world or have $" + DollarText(price));
+  ErrorBeep(shell);
+  WaitKey(shell);
+  return 0;
+}
+
 // The tournament's world; 0 when none that everybody can reach was chosen.
 int ChooseTournamentWorld(SessionContext& context) {
   Shell& shell = context.Shell;
   ScreenState& screen = shell.Screen;
   ClearScreen(shell);
+  shell.Pc.GotoXY(10, 4);
+  const UserWorldList userWorlds = ReadUserWorlds(shell, false);
   WriteAt(shell, 10, 4, "Tournament at which world: ");
   screen.TextLines[1] = "No Tournaments at City Park Lake";
   // Entries stand for items 197 on; the menu holds no more than the item table does.
@@ -113,14 +145,17 @@ int ChooseTournamentWorld(SessionContext& context) {
     if (!EveryoneCanGo(context, TournamentWorld(k))) screen.TextLines[k] = "Not Available";
   }
   const int count = trips + 2;
-  screen.TextLines[count] = "Not Available";  // user-created worlds, once their list is read
+  screen.TextLines[count] = userWorlds.Count > 0 ? "User-Created Worlds" : "Not Available";
   int choice = 2;
   ChooseFromMenu(shell, count, 10, 8, false, choice);
   if (choice == 0 || std::string_view(screen.TextLines[choice]).starts_with("No")) {
     ErrorBeep(shell);
     return 0;
   }
-  return TournamentWorld(choice);
+  if (choice < count) return TournamentWorld(choice);
+  const int world = ChooseTournamentUserWorld(context, userWorlds);
+  if (world == 0) ErrorBeep(shell);
+  return world;
 }
 
 bool TournamentSetUp(SessionContext& context) {
@@ -138,7 +173,9 @@ bool TournamentSetUp(SessionContext& context) {
   const int ticket = TripItem(world);
   for (int i = 1; i <= context.Sessions.Settings->Players; ++i) {
     Character& c = CharacterOf(context, i);
-    if (c.World != world && ticket != 0 && c.Inventory[ticket] > 0) --c.Inventory[ticket];
+    if (c.World == world) continue;
+    if (ticket != 0 && c.Inventory[ticket] > 0) --c.Inventory[ticket];
+    if (IsUserWorld(world)) c.Money -= context.World.TravelPrice;
   }
   return true;  // the tournament options join here when they are part of the game
 }
@@ -224,7 +261,10 @@ bool SetUpAndRun(SessionContext& context) {
   if (sessions.Settings->Mode == 1) PayPots(context);
   ChooseSessionHours(context);
   shell.AbortFlag = 0;
-  if (!LoadWorld(shell, context.Catalog, context.World) || shell.AbortFlag == kAborted) return false;
+  std::string userFile;
+  if (IsUserWorld(context.World.WorldNumber))
+    userFile = UserWorldFile(ReadUserWorlds(shell, false), context.World.WorldNumber);
+  if (!LoadWorld(shell, context.Catalog, context.World, userFile) || shell.AbortFlag == kAborted) return false;
   sessions.NightFishing = OfferItemUse(context, kNightFishingItem, 16, "Fish at night? (Y/N)");
   sessions.SecondBoat = OfferItemUse(context, kSecondBoatItem, 18, "Rent a second boat? (Y/N)");
   SpecialRegulations(context);
@@ -248,9 +288,11 @@ int TripItem(int world) {
   return 0;
 }
 
-std::string WorldDisplayName(const Catalog& catalog, int world) {
+std::string WorldDisplayName(const Catalog& catalog, int world, const UserWorldList& userWorlds) {
   if (world == 1) return "City Park Lake";
   if (const int item = TripItem(world); item != 0) return catalog.TackleCatalog.Items[item].Name.Str();
+  if (const int index = UserWorldIndex(userWorlds, world); IsUserWorld(world) && index != 0)
+    return userWorlds.Entries[index].Description.Str();
   if (IsUserWorld(world)) return "Not Avail";
   return "World " + std::to_string(world);
 }

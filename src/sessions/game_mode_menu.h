@@ -5,6 +5,7 @@
 #include <string>
 
 #include "sessions/session_driver.h"
+#include "world/user_worlds.h"
 
 namespace trollwick {
 
@@ -16,7 +17,7 @@ void GameModeMenu(SessionContext& context);
 // The trip item of a world: 195 + w for worlds 2-8, 184 + w for worlds 20-25, else 0.
 int TripItem(int world);
 // The world's name in the relaxing character menu.
-std::string WorldDisplayName(const Catalog& catalog, int world);
+std::string WorldDisplayName(const Catalog& catalog, int world, const UserWorldList& userWorlds = {});
 // The world a tournament-menu entry stands for (entry k: world k up to 8, k + 11 above).
 int TournamentWorld(int entry);
 // SmallMotorsOnly of a built-in world; user worlds keep their header's value.

@@ -7,6 +7,7 @@
 #include "shell/screen.h"
 #include "shell/sound.h"
 #include "shell/startup/startup.h"
+#include "world/user_worlds.h"
 
 namespace trollwick {
 
@@ -47,7 +48,9 @@ void VisitStoreFromMainMenu(Game& game) {
   if (shell.AbortFlag == kAborted) return;
   Character& character = *game.Characters.Players[1];
   game.World.WorldNumber = character.World;
-  VisitStore(shell, game.Catalog, game.World, character);
+  std::string userWorldFile;
+  if (IsUserWorld(character.World)) userWorldFile = UserWorldFile(ReadUserWorlds(shell, false), character.World);
+  VisitStore(shell, game.Catalog, game.World, character, userWorldFile);
   ReleasePlayer(game.Characters, 1);
 }
 

@@ -2,6 +2,7 @@
 #include "shell/keyboard.h"
 #include "shell/screen.h"
 #include "shell/startup/startup.h"
+#include "world/user_worlds.h"
 
 namespace trollwick {
 
@@ -38,8 +39,7 @@ bool RunTitleScreen(Game& game) {
       case 1:
         return true;
       case 2:
-        // Adding user-created worlds comes with world travel.
-        ConfigurationMenu(shell, [] {});
+        ConfigurationMenu(shell, [&shell] { AddUserWorld(shell); });
         break;
       default:
         shell.Screen.DisplayMode = 0;
