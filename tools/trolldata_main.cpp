@@ -7,6 +7,7 @@
 namespace trollwick::tools {
 int BuildData(const ToolOptions& options);
 int BuildWorlds(const ToolOptions& options);
+int BuildRecords(const ToolOptions& options);
 int CompileWorld(const ToolOptions& options);
 int ContactSheet(const ToolOptions& options);
 }  // namespace trollwick::tools
@@ -22,6 +23,7 @@ struct Command {
 constexpr Command kCommands[] = {
     {"build-data", trollwick::tools::BuildData, "--source DIR --out DIR   the ten start-up data files"},
     {"build-worlds", trollwick::tools::BuildWorlds, "--source DIR --out DIR   the built-in worlds"},
+    {"build-records", trollwick::tools::BuildRecords, "--source DIR --out DIR   the first records files"},
     {"world", trollwick::tools::CompileWorld,
      "--source DIR --world FILE [--out FILE] [--preview text|colour]   one world (a player's own)"},
     {"contact-sheet", trollwick::tools::ContactSheet,
