@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "platform/pc/font8x8.h"
 
 namespace trollwick {
@@ -99,9 +102,12 @@ TEST(GraphicsFrame, ShowsTheVisualPageThroughThePalette) {
   EXPECT_EQ(PixelAt(frame, 10, 20), ArgbOf(12));
 
   devices.Graphics.PutPixel(11, 30, 9);
+  devices.Graphics.PutPixel(11, 33, 9);
+  devices.Graphics.PutPixel(11, 34, 9);
   rows = frame.Update(devices, {});
-  EXPECT_EQ(rows.First, 30);
-  EXPECT_EQ(rows.Last, 30);
+  std::vector<std::pair<int, int>> bands;
+  rows.ForEachBand([&](int first, int last) { bands.emplace_back(first, last); });
+  EXPECT_EQ(bands, (std::vector<std::pair<int, int>>{{30, 30}, {33, 34}}));
   EXPECT_TRUE(frame.Update(devices, {}).Empty());
 
   devices.Graphics.SetBkColor(1);  // recolours every background pixel at once

@@ -21,13 +21,15 @@ std::uint32_t Argb(Rgb colour) {
 }  // namespace
 
 void FrameConverter::Rows::Add(int first, int last) {
-  if (Empty()) {
-    First = first;
-    Last = last;
-    return;
-  }
-  First = std::min(First, first);
+  if (last < first) return;
+  if (Marked.size() <= std::size_t(last)) Marked.resize(std::size_t(last) + 1);
+  std::fill(Marked.begin() + first, Marked.begin() + last + 1, true);
+  First = Empty() ? first : std::min(First, first);
   Last = std::max(Last, last);
+}
+
+void FrameConverter::Rows::Add(const Rows& other) {
+  other.ForEachBand([&](int first, int last) { Add(first, last); });
 }
 
 bool FrameConverter::Resize(int width, int height) {

@@ -16,11 +16,24 @@ inline constexpr std::int64_t kCursorBlinkMicros = 266'667;
 
 class FrameConverter {
  public:
+  // The rows that changed: the range they span, and which of them in it.
   struct Rows {
     int First = 0;
     int Last = -1;
+    std::vector<bool> Marked;  // by row, from 0
     bool Empty() const { return Last < First; }
     void Add(int first, int last);
+    void Add(const Rows& other);
+    // Calls band(first, last) for each run of changed rows, top to bottom.
+    template <class Band>
+    void ForEachBand(Band band) const {
+      for (int row = First; row <= Last; ++row) {
+        if (!Marked[std::size_t(row)]) continue;
+        const int first = row;
+        while (row < Last && Marked[std::size_t(row + 1)]) ++row;
+        band(first, row);
+      }
+    }
   };
   struct Phases {
     bool TextOn = true;    // blinking characters are shown

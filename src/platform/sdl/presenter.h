@@ -19,7 +19,7 @@ class Presenter {
   virtual ~Presenter() = default;
   // Shows the picture. changed: its rows that differ since the last call; all: show
   // everything again (the window was resized or uncovered).
-  virtual void Present(const FrameConverter& frame, FrameConverter::Rows changed, bool all) = 0;
+  virtual void Present(const FrameConverter& frame, const FrameConverter::Rows& changed, bool all) = 0;
   virtual std::string Name() const = 0;
 };
 
@@ -30,7 +30,7 @@ class SurfacePresenter final : public Presenter {
   static std::unique_ptr<SurfacePresenter> Create(SDL_Window* window);
   explicit SurfacePresenter(SDL_Window* window) : window_(window) {}
 
-  void Present(const FrameConverter& frame, FrameConverter::Rows changed, bool all) override;
+  void Present(const FrameConverter& frame, const FrameConverter::Rows& changed, bool all) override;
   std::string Name() const override { return "window surface"; }
 
  private:
@@ -55,11 +55,11 @@ class TexturePresenter final : public Presenter {
   TexturePresenter(const TexturePresenter&) = delete;
   TexturePresenter& operator=(const TexturePresenter&) = delete;
 
-  void Present(const FrameConverter& frame, FrameConverter::Rows changed, bool all) override;
+  void Present(const FrameConverter& frame, const FrameConverter::Rows& changed, bool all) override;
   std::string Name() const override;
 
  private:
-  bool Upload(const FrameConverter& frame, FrameConverter::Rows changed, bool all);
+  bool Upload(const FrameConverter& frame, const FrameConverter::Rows& changed, bool all);
   void Enlarge(const PictureFit& fit);
 
   SDL_Renderer* renderer_;

@@ -227,7 +227,7 @@ void SdlHost::Refresh() {
   const FrameConverter::Phases phases{(now / kTextBlinkMicros) % 2 == 0, (now / kCursorBlinkMicros) % 2 == 0};
   const FrameConverter::Rows rows = frame_.Update(*devices_, phases);
   if (!rows.Empty()) {
-    changedRows_.Add(rows.First, rows.Last);
+    changedRows_.Add(rows);
     presentPending_ = true;
   }
   if (!presentPending_ || !Visible()) return;

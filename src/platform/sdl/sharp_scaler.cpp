@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace trollwick {
 
@@ -36,6 +37,7 @@ std::vector<SharpScaler::Tap> SharpScaler::TapsOf(int sourceSize, int scale, int
 void SharpScaler::Configure(int sourceWidth, int sourceHeight, const PictureFit& fit) {
   sourceWidth_ = sourceWidth;
   columns_ = TapsOf(sourceWidth, fit.ScaleX, fit.Width);
+  sharpColumns_ = std::all_of(columns_.begin(), columns_.end(), [](const Tap& tap) { return tap.Weight == 0; });
   rows_ = TapsOf(sourceHeight, fit.ScaleY, fit.Height);
 }
 
@@ -51,19 +53,37 @@ SharpScaler::Span SharpScaler::OutputRowsOf(int firstSourceRow, int lastSourceRo
   return span;
 }
 
-void SharpScaler::Scale(const std::uint32_t* source, Span span, std::uint32_t* out, int outPitch) const {
-  for (int y = std::max(span.First, 0); y <= span.Last && y < OutputHeight(); ++y) {
-    const Tap& row = rows_[std::size_t(y)];
-    const std::uint32_t* upper = source + std::size_t(row.Index) * std::size_t(sourceWidth_);
-    const std::uint32_t* lower = row.Weight ? upper + sourceWidth_ : upper;
-    std::uint32_t* line = out + std::size_t(y) * std::size_t(outPitch);
-    for (std::size_t x = 0; x < columns_.size(); ++x) {
-      const Tap& column = columns_[x];
-      const int next = column.Index + (column.Weight ? 1 : 0);
-      const std::uint32_t top = Blend(upper[column.Index], upper[next], column.Weight);
-      const std::uint32_t bottom = row.Weight ? Blend(lower[column.Index], lower[next], column.Weight) : top;
-      line[x] = Blend(top, bottom, row.Weight);
+void SharpScaler::ScaleRow(const std::uint32_t* upper, const std::uint32_t* lower, std::uint32_t weight,
+                           std::uint32_t* line) const {
+  if (weight == 0 && sharpColumns_) {
+    for (std::size_t x = 0; x < columns_.size(); ++x) line[x] = upper[columns_[x].Index];
+    return;
+  }
+  for (std::size_t x = 0; x < columns_.size(); ++x) {
+    const Tap& column = columns_[x];
+    const int next = column.Index + (column.Weight ? 1 : 0);
+    const std::uint32_t top = Blend(upper[column.Index], upper[next], column.Weight);
+    if (weight == 0) {
+      line[x] = top;
+      continue;
     }
+    line[x] = Blend(top, Blend(lower[column.Index], lower[next], column.Weight), weight);
+  }
+}
+
+void SharpScaler::Scale(const std::uint32_t* source, Span span, std::uint32_t* out, int outPitch) const {
+  const int first = std::max(span.First, 0), last = std::min(span.Last, OutputHeight() - 1);
+  for (int y = first; y <= last; ++y) {
+    const Tap& row = rows_[std::size_t(y)];
+    std::uint32_t* line = out + std::size_t(y) * std::size_t(outPitch);
+    // Most output rows repeat the one above: the same source row, unblended.
+    if (y > first && row.Weight == 0 && rows_[std::size_t(y - 1)].Weight == 0 &&
+        rows_[std::size_t(y - 1)].Index == row.Index) {
+      std::memcpy(line, line - outPitch, columns_.size() * sizeof(std::uint32_t));
+      continue;
+    }
+    const std::uint32_t* upper = source + std::size_t(row.Index) * std::size_t(sourceWidth_);
+    ScaleRow(upper, row.Weight ? upper + sourceWidth_ : upper, row.Weight, line);
   }
 }
 

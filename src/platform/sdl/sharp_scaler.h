@@ -32,8 +32,11 @@ class SharpScaler {
     std::uint32_t Weight = 0;
   };
   static std::vector<Tap> TapsOf(int sourceSize, int scale, int outputSize);
+  void ScaleRow(const std::uint32_t* upper, const std::uint32_t* lower, std::uint32_t weight,
+                std::uint32_t* line) const;
 
   int sourceWidth_ = 0;
+  bool sharpColumns_ = false;  // no column blends (a whole-number width)
   std::vector<Tap> columns_, rows_;
 };
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <vector>
 
 #include "platform/sdl/presenter.h"
 
@@ -18,7 +19,7 @@ std::unique_ptr<SurfacePresenter> SurfacePresenter::Create(SDL_Window* window) {
   return std::make_unique<SurfacePresenter>(window);
 }
 
-void SurfacePresenter::Present(const FrameConverter& frame, FrameConverter::Rows changed, bool all) {
+void SurfacePresenter::Present(const FrameConverter& frame, const FrameConverter::Rows& changed, bool all) {
   // The window's surface is made anew after every resize.
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (!surface || frame.Width() == 0) return;
@@ -39,12 +40,16 @@ void SurfacePresenter::Present(const FrameConverter& frame, FrameConverter::Rows
     SDL_UpdateWindowSurface(window_);
     return;
   }
-  if (changed.Empty()) return;
-  const SharpScaler::Span rows = scaler_.OutputRowsOf(changed.First, changed.Last);
-  if (rows.Last < rows.First) return;
-  Write(surface, frame, rows);
-  const SDL_Rect rect{fit_.X, fit_.Y + rows.First, fit_.Width, rows.Last - rows.First + 1};
-  SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
+  // Only the bands that changed are scaled and sent: fish far apart need not bring the
+  // water between them along.
+  std::vector<SDL_Rect> rects;
+  changed.ForEachBand([&](int first, int last) {
+    const SharpScaler::Span rows = scaler_.OutputRowsOf(first, last);
+    if (rows.Last < rows.First) return;
+    Write(surface, frame, rows);
+    rects.push_back({fit_.X, fit_.Y + rows.First, fit_.Width, rows.Last - rows.First + 1});
+  });
+  if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size()));
 }
 
 void SurfacePresenter::Write(SDL_Surface* surface, const FrameConverter& frame, SharpScaler::Span rows) {

@@ -29,7 +29,7 @@ std::string TexturePresenter::Name() const {
 }
 
 // Sends what changed to the picture texture; false when there is no picture to show.
-bool TexturePresenter::Upload(const FrameConverter& frame, FrameConverter::Rows changed, bool all) {
+bool TexturePresenter::Upload(const FrameConverter& frame, const FrameConverter::Rows& changed, bool all) {
   int width = 0, height = 0;
   if (picture_) SDL_QueryTexture(picture_, nullptr, nullptr, &width, &height);
   if (width != frame.Width() || height != frame.Height()) {
@@ -41,10 +41,10 @@ bool TexturePresenter::Upload(const FrameConverter& frame, FrameConverter::Rows 
     SDL_SetTextureScaleMode(picture_, SDL_ScaleModeNearest);
     all = true;
   }
-  if (all) changed = {0, frame.Height() - 1};
-  if (changed.Empty()) return true;
-  const SDL_Rect band{0, changed.First, frame.Width(), changed.Last - changed.First + 1};
-  SDL_UpdateTexture(picture_, &band, &frame.Pixels()[std::size_t(changed.First * frame.Width())],
+  if (!all && changed.Empty()) return true;
+  const int first = all ? 0 : changed.First, last = all ? frame.Height() - 1 : changed.Last;
+  const SDL_Rect band{0, first, frame.Width(), last - first + 1};
+  SDL_UpdateTexture(picture_, &band, &frame.Pixels()[std::size_t(first * frame.Width())],
                     frame.Width() * int(sizeof(std::uint32_t)));
   enlargedStale_ = true;
   return true;
@@ -71,7 +71,7 @@ void TexturePresenter::Enlarge(const PictureFit& fit) {
   enlargedStale_ = false;
 }
 
-void TexturePresenter::Present(const FrameConverter& frame, FrameConverter::Rows changed, bool all) {
+void TexturePresenter::Present(const FrameConverter& frame, const FrameConverter::Rows& changed, bool all) {
   if (frame.Width() == 0 || !Upload(frame, changed, all)) return;
   int outputWidth = 0, outputHeight = 0;
   SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
