@@ -20,6 +20,9 @@ Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log"
 xvfb=$!
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
 export DISPLAY=":$display"
+# A real display brings D-Bus and OpenGL into the game, whose libraries leave a little
+# behind at exit; leaks of the game's own are the unit tests' to find.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 cp -r "$game_dir"/. "$work/"
 
 start() {
