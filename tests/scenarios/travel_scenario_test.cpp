@@ -18,8 +18,11 @@ std::vector<std::uint8_t> FileBytes(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-void WriteCharacter(const fs::path& directory, const std::string& name) {
-  const CharacterBytes bytes = EncodeCharacter(NewCharacter(name, CharacterFileName(name), ""));
+void WriteCharacter(const fs::path& directory, const std::string& name, int world = 1, double money = 47) {
+  Character c = NewCharacter(name, CharacterFileName(name), "");
+  c.World = std::uint8_t(world);
+  c.Money = money;
+  const CharacterBytes bytes = EncodeCharacter(c);
   std::ofstream out(directory / CharacterFileName(name), std::ios::binary);
   out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
@@ -87,6 +90,56 @@ TEST(TravelScenario, MillpondHollowAddedThenReachedFromCityParkLake) {
   DecodeCharacter(bytes, al);
   EXPECT_EQ(al.World, 31);
   EXPECT_DOUBLE_EQ(al.Money, 22.0);
+}
+
+// Millpond Hollow in the list as world 40.
+void ListMillpond(const fs::path& directory) {
+  std::ofstream(directory / "Usrwrlds.tw2", std::ios::binary) << "1\r\n40\r\nMillpond Hollow\r\nMILLPOND.TW2\r\n";
+}
+
+TEST(TravelScenario, TheCharacterMenuKnowsTheWorldsOfTheList) {
+  struct Case {
+    const char* What;
+    int World;
+    bool Listed;
+    const char* Shown;
+  } cases[] = {
+      {"a listed world", 40, true, "1. Fish at Millpond Hollow"},
+      {"a world the list lacks", 41, true, "1. Fish at Not Avail"},
+      {"no list at all", 40, false, "You are at an unknown user-created world.  Cannot fish there now."},
+  };
+  for (const Case& c : cases) {
+    Scenario game;
+    if (!fs::exists(game.Directory() / "MILLPOND.TW2")) GTEST_SKIP() << "the example world is not built";
+    WriteCharacter(game.Directory(), "Al", c.World);
+    if (c.Listed) ListMillpond(game.Directory());
+    const auto result = game.Run("{Enter}1{Enter}1{Enter}1{Enter}{Snap}");
+    EXPECT_TRUE(Has(SnapNumber(result.Snaps, 1), c.Shown)) << c.What << "\n" << SnapNumber(result.Snaps, 1);
+  }
+}
+
+TEST(TravelScenario, ATournamentAtAUserWorldNeedsEveryoneThereOrItsPrice) {
+  struct Case {
+    const char* What;
+    double BobsMoney;
+    int BobsWorld;
+    const char* Shown;
+  } cases[] = {
+      {"both can pay", 47, 1, "Length of session in hours (1-4):"},
+      {"Bob is there already", 3, 40, "Length of session in hours (1-4):"},
+      {"Bob cannot pay", 3, 1, "Each character needs to be at that world or have $  25.00"},
+  };
+  for (const Case& c : cases) {
+    Scenario game;
+    if (!fs::exists(game.Directory() / "MILLPOND.TW2")) GTEST_SKIP() << "the example world is not built";
+    WriteCharacter(game.Directory(), "Ann");
+    WriteCharacter(game.Directory(), "Bob", c.BobsWorld, c.BobsMoney);
+    ListMillpond(game.Directory());
+    const std::string keys = "{Enter}1{Enter}2{Enter}y{Enter}1{Enter}2{Enter}{Snap}F{Enter}1{Enter}{Snap}";
+    const auto result = game.Run(keys);
+    EXPECT_TRUE(Has(SnapNumber(result.Snaps, 1), "User-Created Worlds")) << c.What << SnapNumber(result.Snaps, 1);
+    EXPECT_TRUE(Has(SnapNumber(result.Snaps, 2), c.Shown)) << c.What << "\n" << SnapNumber(result.Snaps, 2);
+  }
 }
 
 }  // namespace
