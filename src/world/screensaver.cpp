@@ -9,7 +9,7 @@ namespace trollwick {
 
 namespace {
 
-constexpr int kNoMinute = 70;      // no clock shows it, so the first pass sets up fish
+constexpr int kNoMinute = 70;        // no clock shows it, so the first pass sets up fish
 constexpr int kFrameHundredths = 8;  // a frame at most every 9 hundredths
 constexpr int kTopOfWater = 16;      // rows above it hold the prompt
 constexpr int kScreenHoles = 12;
@@ -125,11 +125,18 @@ void FinishStep(SceneContext& scene, int slot, int x, int y, int index) {
   if (std::abs(s) <= record.MaxRiseSpeed()) fish.Speed = std::int16_t(s);
 }
 
+// A fish gets its images once its picture, even at double size, lies on the screen.
+bool WhollyOnScreen(const SceneContext& scene, const FishSlot& fish, int x, int y) {
+  if (fish.Species >= 44 || !PictureDir::Contains(fish.Picture) || x <= 0 || y <= 0) return false;
+  const PictureDirEntry& entry = scene.Fish.Catalog.PictureDir[fish.Picture];
+  const Platform& pc = scene.Fish.Shell.Pc;
+  return x + 2 * entry.PicWidth < pc.MaxX() && y + 2 * entry.PicHeight < pc.MaxY();
+}
+
 // On one page each fish is erased and drawn again in place; a fish without images gets
 // them once it is wholly on the screen.
 void OnePageFrame(SceneContext& scene, int a, int b) {
   Shell& shell = scene.Fish.Shell;
-  Platform& pc = shell.Pc;
   const int step = shell.Screen.GraphicsActive == kVga ? 2 : 1;
   for (int slot = 1; slot <= kSceneFish; ++slot) {
     FishSlot& fish = scene.Fish.Slots[slot];
@@ -138,9 +145,8 @@ void OnePageFrame(SceneContext& scene, int a, int b) {
     const int x = oldX - fish.Speed * step;
     if (Loaded(scene, slot)) {
       PutFishImage(scene.Fish, slot, oldX, oldY, kWaterPatch);
-    } else if (fish.Species < 44 && x > 0 && y > 0) {
-      const PictureDirEntry& entry = scene.Fish.Catalog.PictureDir[PictureDir::Contains(fish.Picture) ? fish.Picture : 1];
-      if (x + 2 * entry.PicWidth < pc.MaxX() && y + 2 * entry.PicHeight < pc.MaxY()) MakeFishImages(scene.Fish, slot, x, y);
+    } else if (WhollyOnScreen(scene, fish, x, y)) {
+      MakeFishImages(scene.Fish, slot, x, y);
     }
     if (Loaded(scene, slot)) PutFishImage(scene.Fish, slot, x, y, ImageFor(fish));
     FinishStep(scene, slot, x, y, b);

@@ -63,7 +63,7 @@ TEST(ScreensaverScenario, TheSceneComesBeforeTheMainMenuAndBackFromEntryFive) {
     for (const std::string& scene : {snaps[0], snaps[1], snaps[3]}) {
       const CellCount cells = CountCells(scene);
       EXPECT_GT(cells.Water, 5 * cells.Other) << scene;  // mostly water,
-      EXPECT_GT(cells.Other, 0) << scene;                 // with fish in it
+      EXPECT_GT(cells.Other, 0) << scene;                // with fish in it
     }
     EXPECT_NE(snaps[0], snaps[1]);  // they swim on
     EXPECT_NE(snaps[2].find("TROLLWICK Version II"), std::string::npos) << snaps[2];

@@ -218,7 +218,7 @@ TEST_F(FishPicturesTest, LargeFishAreDrawnDoubleOnlyOnTheTallDisplays) {
       {kVga480, 10.5, true, 9, 5},
       {kVga480, 10.4, false, 5, 3},  // not more than the largest common length + 0.4
       {{kHercules, 0, kHercules}, 11, true, 9, 5},
-      {kEga200, 11, false, 9, 3},  // wide, but single size
+      {kEga200, 11, false, 9, 3},          // wide, but single size
       {{kVga, 0, kEga}, 11, false, 9, 3},  // a VGA play screen is the 640 x 200 screen
   };
   for (const Case& c : cases) {

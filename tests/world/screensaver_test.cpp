@@ -145,10 +145,10 @@ TEST_F(ScreensaverTest, EveryMinuteTheFishOfTheNextHoleComeIn) {
     int Hole, Species;
   };
   const Case cases[] = {
-      {0, 0, 10, 1, 1},  // the first pass sets up the first hole's fish
-      {0, 0, 58, 2, 2},  // and a new minute brings the next
+      {0, 0, 10, 1, 1},   // the first pass sets up the first hole's fish
+      {0, 0, 58, 2, 2},   // and a new minute brings the next
       {11, 0, 58, 1, 1},  // after hole 12 comes hole 1 again
-      {0, 1, 10, 1, 3},  // a loaded world's own hole
+      {0, 1, 10, 1, 3},   // a loaded world's own hole
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Seconds);
@@ -195,7 +195,8 @@ TEST_F(ScreensaverTest, TheDrawsComeInTheirOrder) {
     currentHole = 0;
     Run(c.Mode, "{Wait 300}{Space}");
     std::vector<std::string> expected;
-    for (int slot = 1; slot <= kSceneFish; ++slot) expected.insert(expected.end(), c.Creation.begin(), c.Creation.end());
+    for (int slot = 1; slot <= kSceneFish; ++slot)
+      expected.insert(expected.end(), c.Creation.begin(), c.Creation.end());
     ASSERT_GT(random.Log.size(), expected.size());
     const std::size_t frameDraws = c.Frame.size() * kSceneFish;
     const std::size_t frames = (random.Log.size() - expected.size()) / frameDraws;
@@ -218,8 +219,7 @@ TEST_F(ScreensaverTest, ASceneFishGetsAScreenPlaceAndASpeed) {
       {kVga, 0.9, 20, 319, 304, 16, 1, false},  // (trunc(479 / 255 * 100) + 16) * 1.5
       {kEga, 0.9, 20, 319, 94, 16, 33, true},   // the narrow display uses the small picture
       {kVga, 0.95, 60, 319, 304, 0, 1, false},  // 54 is too fast: it stays still
-      {kVga, 0.0, 47, 319, 304, -47, 1, false},
-      {kVga, 0.0, 48, 319, 304, 0, 1, false},
+      {kVga, 0.0, 47, 319, 304, -47, 1, false}, {kVga, 0.0, 48, 319, 304, 0, 1, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.SpeedReal);
