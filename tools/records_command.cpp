@@ -37,8 +37,8 @@ int BuildRecords(const ToolOptions& options) {
     return 1;
   }
   std::filesystem::create_directories(out);
-  const std::pair<const char*, std::vector<std::uint8_t>> files[] = {
-      {kRecordsFileName, EncodeRecordsFile(records)}, {kRecords2FileName, EncodeRecords2File(records)}};
+  const std::pair<const char*, std::vector<std::uint8_t>> files[] = {{kRecordsFileName, EncodeRecordsFile(records)},
+                                                                     {kRecords2FileName, EncodeRecords2File(records)}};
   for (const auto& [name, bytes] : files) {
     if (WriteRecordsBytes(out / name, bytes)) continue;
     std::fprintf(stderr, "trolldata: cannot write %s\n", (out / name).string().c_str());

@@ -50,8 +50,7 @@ class RecordsSource {
   WorldTextField WorldText(int world) {
     auto found = worldTexts_.find(world);
     if (found != worldTexts_.end()) return found->second;
-    const YamlSource worldSource =
-        YamlSource::Load(dataDir_ / "worlds" / ("world" + std::to_string(world) + ".yaml"));
+    const YamlSource worldSource = YamlSource::Load(dataDir_ / "worlds" / ("world" + std::to_string(world) + ".yaml"));
     WorldState state;
     state.WorldNumber = world;
     state.WorldName = worldSource.Text(worldSource.Need(worldSource.Root(), "name"), 25, "\"name\"");

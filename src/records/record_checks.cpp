@@ -99,8 +99,7 @@ void CheckHallOfShame(RecordCheckContext& context, const RecordHolder& player) {
   }
   CheckShame(context, player, 6, shame.MostItemsLost, session.ItemsLost, session.ItemsLost > shame.MostItemsLost);
   CheckShame(context, player, 7, shame.MostBaitLost, session.BaitLost, session.BaitLost > shame.MostBaitLost);
-  CheckShame(context, player, 8, shame.MostLineLost, session.LineLostFeet,
-             session.LineLostFeet > shame.MostLineLost);
+  CheckShame(context, player, 8, shame.MostLineLost, session.LineLostFeet, session.LineLostFeet > shame.MostLineLost);
 }
 
 }  // namespace
@@ -134,20 +133,21 @@ void CheckSessionRecords(RecordCheckContext& context, const RecordHolder& player
   const int h = context.SessionHours;
   if (h >= 1 && h <= kMaxSessionHours) {
     const std::uint8_t count = player.Session.CatchCount;
-    CheckSessionTable(context, player, context.Records.MostFish[h], count,
-                      [](const CountEntry& e) { return e.Count; }, CountEntry{count, angler, world},
-                      " broke a Most Fish Record!");
+    CheckSessionTable(
+        context, player, context.Records.MostFish[h], count, [](const CountEntry& e) { return e.Count; },
+        CountEntry{count, angler, world}, " broke a Most Fish Record!");
     // Points beyond what the file can hold are kept as the most it can hold.
     const std::int32_t points = std::max<std::int32_t>(player.Stats.SessionPoints, 0);
     const auto stored = std::uint16_t(std::min<std::int32_t>(points, kMaxStoredPoints));
-    CheckSessionTable(context, player, context.Records.MostPoints[h], points,
-                      [](const PointsEntry& e) { return std::int32_t(e.Points); }, PointsEntry{stored, angler, world},
-                      " broke a Most Points Record!");
+    CheckSessionTable(
+        context, player, context.Records.MostPoints[h], points,
+        [](const PointsEntry& e) { return std::int32_t(e.Points); }, PointsEntry{stored, angler, world},
+        " broke a Most Points Record!");
   }
   const std::uint8_t species = player.Stats.SpeciesCaught;
-  CheckSessionTable(context, player, context.Records.MostSpecies, species,
-                    [](const CountEntry& e) { return e.Count; }, CountEntry{species, angler, world},
-                    " broke a Most Species Record!");
+  CheckSessionTable(
+      context, player, context.Records.MostSpecies, species, [](const CountEntry& e) { return e.Count; },
+      CountEntry{species, angler, world}, " broke a Most Species Record!");
   CheckMostOfEachSpecies(context, player);
   CheckHallOfShame(context, player);
 }

@@ -18,7 +18,7 @@ inline constexpr int kLineClasses = 8;
 inline constexpr int kShameSlots = 8;
 inline constexpr int kMaxSessionHours = 4;
 inline constexpr int kRecordSpecies = 44;
-inline constexpr int kLastFirstFileSpecies = 31;   // the first file's species are 1-31
+inline constexpr int kLastFirstFileSpecies = 31;    // the first file's species are 1-31
 inline constexpr int kFirstSecondFileSpecies = 34;  // the second file's are 34-44
 
 // Texts keep the blanks they were stored with.

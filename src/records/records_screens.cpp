@@ -124,9 +124,9 @@ void ShowMostSpecies(RecordsView& view) {
 }
 
 void ShowHallOfShame(RecordsView& view) {
-  static constexpr const char* kLabels[] = {"Smallest Fish:",        "Fewest Fish:",      "Most \"Incidents\":",
-                                            "Most Fish Getting Away:", "Lowest Hook-Setting %", "Most Items Lost:",
-                                            "Most Bait Lost:",       "Most Line Lost (Feet):"};
+  static constexpr const char* kLabels[] = {
+      "Smallest Fish:",        "Fewest Fish:",     "Most \"Incidents\":", "Most Fish Getting Away:",
+      "Lowest Hook-Setting %", "Most Items Lost:", "Most Bait Lost:",     "Most Line Lost (Feet):"};
   const HallOfShameRecord& shame = view.Records.HallOfShame;
   At(view, 23, 4, "Records You Won't Brag About!");
   At(view, 28, 6, "The Hall Of Shame!");
@@ -146,9 +146,7 @@ void ShowHallOfShame(RecordsView& view) {
 
 }  // namespace
 
-std::string PoundsOunces(double weight) {
-  return Fixed(std::trunc(weight), 3, 0) + "-" + Whole(Ounces(weight), 2);
-}
+std::string PoundsOunces(double weight) { return Fixed(std::trunc(weight), 3, 0) + "-" + Whole(Ounces(weight), 2); }
 
 void ShowRecordsScreen(RecordsView& view, int screen) {
   ClearScreen(view.Shell);

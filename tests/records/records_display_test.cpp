@@ -75,10 +75,15 @@ TEST(WorldLabel, NamesEveryKindOfWorld) {
   const Catalog catalog = NamedCatalog();
   UserWorldList list = MillpondList();
   AddUserWorld(list, 90, "A User World With A Long Long Name");
-  const std::pair<int, const char*> cases[] = {
-      {1, "City Park Lake"}, {2, "Willow Creek Ponds"},  {20, "Bayou Teche Country"},
-      {9, "Unknown"},        {0, "Unknown"},             {30, "Unknown"},
-      {77, "*Millpond Hollow"}, {78, "*Unknown"},        {90, "*A User World With A Long"}};
+  const std::pair<int, const char*> cases[] = {{1, "City Park Lake"},
+                                               {2, "Willow Creek Ponds"},
+                                               {20, "Bayou Teche Country"},
+                                               {9, "Unknown"},
+                                               {0, "Unknown"},
+                                               {30, "Unknown"},
+                                               {77, "*Millpond Hollow"},
+                                               {78, "*Unknown"},
+                                               {90, "*A User World With A Long"}};
   for (const auto& [world, label] : cases) EXPECT_EQ(WorldLabel(catalog.TackleCatalog, list, world), label) << world;
 }
 
@@ -105,8 +110,7 @@ TEST_P(RecordsScreens, AsShown) {
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, RecordsScreens,
                          ::testing::Values(ScreenCase{1, "x", "top20"}, ScreenCase{3, "x", "most_points"},
-                                           ScreenCase{4, "x", "most_fish"},
-                                           ScreenCase{5, "xx", "most_of_species_2"},
+                                           ScreenCase{4, "x", "most_fish"}, ScreenCase{5, "xx", "most_of_species_2"},
                                            ScreenCase{6, "x", "line_classes"}, ScreenCase{7, "x", "most_species"},
                                            ScreenCase{8, "x", "hall_of_shame"}),
                          [](const auto& info) { return std::string(info.param.Name); });

@@ -22,7 +22,8 @@ inline Records DistinctRecords() {
   for (int s = 1; s <= kRecordSpecies; ++s) r.MostOfSpecies[s] = CountEntry{std::uint8_t(s), AnglerText("Most Of"), 5};
   for (int c = 1; c <= kLineClasses; ++c)
     r.LineClassRecords[c] = LineClassEntry{12.5 - c, std::uint8_t(c + 8), AnglerText("Line Man"), 20};
-  for (int i = 1; i <= kMostSpeciesRanks; ++i) r.MostSpecies[i] = CountEntry{std::uint8_t(9 - i), AnglerText("Species"), 21};
+  for (int i = 1; i <= kMostSpeciesRanks; ++i)
+    r.MostSpecies[i] = CountEntry{std::uint8_t(9 - i), AnglerText("Species"), 21};
   HallOfShameRecord& shame = r.HallOfShame;
   shame.SmallestFish = 1.5;
   shame.FewestFish = 3;

@@ -34,10 +34,10 @@ TEST(RecordsScenario, TheShippedRecordsFromTheMainMenu) {
   Scenario game;
   const std::string before = FileBytes(game.Directory() / "records.tw2");
   const auto result = game.Run(
-      "{Enter}6{Enter}{Snap}"  // the records menu
-      "1{Enter}{Snap}x"        // the Top 20
+      "{Enter}6{Enter}{Snap}"    // the records menu
+      "1{Enter}{Snap}x"          // the Top 20
       "2{Enter}A{Enter}{Snap}x"  // the biggest largemouth bass
-      "8{Enter}{Snap}x"        // the hall of shame
+      "8{Enter}{Snap}x"          // the hall of shame
       "9{Enter}{Snap}{Esc}");
   EXPECT_EQ(result.Status, 0);
   EXPECT_NE(Snap(result.Snaps, 1).find("8. Records You Won't Brag About"), std::string::npos) << result.Snaps;
@@ -45,7 +45,7 @@ TEST(RecordsScenario, TheShippedRecordsFromTheMainMenu) {
   EXPECT_EQ(ScreenLine(Snap(result.Snaps, 3), 1), std::string(19, ' ') + "The 5 Biggest Largemouth Bass");
   EXPECT_NE(Snap(result.Snaps, 4).find("The Hall Of Shame!"), std::string::npos);
   EXPECT_NE(Snap(result.Snaps, 5).find("6. View Records"), std::string::npos);  // back at the main menu
-  EXPECT_EQ(FileBytes(game.Directory() / "records.tw2"), before);  // viewing writes nothing
+  EXPECT_EQ(FileBytes(game.Directory() / "records.tw2"), before);               // viewing writes nothing
 }
 
 TEST(RecordsScenario, WithoutTheRecordsTheMenuSaysSoAndStaysShut) {
