@@ -46,6 +46,13 @@ TEST(BandLimitedSquare, IsSilentAtNoFrequencyAndAboveHalfTheRate) {
   for (double hertz : {0.0, -5.0, 24000.0, 30000.0}) EXPECT_EQ(BandLimitedSquare(1.0, hertz, kRate), 0.0) << hertz;
 }
 
+TEST(BandLimitedSquare, TheLowestTonesAreStillSquare) {
+  for (double hertz : {1.0, 19.0, 40.0}) {
+    EXPECT_NEAR(BandLimitedSquare(std::numbers::pi / 2, hertz, kRate), 1.0, 0.01) << hertz;
+    EXPECT_NEAR(BandLimitedSquare(3 * std::numbers::pi / 2, hertz, kRate), -1.0, 0.01) << hertz;
+  }
+}
+
 std::vector<float> RenderFrames(SpeakerSynth& synth, int frames) {
   std::vector<float> out(static_cast<std::size_t>(frames));
   // In steps of the sound card's buffer, as the callback asks.

@@ -9,6 +9,9 @@ namespace trollwick {
 namespace {
 
 constexpr double kTwoPi = 2 * std::numbers::pi;
+// The speaker's lowest tones would need thousands of harmonics; above this one they add
+// nothing anybody hears and would cost the sound card its time.
+constexpr int kHighestHarmonic = 511;
 
 }  // namespace
 
@@ -19,7 +22,7 @@ double BandLimitedSquare(double phase, double hertz, double sampleRate) {
   const double sin2 = 2 * sin1 * cos1, cos2 = cos1 * cos1 - sin1 * sin1;
   double sinK = sin1, cosK = cos1, sum = 0;
   const double limit = sampleRate / 2;
-  for (int k = 1; k * hertz < limit; k += 2) {
+  for (int k = 1; k * hertz < limit && k <= kHighestHarmonic; k += 2) {
     sum += sinK / k;
     const double next = sinK * cos2 + cosK * sin2;
     cosK = cosK * cos2 - sinK * sin2;

@@ -9,7 +9,8 @@
 namespace trollwick {
 
 // One sample of a square wave of unit amplitude at the given phase (in radians), summed
-// from its odd harmonics below half the sample rate, so nothing folds back as aliasing.
+// from its odd harmonics below half the sample rate (at most 256 of them), so nothing
+// folds back as aliasing.
 double BandLimitedSquare(double phase, double hertz, double sampleRate);
 
 class SpeakerSynth {
