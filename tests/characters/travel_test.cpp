@@ -100,6 +100,17 @@ TEST(MoveWorld, TicketsLeadWhereTheStoreSellsThem) {
   }
 }
 
+TEST(MoveWorld, NoTicketLeadsFromAWorldWhoseFileIsMissing) {
+  TravelHarness h("{Snap}{Space}2{Enter}");
+  h.character.World = 4;
+  h.character.Inventory[197] = 1;
+  h.Move(4);
+  EXPECT_TRUE(h.Shown("File WORLD4.TW2 not found"));
+  EXPECT_TRUE(h.Shown("Move to which world:"));
+  EXPECT_EQ(h.world.WorldNumber, 4);
+  EXPECT_EQ(h.character.Inventory[197], 1);
+}
+
 TEST(MoveWorld, TheMenuNamesTheRoutes) {
   TravelHarness h("{Snap}{Esc}");
   h.AddWorld(4, {197});
