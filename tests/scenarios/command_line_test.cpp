@@ -36,6 +36,7 @@ TEST(CommandLine, HelpVersionAndBadOptions) {
   for (const Case& c : {Case{"--help", 0, "--headless"}, Case{"--version", 0, "trollwick 2.2"},
                         Case{"--frobnicate", 2, "unknown option '--frobnicate'"},
                         Case{"--headless", 2, "--headless needs --keys FILE"},
+                        Case{"--window --terminal", 2, "choose one of --window, --terminal and --headless"},
                         Case{"--headless --keys - --seed x < /dev/null", 2, "--seed needs a whole number"},
                         Case{"--headless --keys /no/such/file", 2, "cannot read the key script"},
                         Case{"--dir /no/such/dir --headless --keys -", 2, "does not exist"}}) {
