@@ -19,8 +19,9 @@ const PictureDirEntry* FindPicture(const Catalog& catalog, int picture) {
 
 // Colour of pixel p (from 0) of row i (from 1): the high nibble is the left pixel.
 int PixelColour(const Catalog& catalog, const PictureDirEntry& entry, int i, int p) {
-  const int rowBytes = entry.PicWidth / 2;
-  const std::uint8_t byte = catalog.PictureBuffer[std::size_t(entry.PicOffset - 1 + p / 2 + rowBytes * (i - 1))];
+  const std::size_t rowBytes = entry.PicWidth / 2;
+  const std::size_t at = std::size_t(entry.PicOffset - 1 + p / 2) + rowBytes * std::size_t(i - 1);
+  const std::uint8_t byte = catalog.PictureBuffer[at];
   return p % 2 == 0 ? byte >> 4 : byte & 15;
 }
 
