@@ -34,8 +34,19 @@ window=""
 for _ in $(seq 50); do window=$(xdotool search --name '^TROLLWICK$' 2>/dev/null | head -1) && [ -n "$window" ] && break; sleep 0.1; done
 [ -n "$window" ] || { echo "window_idle_cpu: the window did not open" >&2; cat "$work/game.log" >&2; exit 1; }
 sleep 1
-xdotool key --window "$window" Return  # from the title screen to the main menu
+xdotool key --window "$window" Return  # from the title screen to the fish scene
 sleep 2
+xdotool key --window "$window" space   # and on to the main menu
+sleep 2
+if command -v import >/dev/null; then
+  # "Trollwick Lakeside Games" in light cyan on black (text cell 23,3): the main menu is up.
+  read -r width height < <(xdotool getwindowgeometry "$window" | awk -F'[ x]+' '/Geometry/ {print $3, $4}')
+  import -window "$window" "$work/shot.png"
+  colours=$(convert "$work/shot.png" -crop "$((width / 80))x$((height / 30))+$((22 * width / 80))+$((2 * height / 25 + height / 100))" \
+    +repage -format %c histogram:info:- | sort -rn | grep -o '#[0-9A-F]\{6\}' | tr '\n' ' ')
+  [[ "$colours" == "#000000 "* && "$colours" == *"#55FFFF"* ]] ||
+    { echo "window_idle_cpu: the main menu is not shown (colours $colours)" >&2; exit 1; }
+fi
 
 ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
 measure() {

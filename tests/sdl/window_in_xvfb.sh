@@ -35,6 +35,7 @@ start() {
   done
   [ -n "$window" ] || { echo "the window did not open"; cat "$work/game.log"; return 1; }
   xdotool windowfocus --sync "$window"
+  xdotool windowsize --sync "$window" 640 480  # the size the cells below are measured in
   sleep 1
 }
 

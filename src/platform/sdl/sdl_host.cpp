@@ -12,8 +12,7 @@ namespace trollwick {
 
 namespace {
 
-// The window opens at a whole multiple of 640x480 that leaves room on the desktop.
-constexpr int kBaseWidth = 640, kBaseHeight = 480;
+// The window opens at the largest multiple of 320x240 that leaves room on the desktop.
 constexpr int kMinWidth = 320, kMinHeight = 240;
 // Waits shorter than this are left to add up in the machine.
 constexpr std::int64_t kShortestWaitMicros = 500;
@@ -26,9 +25,9 @@ constexpr std::int64_t kEventCheckMicros = 2000;
 
 int InitialScale() {
   SDL_Rect usable{};
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
-  const int scale = std::min(usable.w * 9 / 10 / kBaseWidth, usable.h * 9 / 10 / kBaseHeight);
-  return std::max(scale, 1);
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 2;
+  const int scale = std::min(usable.w * 9 / 10 / kMinWidth, usable.h * 9 / 10 / kMinHeight);
+  return std::max(scale, 2);
 }
 
 // SDL falls back to drivers that draw nowhere; those only when asked for by name (as the
@@ -88,8 +87,8 @@ bool SdlHost::Open(std::string& error) {
 
 bool SdlHost::CreateWindow(std::string& error) {
   const int scale = InitialScale();
-  window_ = SDL_CreateWindow("TROLLWICK", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kBaseWidth * scale,
-                             kBaseHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  window_ = SDL_CreateWindow("TROLLWICK", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kMinWidth * scale,
+                             kMinHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
     error = std::string("cannot open the window: ") + SDL_GetError();
     return false;
