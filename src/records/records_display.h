@@ -1,7 +1,7 @@
 // The records menu of the main menu and its eight screens. Nothing is changed here.
 #pragma once
 
-#include <vector>
+#include <string>
 
 #include "characters/characters_state.h"
 #include "records/records.h"
