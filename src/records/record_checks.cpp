@@ -116,6 +116,11 @@ WorldTextField BiggestWorldText(const WorldState& world) {
   return WorldTextField(IsUserWorld(world.WorldNumber) ? "*" + name : name + " ");
 }
 
+void CheckPlayerRecords(RecordCheckContext& context, const RecordHolder& player) {
+  for (int k = 1; k <= player.Session.CatchCount; ++k) CheckCatchRecords(context, player, k);
+  CheckSessionRecords(context, player);
+}
+
 void CheckCatchRecords(RecordCheckContext& context, const RecordHolder& player, int k) {
   if (k < 1 || k > player.Session.CatchCount) return;
   const CatchRecord& fish = player.Session.Catches[k];

@@ -29,6 +29,9 @@ struct RecordHolder {
   const SessionStats& Stats;
 };
 
+// All checks of one player: each counted catch in catch order, then the session. Players
+// are checked in player order, so a later one ranks against an earlier one's records.
+void CheckPlayerRecords(RecordCheckContext& context, const RecordHolder& player);
 // The k-th counted catch (1..CatchCount).
 void CheckCatchRecords(RecordCheckContext& context, const RecordHolder& player, int k);
 void CheckSessionRecords(RecordCheckContext& context, const RecordHolder& player);

@@ -250,19 +250,30 @@ TEST(SessionRecords, AMissedHookSetRatioIsAShameRecord) {
   EXPECT_EQ(checks.records.HallOfShame.ShameAnglers[5], "Bob                 ");
 }
 
-TEST(SessionRecords, TwoPlayersAreRankedInPlayerOrder) {
+TEST(PlayerRecords, TwoPlayersAreRankedInPlayerOrderAndCatchesBeforeTotals) {
   Checks checks;
   Player ann = NamedPlayer("Ann");
   Player bob = NamedPlayer("Bob");
-  ann.stats.SessionPoints = 500;
-  bob.stats.SessionPoints = 500;
-  ann.session.CatchCount = bob.session.CatchCount = 1;
+  ann.Land(10, 11.0, 25, 8);
+  ann.Land(10, 12.0, 26, 8);
+  bob.Land(10, 12.0, 26, 8);
+  ann.stats.SessionPoints = bob.stats.SessionPoints = 500;
   checks.records.HallOfShame.FewestFish = 0;
   auto context = checks.Context();
-  CheckSessionRecords(context, ann.Holder());
-  CheckSessionRecords(context, bob.Holder());
+  CheckPlayerRecords(context, ann.Holder());
+  CheckPlayerRecords(context, bob.Holder());
   EXPECT_EQ(checks.records.MostPoints[2][1].Angler, "Ann                 ");
   EXPECT_EQ(checks.records.MostPoints[2][2].Angler, "Bob                 ");
+  const auto& biggest = checks.records.BiggestOfSpecies[10];
+  EXPECT_EQ(biggest[1].Angler, "Ann                 ");  // equal weights: the later one ranks below
+  EXPECT_EQ(biggest[2].Angler, "Bob                 ");
+  EXPECT_EQ(biggest[3].Weight, 11.0);
+  const std::string screen = checks.pc.Screen();
+  ASSERT_NE(screen.find("Bob                       broke a Top 20 Record, rank: 2 !"), std::string::npos) << screen;
+  EXPECT_LT(screen.find("Ann                       broke a Top 20 Record, rank: 1 !"),
+            screen.find("Ann                       broke a Most Fish Record!"));
+  EXPECT_LT(screen.find("Ann                       broke a Most Fish Record!"),
+            screen.find("Bob                       broke a Top 20 Record, rank: 2 !"));
 }
 
 }  // namespace
