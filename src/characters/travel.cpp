@@ -63,15 +63,11 @@ TravelMenu FillTravelMenu(Shell& shell, const Catalog& catalog, const WorldState
                                             : "Stay at " + std::string(TripName(catalog, menu.Current));
     menu.Preselected = menu.Current;
   }
-  if (list.Count == 0) {
-    lines[menu.UserEntry] = kNotAvailable;
-  } else if (here == kCityParkLake) {
-    lines[menu.UserEntry] = "User-Created Worlds";
-  } else if (user) {
+  lines[menu.UserEntry] = kNotAvailable;
+  if (list.Count > 0 && here == kCityParkLake) lines[menu.UserEntry] = "User-Created Worlds";
+  if (list.Count > 0 && user) {
     lines[menu.UserEntry] = "Stay at current user-created world";
     menu.Preselected = menu.UserEntry;
-  } else {
-    lines[menu.UserEntry] = kNotAvailable;
   }
   return menu;
 }
