@@ -237,6 +237,20 @@ TEST(AddUserWorld, FullListsTakenNumbersAndRefusals) {
   }
 }
 
+TEST(AddUserWorld, AWorldFromADifferentPathIsNamedForTheGamesDirectory) {
+  // No user world here: entry 1 asks for a path, where the world is entry 1.
+  AddHarness h("1{Enter}{Snap}sub\\{Enter}{Enter}y{Space}");
+  std::filesystem::create_directories(h.pc.directory.Path() / "sub");
+  h.pc.machine.WriteFile("sub\\FAR.TW2", UserWorldFileBytes("Far Lake", 90));
+  AddUserWorld(h.pc.shell);
+  EXPECT_TRUE(h.Shown("Path (A:\\, C:\\TEMP\\, etc):"));
+  const auto saved = h.Saved();
+  ASSERT_TRUE(saved);
+  ASSERT_EQ(saved->Count, 1);
+  EXPECT_EQ(saved->Entries[1].Number, 90);
+  EXPECT_EQ(saved->Entries[1].FileName.Str(), "Far_Lake.TW2");  // to be copied here by the player
+}
+
 TEST(AddUserWorld, DamagedFilesChangeNothing) {
   // A header that ends inside its names, and a list that cannot be read.
   {
