@@ -9,6 +9,8 @@
 #include "characters/store.h"
 #include "characters/text_format.h"
 #include "characters/travel.h"
+#include "sessions/end_of_session.h"
+#include "sessions/tournament_options.h"
 #include "shell/keyboard.h"
 #include "shell/screen.h"
 #include "shell/sound.h"
@@ -177,7 +179,8 @@ bool TournamentSetUp(SessionContext& context) {
     if (ticket != 0 && c.Inventory[ticket] > 0) --c.Inventory[ticket];
     if (IsUserWorld(world)) c.Money -= context.World.TravelPrice;
   }
-  return true;  // the tournament options join here when they are part of the game
+  TournamentOptions(context);
+  return true;
 }
 
 // Night fishing and the second boat: offered when the world sells the item and every
@@ -273,7 +276,8 @@ bool SetUpAndRun(SessionContext& context) {
   if (context.World.WorldNumber == kGiantWorld) context.Catalog.SpeciesTable[kGiantSpecies].SizeBounds[4] = 110;
   RunSession(context);
   ClosePlayScreen(shell);
-  return true;  // the end of the session (tally, fees, saving) joins here
+  EndSession(context);
+  return true;
 }
 
 void ReleasePlayers(SessionContext& context) {
@@ -328,7 +332,8 @@ void GameModeMenu(SessionContext& context) {
     ready = TournamentSetUp(context);
   }
   if (ready) SetUpAndRun(context);
-  // Nothing is saved until the end of the session is part of the game.
+  // The end of the session has saved and released its players; a visit backed out of
+  // releases them unsaved.
   ReleasePlayers(context);
   context.Sessions.Settings.reset();
 }
