@@ -90,4 +90,27 @@ start
 key Return
 kill -TERM "$game"
 finish 0
-echo "window: title, main menu, keys and the ways out work"
+
+# The map of City Park Lake on every graphics display: a character made headless first,
+# then the keys from the title screen to the map, given time to arrive one by one.
+region_colours() {  # x y width height: how many colours that part of the window shows
+  import -window "$window" "$work/shot.png"
+  convert "$work/shot.png" -crop "$3x$4+$1+$2" +repage -format %k info:
+}
+has_colour() {  # x y width height colour
+  import -window "$window" "$work/shot.png"
+  convert "$work/shot.png" -crop "$3x$4+$1+$2" +repage -format %c histogram:info:- | grep -q "$5"
+}
+printf '{Enter}4{Enter}Ann{Enter}{Enter}{Esc}' | "$binary" --headless --keys - --dir "$work" >/dev/null
+for display_mode in 9:'#AAAAAA':5 3:'#AAAAAA':5 1:'#FFFFFF':3 7:'#FFFFFF':2; do
+  IFS=: read -r mode text_colour least <<<"$display_mode"
+  printf "\\x$(printf %02x "$mode")\\x00\\x01\\x01\\x01" >"$work/troll2.cfg"
+  start
+  for k in Return space 1 Return Return Return 1 Return Return x; do key "$k"; sleep 1; done
+  has_colour 0 0 88 10 "$text_colour" || { echo "mode $mode: no \"Player: Ann\" in $text_colour"; exit 1; }
+  colours=$(region_colours 0 30 500 340)
+  [ "$colours" -ge "$least" ] || { echo "mode $mode: the map shows $colours colours"; exit 1; }
+  kill -TERM "$game"
+  finish 0
+done
+echo "window: title, main menu, the map on every display, keys and the ways out work"
