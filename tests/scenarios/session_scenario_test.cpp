@@ -51,7 +51,9 @@ TEST(SessionScenario, ARelaxingAfternoonAtCityParkLake) {
   const std::string keys = std::string(kToTheMap) + "{Right}{Up}{Up}{Up}{Up}{Snap}n" +  // 1: the pier's hole
                            "{Down}{Down}{Left}{Left}{Left}{Left}{Left}{Left}{Up}" +     // to the rowboat
                            "E{Snap}{Right}m{SnapColors}m{SnapColors}" +                 // 2, 3, 4
-                           "D{Snap}y{Snap}{Esc}";                                       // 5, 6
+                           "D{Snap}y" +                                                 // 5
+                           "n{Enter}{Snap}xx{Snap}x" +  // the hall of shame, by name; 6, 7: the summary
+                           "y{Enter}{Snap}xx{Snap}x{Snap}{Esc}";  // 8: a transcript; 9: paid; 10: main menu
   const auto result = game.Run(keys);
   EXPECT_EQ(result.Status, 0);
   const std::string& snaps = result.Snaps;
@@ -63,7 +65,27 @@ TEST(SessionScenario, ARelaxingAfternoonAtCityParkLake) {
   EXPECT_EQ(testing::CellColours(SnapNumber(snaps, 3), 33, 10), "70");  // "Motor On" in white on black
   EXPECT_EQ(testing::CellColours(SnapNumber(snaps, 4), 33, 10), "00");  // and off again
   EXPECT_TRUE(Has(SnapNumber(snaps, 5), "Are you sure you want to end now? (Y/N):"));
-  EXPECT_TRUE(Has(SnapNumber(snaps, 6), "1. Go Fishin'")) << SnapNumber(snaps, 6);
+  const std::string summary = SnapNumber(snaps, 6);
+  EXPECT_TRUE(Has(summary, "Angler: Al")) << summary;
+  EXPECT_TRUE(Has(summary, "You got skunked! What a shame!"));
+  EXPECT_TRUE(Has(SnapNumber(snaps, 7), "0 fish got away!")) << SnapNumber(snaps, 7);
+  EXPECT_TRUE(Has(SnapNumber(snaps, 8), "Filename is: Al.2")) << SnapNumber(snaps, 8);
+  EXPECT_TRUE(Has(SnapNumber(snaps, 9), "Your fishing prowess or lack thereof has earned you $   0.00"));
+  EXPECT_TRUE(Has(SnapNumber(snaps, 10), "1. Go Fishin'")) << SnapNumber(snaps, 10);
+  // On disk: two hours more fished, and no fees, since nothing was landed.
+  std::ifstream file(game.Directory() / CharacterFileName("Al"), std::ios::binary);
+  CharacterBytes bytes{};
+  file.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
+  Character saved;
+  DecodeCharacter(bytes, saved);
+  const Character fresh = NewCharacter("Al", CharacterFileName("Al"), "");
+  EXPECT_EQ(saved.HoursFished, 2);
+  EXPECT_EQ(saved.Money, fresh.Money);
+  EXPECT_EQ(saved.TotalPoints, 0);
+  std::ifstream transcript(game.Directory() / "Al.2", std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(transcript)), std::istreambuf_iterator<char>());
+  EXPECT_TRUE(text.starts_with("Angler: Al")) << text;
+  EXPECT_TRUE(Has(text, "\r\nHours Fished: 2\r\nYou got skunked! What a shame!\r\n")) << text;
 }
 
 TEST(SessionScenario, ATwoPlayerTournamentChangesTurns) {
@@ -72,9 +94,10 @@ TEST(SessionScenario, ATwoPlayerTournamentChangesTurns) {
   WriteCharacter(game.Directory(), "Ann", 2, {});
   WriteCharacter(game.Directory(), "Bob", 2, {});
   const std::string keys = std::string("{Enter}1{Enter}2{Enter}y{Enter}1{Enter}2{Enter}") +  // two players
-                           "{Snap}{Enter}1{Enter}x" +              // 1: the worlds; world 2, one hour
+                           "{Snap}{Enter}{Esc}1{Enter}x" +         // 1: the worlds; world 2, its options, one hour
                            "{Snap}x{Wait 1000000}{Snap}{Space}" +  // 2: who is first; 3: the turn is up
-                           "Dy{Snap}{Space}Dy{Snap}{Esc}";         // 4: next; both end; 5: main menu
+                           "Dy{Snap}{Space}Dy" +                   // 4: next; both end
+                           "n{Enter}xxxnxxxnx{Snap}x{Snap}{Esc}";  // summaries; 5: the winner; 6: main menu
   const auto result = game.Run(keys);
   EXPECT_EQ(result.Status, 0);
   const std::string& snaps = result.Snaps;
@@ -85,7 +108,8 @@ TEST(SessionScenario, ATwoPlayerTournamentChangesTurns) {
   EXPECT_TRUE(Has(turn, "Your turn for this round is up!")) << turn;
   EXPECT_TRUE(Has(turn, "Next player is "));
   EXPECT_TRUE(Has(SnapNumber(snaps, 4), "Next player is ")) << SnapNumber(snaps, 4);
-  EXPECT_TRUE(Has(SnapNumber(snaps, 5), "1. Go Fishin'")) << SnapNumber(snaps, 5);
+  EXPECT_TRUE(Has(SnapNumber(snaps, 5), "The winner of the tournament is: Ann")) << SnapNumber(snaps, 5);
+  EXPECT_TRUE(Has(SnapNumber(snaps, 6), "1. Go Fishin'")) << SnapNumber(snaps, 6);
 }
 
 // The game's catalog, read from the build's game directory.

@@ -48,6 +48,7 @@ TEST(TravelScenario, MillpondHollowAddedThenReachedFromCityParkLake) {
                            "1{Enter}1{Enter}1{Enter}4{Enter}{Snap}F{Enter}" +            // 4: the travel menu
                            "{Snap}1{Enter}{Snap}y{Snap}" +                               // 5: worlds; 6: terms; 7
                            "1{Enter}1{Enter}{Snap}x{Snap}Dy" +
+                           "n{Enter}xxxnxx" +  // the end of the session: shame by name, summary, no transcript
                            "3{Enter}1{Enter}{Snap}3{Enter}{Esc}";  // 8: rules; 9: map
   const auto result = game.Run(keys);
   EXPECT_EQ(result.Status, 0);
@@ -60,7 +61,7 @@ TEST(TravelScenario, MillpondHollowAddedThenReachedFromCityParkLake) {
   EXPECT_TRUE(Has(SnapNumber(snaps, 3), "remember to copy")) << SnapNumber(snaps, 3);
   // The example suggests no number of the user range, so it takes the first one.
   const std::vector<std::uint8_t> list = FileBytes(game.Directory() / "Usrwrlds.tw2");
-  EXPECT_EQ(std::string(list.begin(), list.end()), "1\r\n31\r\nMillpond Hollow          \r\nMillpond.TW2\r\n");
+  EXPECT_EQ(std::string(list.begin(), list.end()), "1\r\n77\r\nMillpond Hollow          \r\nMillpond.TW2\r\n");
 
   const std::string travel = SnapNumber(snaps, 4);
   EXPECT_TRUE(Has(travel, "Move to which world:")) << travel;
@@ -88,7 +89,7 @@ TEST(TravelScenario, MillpondHollowAddedThenReachedFromCityParkLake) {
   std::copy(saved.begin(), saved.end(), bytes.begin());
   Character al;
   DecodeCharacter(bytes, al);
-  EXPECT_EQ(al.World, 31);
+  EXPECT_EQ(al.World, 77);
   EXPECT_DOUBLE_EQ(al.Money, 22.0);
 }
 
@@ -135,7 +136,10 @@ TEST(TravelScenario, ATournamentAtAUserWorldNeedsEveryoneThereOrItsPrice) {
     WriteCharacter(game.Directory(), "Ann");
     WriteCharacter(game.Directory(), "Bob", c.BobsWorld, c.BobsMoney);
     ListMillpond(game.Directory());
-    const std::string keys = "{Enter}1{Enter}2{Enter}y{Enter}1{Enter}2{Enter}{Snap}F{Enter}1{Enter}{Snap}";
+    // Once the world is settled, Esc leaves the tournament options as they are.
+    const bool settled = std::string_view(c.Shown).starts_with("Length");
+    const std::string keys = std::string("{Enter}1{Enter}2{Enter}y{Enter}1{Enter}2{Enter}{Snap}F{Enter}1{Enter}") +
+                             (settled ? "{Esc}" : "") + "{Snap}";
     const auto result = game.Run(keys);
     EXPECT_TRUE(Has(SnapNumber(result.Snaps, 1), "User-Created Worlds")) << c.What << SnapNumber(result.Snaps, 1);
     EXPECT_TRUE(Has(SnapNumber(result.Snaps, 2), c.Shown)) << c.What << "\n" << SnapNumber(result.Snaps, 2);

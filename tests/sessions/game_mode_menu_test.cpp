@@ -161,7 +161,7 @@ TEST(GameModeMenu, TournamentSetUpFailures) {
 
 TEST(GameModeMenu, ATournamentUsesTheTicketsOfThoseAway) {
   // A single player still plays the whole tournament path.
-  MenuHarness h("2{Enter}y1{Enter}{Snap}x1{Enter}{Enter}1{Enter}{Snap}x");
+  MenuHarness h("2{Enter}y1{Enter}{Snap}x1{Enter}{Enter}{Esc}1{Enter}{Snap}x");  // Esc: the options as they are
   h.AddWorld(2);
   h.AddCharacter("Ann", 1, {197});
   EXPECT_FALSE(h.Run());
