@@ -84,7 +84,14 @@ void ReadHeader(const YamlSource& source, WorldSource& out) {
   if (!user && world.WorldNumber > 25) source.Fail(root, "built-in worlds are numbered 1-25");
   world.WorldName = source.Text(source.Need(root, "name"), 25, "the world's name");
   world.StoreName = source.Text(source.Need(root, "store"), 25, "the store's name");
-  world.HoleStockBase = int(source.Int(root, "stock_base", 0, 255)) + (user ? kUserStockOffset : 0);
+  // A user world's number byte is both the number it suggests and where its holes keep
+  // their stock, so it carries no stock base of its own.
+  if (user && root["stock_base"])
+    source.Fail(root["stock_base"], "a world of your own keeps its stock by its number; leave out stock_base");
+  if (user && (world.WorldNumber < 31 || world.WorldNumber > 254))
+    source.Fail(root["number"], "worlds of your own are numbered 31-254");
+  world.HoleStockBase =
+      user ? world.WorldNumber + kUserStockOffset : int(source.Int(root, "stock_base", 0, 255));
   ReadItems(source, root, world);
   world.StartSquare = ReadSquare(source, root, "start");
   world.TakeoutPoint = ReadSquare(source, root, "takeout");

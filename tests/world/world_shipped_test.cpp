@@ -298,7 +298,7 @@ TEST_F(ShippedWorlds, TheExampleUserWorldLoadsAsAUserWorld) {
   world.WorldNumber = 77;
   ASSERT_TRUE(LoadWorld(pc.shell, catalog, world, "MILLPOND.TW2"));
   EXPECT_EQ(world.WorldName.Str(), "Millpond Hollow          ");
-  EXPECT_EQ(world.HoleStockBase, kUserStockOffset);
+  EXPECT_EQ(world.HoleStockBase, kUserStockOffset + 77);  // its number byte places its stock
   EXPECT_EQ(world.WorldCreator.Str(), "The Trollwick Crew       ");
   EXPECT_DOUBLE_EQ(world.TravelPrice, 25.0);
   EXPECT_EQ(world.FishOnlyOnce, 0);
