@@ -8,7 +8,7 @@
 
 namespace trollwick {
 
-inline constexpr int kSnag = 32;    // lies on the bottom
+inline constexpr int kSnag = 32;  // lies on the bottom
 inline constexpr int kTurtle = 33;
 
 // The species' record, or an empty one for a number no species has.
