@@ -1,30 +1,14 @@
 // trolldata build-records --source DIR --out DIR: the first records.tw2 and records2.tw2.
 #include <cstdio>
-#include <fstream>
 
 #include "records/records_file.h"
 #include "records/records_layout.h"
+#include "output_file.h"
 #include "records_source.h"
 #include "tool_options.h"
 #include "yaml_source.h"
 
 namespace trollwick::tools {
-
-namespace {
-
-bool WriteRecordsBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-  const std::filesystem::path temporary = path.string() + ".new";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    if (!out) return false;
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  return !error;
-}
-
-}  // namespace
 
 int BuildRecords(const ToolOptions& options) {
   const std::filesystem::path source = options.Get("source", "data");
@@ -40,7 +24,7 @@ int BuildRecords(const ToolOptions& options) {
   const std::pair<const char*, std::vector<std::uint8_t>> files[] = {{kRecordsFileName, EncodeRecordsFile(records)},
                                                                      {kRecords2FileName, EncodeRecords2File(records)}};
   for (const auto& [name, bytes] : files) {
-    if (WriteRecordsBytes(out / name, bytes)) continue;
+    if (WriteOutputFile(out / name, bytes)) continue;
     std::fprintf(stderr, "trolldata: cannot write %s\n", (out / name).string().c_str());
     return 1;
   }

@@ -2,12 +2,12 @@
 // trolldata world: one world source (a player's own world) into its file, or --preview
 // to print its whole map as the text screen shows it.
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <map>
 
 #include "data_sources.h"
 #include "platform/pc/cp437.h"
+#include "output_file.h"
 #include "tool_options.h"
 #include "world/map_preview.h"
 #include "world/world_file.h"
@@ -31,14 +31,9 @@ WorldSource CompileSource(const fs::path& dataDirectory, const fs::path& file, c
   return ReadWorldSource(YamlSource::Load(file), shared, terrain);
 }
 
-void WriteBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-  if (!out) throw SourceError(path.string() + ": cannot be written");
-}
-
 void WriteWorld(const WorldSource& compiled, const fs::path& path) {
-  WriteBytes(path, WriteWorldFile(compiled.World, compiled.CheckByte, compiled.Species));
+  if (!WriteOutputFile(path, WriteWorldFile(compiled.World, compiled.CheckByte, compiled.Species)))
+    throw SourceError(path.string() + ": cannot be written");
 }
 
 // The PC's colour order is not the terminal's.
