@@ -341,5 +341,44 @@ TEST(EndSession, TheTranscriptIsWrittenOrItsFailureSaid) {
   }
 }
 
+// The character file after a session: read back from the harness's directory.
+Character SavedCharacter(const std::filesystem::path& file) {
+  std::ifstream saved(file, std::ios::binary);
+  CharacterBytes bytes{};
+  saved.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
+  Character character;
+  DecodeCharacter(bytes, character);
+  return character;
+}
+
+TEST(EndSession, ALandedFishPaysTheFeesAndCountsOnTheFile) {
+  // Records reported missing, three pages of summary, no transcript, the floppy notice,
+  // the pay and the way back.
+  SessionHarness h("xxxxxnxx", 1, kRelaxing);
+  AddSpecies(h.catalog);
+  h.world.HasTakeoutRoute = true;
+  Character& character = *h.characters.Players[1];
+  character.Money = 10;
+  character.HoleStock[1] = 31;
+  character.HoleStock[2] = 32;
+  PlayerSession& session = h.Session(1);
+  session.X = 30;  // ten squares from the takeout point
+  session.Y = 20;
+  session.MotorCost = 3;
+  session.Rig.RigRod = 125;
+  Land(session, Fish(kLargemouth, 2.5));  // 50 points
+  EndSession(h.context);
+  const Character saved = SavedCharacter(h.directory.Path() / "Ann.C2");
+  EXPECT_NEAR(saved.Money, 10 - 3 - 5 + 0.50, 1e-9);
+  EXPECT_EQ(saved.TotalPoints, 50);
+  EXPECT_EQ(saved.FishCaught[kLargemouth], 1);
+  EXPECT_EQ(saved.HoursFished, 1);
+  EXPECT_EQ(saved.HoleStock[1], 32);  // the stock grows back up to 32
+  EXPECT_EQ(saved.HoleStock[2], 32);
+  EXPECT_EQ(saved.Inventory[125], 1);
+  const std::string shown = h.snaps.str() + h.Screen();
+  EXPECT_NE(shown.find("Press any key to return to main menu..."), std::string::npos) << shown;
+}
+
 }  // namespace
 }  // namespace trollwick
