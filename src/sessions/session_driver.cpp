@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "fishing/hole_screen.h"
 #include "fishing/messages.h"
 #include "shell/keyboard.h"
 #include "shell/screen.h"
@@ -242,6 +243,19 @@ class SessionLoop {
     if (shell_.Rng.Random(2560) < context_.Catalog.MotorTable[s.Motor].MotorByte1) StopMotor(context_, player_);
   }
 
+  void FishHole() {
+    const bool baitAllowed = !sessions_.Settings || sessions_.Settings->RigsAllowed != 0;
+    HoleContext hole{map_,
+                     *context_.Characters.Players[player_],
+                     Current(),
+                     PlayerCount(),
+                     sessions_.SessionHours,
+                     sessions_.Round,
+                     baitAllowed};
+    HoleScreen(hole, player_);
+    redraw_ = true;  // the map comes back at once
+  }
+
   void PendingHole() {
     MapState& map = sessions_.Map;
     if (map.CurrentHole == 0) return;
@@ -256,7 +270,7 @@ class SessionLoop {
     screen.TextLines[2] = context_.World.Holes[map.CurrentHole].Name;
     screen.TextLines[3] = "Do you want to fish here now (Y/N):";
     PrintLines(shell_, 3, 7);
-    AskYesNo(shell_);  // the hole screen opens here once it is part of the game
+    if (AskYesNo(shell_)) FishHole();
     map.CurrentHole = 0;
     PrintLines(shell_, 3, 0);
     if (screen.GraphicsActive == 0) {

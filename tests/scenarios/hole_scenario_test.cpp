@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "characters/character.h"
+#include "characters/character_file.h"
+#include "scenarios/scenario.h"
+
+namespace trollwick {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Scenario;
+
+void WriteCharacter(const fs::path& directory, const std::string& name, std::vector<int> items) {
+  Character c = NewCharacter(name, CharacterFileName(name), "");
+  c.World = 1;
+  for (int item : items) c.Inventory[item] = 1;
+  const CharacterBytes bytes = EncodeCharacter(c);
+  std::ofstream out(directory / CharacterFileName(name), std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+std::string SnapNumber(const std::string& snaps, int n) {
+  const std::string mark = "--- snap " + std::to_string(n) + " ---\n";
+  const std::size_t at = snaps.find(mark);
+  if (at == std::string::npos) return {};
+  const std::size_t from = at + mark.size();
+  return snaps.substr(from, snaps.find("--- snap", from) - from);
+}
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// From the title screen to the map of City Park Lake, then up the pier to its hole.
+constexpr char kToThePier[] = "{Enter}1{Enter}1{Enter}1{Enter}1{Enter}{Enter}x{Right}{Up}{Up}{Up}{Up}";
+
+TEST(HoleScenario, RiggedAtTheFishingPierAndBackToTheMap) {
+  Scenario game;
+  if (!fs::exists(game.Directory() / "world1.tw2")) GTEST_SKIP() << "City Park Lake is not built";
+  WriteCharacter(game.Directory(), "Al", {125, 157, 235, 181});
+  const std::string keys = std::string(kToThePier) + "y{Snap}{Enter}{Snap}" +  // 1: in the hole; 2: its menu
+                           "1{Enter}{Snap}x" +                                 // 3: nothing to cast with
+                           "3{Enter}3{Enter}{Enter}5{Enter}{Enter}2{Enter}{Enter}1{Enter}{Enter}{Snap}" +  // 4: rigged
+                           "7{Enter}{Snap}" +                                      // 5: the hole menu shows the rig
+                           "1{Enter}{Snap}{Enter}" +                               // 6: the cast cursor
+                           "6{Enter}{Snap}" +                                      // 7: back on the map
+                           "D{Snap}y" + "n{Enter}xxx" + "y{Enter}xxx{Snap}{Esc}";  // 8: ending; 9: main menu
+  const auto result = game.Run(keys);
+  EXPECT_EQ(result.Status, 0);
+  const std::string& snaps = result.Snaps;
+  const std::string inHole = SnapNumber(snaps, 1);
+  EXPECT_TRUE(Has(inHole, "Press <Enter> when ready")) << inHole;
+  const std::string menu = SnapNumber(snaps, 2);
+  EXPECT_TRUE(Has(menu, "Hole: Fishing Pier")) << menu;
+  for (const char* entry : {"1. Cast/Recast", "2. Move Within Hole", "3. Modify Rig", "4. Inventory",
+                            "5. Change Speedup Factor (now 4)", "6. Exit Hole"})
+    EXPECT_TRUE(Has(menu, entry)) << entry;
+  EXPECT_TRUE(Has(menu, "Rod: None selected"));
+  const std::string refused = SnapNumber(snaps, 3);
+  for (const char* line : {"Select a rod!", "Select a reel!", "Use more line!", "Put on bait or a lure first!"})
+    EXPECT_TRUE(Has(refused, line)) << refused;
+  const std::string rigged = SnapNumber(snaps, 4);
+  EXPECT_TRUE(Has(rigged, "7. Back To Previous Menu")) << rigged;
+  EXPECT_TRUE(Has(rigged, "Casting Rod: ")) << rigged;
+  EXPECT_TRUE(Has(rigged, "00 Ft ")) << rigged;
+  EXPECT_TRUE(Has(rigged, "Hook"));
+  EXPECT_TRUE(Has(SnapNumber(snaps, 5), "6. Exit Hole")) << SnapNumber(snaps, 5);
+  EXPECT_FALSE(Has(SnapNumber(snaps, 5), "None selected")) << SnapNumber(snaps, 5);
+  EXPECT_FALSE(Has(SnapNumber(snaps, 6), "6. Exit Hole")) << SnapNumber(snaps, 6);
+  const std::string map = SnapNumber(snaps, 7);
+  EXPECT_TRUE(Has(map, "World: City Park Lake")) << map;
+  EXPECT_TRUE(Has(SnapNumber(snaps, 8), "Are you sure you want to end now? (Y/N):")) << SnapNumber(snaps, 8);
+  EXPECT_TRUE(Has(SnapNumber(snaps, 9), "1. Go Fishin'")) << SnapNumber(snaps, 9);
+}
+
+}  // namespace
+}  // namespace trollwick
