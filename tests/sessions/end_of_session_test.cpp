@@ -380,5 +380,25 @@ TEST(EndSession, ALandedFishPaysTheFeesAndCountsOnTheFile) {
   EXPECT_NE(shown.find("Press any key to return to main menu..."), std::string::npos) << shown;
 }
 
+TEST(EndSession, TheRecordsAreCheckedAndSaved) {
+  const std::filesystem::path shipped(TROLLWICK_GAME_DIR);
+  if (!std::filesystem::exists(shipped / "records.tw2")) GTEST_SKIP() << "the records are not built";
+  // Any hall-of-shame question answered by name, then Enter; the rest as above.
+  SessionHarness h("nnnnnnnn{Snap}{Enter}xxxnxx", 1, kRelaxing);
+  for (const char* name : {"records.tw2", "records2.tw2"})
+    std::filesystem::copy_file(shipped / name, h.directory.Path() / name);
+  AddSpecies(h.catalog);
+  Land(h.Session(1), {kLargemouth, 10, 30.0, 25.0, 30, 1, 12});  // no local angler's bass is this big
+  EndSession(h.context);
+  const std::string shown = h.snaps.str() + h.Screen();
+  EXPECT_NE(shown.find("broke a Biggest Of Species Record, rank: 1 !"), std::string::npos) << shown;
+  std::ifstream before(shipped / "records.tw2", std::ios::binary), after(h.directory.Path() / "records.tw2",
+                                                                           std::ios::binary);
+  const std::string was((std::istreambuf_iterator<char>(before)), std::istreambuf_iterator<char>());
+  const std::string is((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>());
+  EXPECT_NE(was, is);
+  EXPECT_EQ(was.size(), is.size());
+}
+
 }  // namespace
 }  // namespace trollwick
