@@ -41,8 +41,7 @@ std::string CatchLine(SessionContext& context, const Character& character, const
          Fitted(HoleName(context.World, fish.Hole), 18) + " " + bait.substr(0, 16);
 }
 
-void CatchList(SessionContext& context, const Character& character, const PlayerSession& session,
-               SummaryOutput& out) {
+void CatchList(SessionContext& context, const Character& character, const PlayerSession& session, SummaryOutput& out) {
   out.WriteLine("Time Species         Len\"  Lbs-Oz   Pts LT Hole               Bait/Lure");
   out.CatchWindow(true);
   for (int i = 1; i <= std::min<int>(session.CatchCount, kMaxCatches); ++i) {

@@ -35,14 +35,15 @@ void OptionsScreen(Shell& shell, const SessionSettings& settings) {
   WriteAt(shell, 1, 5, "Species Allowed: " + SpeciesAllowedText(settings));
   WriteAt(shell, 1, 6, std::string("Scoring: ") + (settings.Scoring == 1 ? "Points" : "Pounds"));
   WriteAt(shell, 1, 7, "Culling: " + CullingText(settings));
-  WriteAt(shell, 1, 8,
-          std::string("Rigs Allowed: ") + (settings.RigsAllowed == 1 ? "Bait and Lures Allowed" : "Artificial Lures Only"));
+  WriteAt(
+      shell, 1, 8,
+      std::string("Rigs Allowed: ") + (settings.RigsAllowed == 1 ? "Bait and Lures Allowed" : "Artificial Lures Only"));
   WriteAt(shell, 1, 9, "Winner's extra pot: $" + std::to_string(settings.WinnersPot));
   WriteAt(shell, 1, 10, "Big Fish Pot: $" + std::to_string(settings.BigFishPot));
   WriteAt(shell, 1, 11, "Most Fish Pot: $" + std::to_string(settings.MostFishPot));
-  const char* entries[] = {"1. Change winnings",     "2. Change Daily Limits",   "3. Change Length Limits",
-                           "4. Change Species Allowed", "5. Toggle Scoring",     "6. Toggle Culling",
-                           "7. Toggle Rigs Allowed", "8. Change Pots",           "9. Settings OK, Fish Now!"};
+  const char* entries[] = {"1. Change winnings",        "2. Change Daily Limits", "3. Change Length Limits",
+                           "4. Change Species Allowed", "5. Toggle Scoring",      "6. Toggle Culling",
+                           "7. Toggle Rigs Allowed",    "8. Change Pots",         "9. Settings OK, Fish Now!"};
   for (int i = 1; i <= 9; ++i) shell.Screen.TextLines[i] = entries[i - 1];
 }
 

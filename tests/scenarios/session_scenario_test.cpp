@@ -52,7 +52,7 @@ TEST(SessionScenario, ARelaxingAfternoonAtCityParkLake) {
                            "{Down}{Down}{Left}{Left}{Left}{Left}{Left}{Left}{Up}" +     // to the rowboat
                            "E{Snap}{Right}m{SnapColors}m{SnapColors}" +                 // 2, 3, 4
                            "D{Snap}y" +                                                 // 5
-                           "n{Enter}{Snap}xx{Snap}x" +  // the hall of shame, by name; 6, 7: the summary
+                           "n{Enter}{Snap}xx{Snap}x" +            // the hall of shame, by name; 6, 7: the summary
                            "y{Enter}{Snap}xx{Snap}x{Snap}{Esc}";  // 8: a transcript; 9: paid; 10: main menu
   const auto result = game.Run(keys);
   EXPECT_EQ(result.Status, 0);

@@ -321,8 +321,8 @@ TEST(EndSession, TheTranscriptIsWrittenOrItsFailureSaid) {
   for (const Case& c : cases) {
     // No records files here: each is reported; then the summary's pages, the transcript,
     // the floppy notice, the pay and the way back.
-    const std::string keys = std::string("xx") + "xxx" + "y" + c.Path + "{Enter}" + (*c.Path ? "x" : "") +
-                             "{Snap}x" + "x" + "x";
+    const std::string keys =
+        std::string("xx") + "xxx" + "y" + c.Path + "{Enter}" + (*c.Path ? "x" : "") + "{Snap}x" + "x" + "x";
     SessionHarness h(keys, 1, kRelaxing);
     std::filesystem::create_directory(h.directory.Path() / "logs");
     h.characters.Players[1]->Money = 10;
@@ -392,8 +392,8 @@ TEST(EndSession, TheRecordsAreCheckedAndSaved) {
   EndSession(h.context);
   const std::string shown = h.snaps.str() + h.Screen();
   EXPECT_NE(shown.find("broke a Biggest Of Species Record, rank: 1 !"), std::string::npos) << shown;
-  std::ifstream before(shipped / "records.tw2", std::ios::binary), after(h.directory.Path() / "records.tw2",
-                                                                           std::ios::binary);
+  std::ifstream before(shipped / "records.tw2", std::ios::binary),
+      after(h.directory.Path() / "records.tw2", std::ios::binary);
   const std::string was((std::istreambuf_iterator<char>(before)), std::istreambuf_iterator<char>());
   const std::string is((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>());
   EXPECT_NE(was, is);
