@@ -136,6 +136,20 @@ TEST(HoleScreen, SteppingIntoTheWaterOnFootIsAnIncident) {
   EXPECT_EQ(f.character.HoleStock[101], 0);
 }
 
+TEST(ChooseCastTarget, TheCursorStartsTowardsTheMiddleAndStaysInTheHole) {
+  // The angler stands at (5, 10); the cursor starts at (6, 9), text cell (11, 11).
+  HoleFixture f("{Enter}1{Enter}{Snap}{Up}{Snap}{Up}{Up}{Up}{Up}{Up}{Up}{Up}{Up}{Snap}{Esc}6{Enter}");
+  f.catalog.TileInfo[70] = {'T', 14, 0};
+  f.session.Rig = Rig{125, 157, 235, 0, 1, 0, 0, 100, 75, 0};
+  f.Run();
+  const std::string snaps = f.snaps();
+  auto snap = [&](int n) { return snaps.substr(snaps.find("--- snap " + std::to_string(n) + " ---")); };
+  auto markerAt = [&](int n, int row) { return testing::ScreenRow(snap(n), row).substr(10, 1) == "T"; };
+  EXPECT_TRUE(markerAt(1, 11)) << snap(1);
+  EXPECT_TRUE(markerAt(2, 10)) << snap(2);
+  EXPECT_TRUE(markerAt(3, 3)) << snap(3);  // the ninth step up was refused
+}
+
 TEST(HoleScreen, ATurnThatIsOverEndsTheMenuAfterTheChoice) {
   struct Case {
     int players;
