@@ -3,13 +3,10 @@
 // view show of them; and the bottom along the cast line.
 #pragma once
 
-#include <array>
-
+#include "fishing/depth_finder.h"
 #include "fishing/gauges.h"
 
 namespace trollwick {
-
-inline constexpr int kProfileFeet = 256;
 
 struct CastState {
   double LineOut = 0;     // feet; the rig is this far along the cast line
@@ -23,6 +20,6 @@ struct CastState {
 };
 
 // Bottom depth in inches at each foot from the angler along the cast direction.
-using DepthProfile = std::array<int, kProfileFeet>;
+using DepthProfile = BottomProfile;
 
 }  // namespace trollwick
