@@ -4,6 +4,7 @@
 #pragma once
 
 #include "fishing/depth_finder.h"
+#include "fishing/fish_in_hole.h"
 #include "fishing/gauges.h"
 
 namespace trollwick {
@@ -21,5 +22,30 @@ struct CastState {
 
 // Bottom depth in inches at each foot from the angler along the cast direction.
 using DepthProfile = BottomProfile;
+
+// The fishing loop's own state at one spot, kept across its casts. The rig as the fish
+// see it (place, depth, the hooked fish) is in Rig.
+struct SpotState {
+  bool CastOk = true;
+  bool CastEnded = false;
+  bool LeaveSpot = false;
+  double SinkWeight = 0;    // ounces
+  double CastDistance = 0;  // feet
+  double CastLimit = 0;     // feet
+  HolePoint Step;           // hole units per foot along the cast line (length 0.5)
+  HolePoint Angler;
+  HolePoint FarPoint;  // 255 feet out along the cast line
+  HolePoint LandingPoint;
+  int CoverCount = 0;  // weed and brush crossed by the cast
+  RigInWater Rig;      // Depth: inches below the surface, 12 when a retrieve starts
+  int Momentum = 0;
+  int DragInForce = 0;  // DragSetting engaged, 10 antireverse off, 5 freespool
+  bool RodDown = false;
+  int RodBend = 1;  // tens of degrees above the horizontal, 1..8
+  int LcrMode = kLcrOff;
+  int Stock = 0;
+  int Frame = 1;
+  bool BaitStolen = false;
+};
 
 }  // namespace trollwick
