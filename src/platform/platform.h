@@ -70,8 +70,8 @@ class Platform {
   virtual void WriteLine(std::string_view cp437) = 0;
 
   // --- Keyboard ---
-  virtual bool KeyPressed() = 0;  // a poll; one that finds nothing lets a moment pass
-  virtual int ReadKey() = 0;      // 0-255; an extended key gives 0 and then its scan code
+  virtual bool KeyPressed() = 0;                    // a poll; one that finds nothing lets a moment pass
+  virtual int ReadKey() = 0;                        // 0-255; an extended key gives 0 and then its scan code
   virtual std::string ReadLine(int maxLength) = 0;  // edited and echoed at the cursor
 
   // --- Graphics ---

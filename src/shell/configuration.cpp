@@ -38,10 +38,10 @@ void ReadConfiguration(Shell& shell) {
 }
 
 bool WriteConfiguration(Shell& shell) {
-  const std::array<std::uint8_t, 5> bytes{
-      std::uint8_t(shell.Screen.DisplayMode), std::uint8_t(shell.Screen.MonoColour),
-      std::uint8_t(shell.Settings.SoundOn), std::uint8_t(shell.Settings.ShowRodAfterCast),
-      std::uint8_t(shell.Settings.FishAlarmOn)};
+  const std::array<std::uint8_t, 5> bytes{std::uint8_t(shell.Screen.DisplayMode), std::uint8_t(shell.Screen.MonoColour),
+                                          std::uint8_t(shell.Settings.SoundOn),
+                                          std::uint8_t(shell.Settings.ShowRodAfterCast),
+                                          std::uint8_t(shell.Settings.FishAlarmOn)};
   return shell.Pc.WriteFile(kConfigurationFile, bytes);
 }
 
@@ -93,9 +93,7 @@ int ConfigurationMenuPass(Shell& shell, int& choice) {
   WriteAt(shell, 1, 11, "* you can also change this elsewhere in the program");
   ChooseFromMenu(shell, 7, 1, 13, false, choice);
   switch (choice) {
-    case 1:
-      SelectGraphicsDisplay(shell);
-      break;
+    case 1: SelectGraphicsDisplay(shell); break;
     case 2: {
       lines[1] = "16 colors";
       lines[2] = "B&W";
@@ -106,17 +104,10 @@ int ConfigurationMenuPass(Shell& shell, int& choice) {
       if (colourChoice >= 1) shell.Screen.MonoColour = std::array{0, 7, 15}[std::size_t(colourChoice - 1)];
       break;
     }
-    case 3:
-      shell.Settings.SoundOn = 1 - shell.Settings.SoundOn;
-      break;
-    case 4:
-      shell.Settings.ShowRodAfterCast = 1 - shell.Settings.ShowRodAfterCast;
-      break;
-    case 5:
-      shell.Settings.FishAlarmOn = 1 - shell.Settings.FishAlarmOn;
-      break;
-    default:
-      break;
+    case 3: shell.Settings.SoundOn = 1 - shell.Settings.SoundOn; break;
+    case 4: shell.Settings.ShowRodAfterCast = 1 - shell.Settings.ShowRodAfterCast; break;
+    case 5: shell.Settings.FishAlarmOn = 1 - shell.Settings.FishAlarmOn; break;
+    default: break;
   }
   return choice;
 }

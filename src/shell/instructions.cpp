@@ -90,20 +90,20 @@ void InstructionsViewer(Shell& shell) {
 
 void MapKeyHelp(Shell& shell) {
   ShowHelp(shell, {"Keys: Moving Around In A World", "------------------------------",
-                   "Arrows \x18\x19\x1B\x1A: Move in that direction", "E/e: Enter or Exit boat",
-                   "m: turn Motor on/off", "S/s: toggle Sound", "<Space>: Get Global Coordinates",
-                   "F10 or D: End Session", "", "Move on an X square to fish", "", "Press any key..."});
+                   "Arrows \x18\x19\x1B\x1A: Move in that direction", "E/e: Enter or Exit boat", "m: turn Motor on/off",
+                   "S/s: toggle Sound", "<Space>: Get Global Coordinates", "F10 or D: End Session", "",
+                   "Move on an X square to fish", "", "Press any key..."});
 }
 
 void FishingKeyHelp(Shell& shell) {
   shell.Pc.NoSound();
   ShowHelp(shell, {"Key Controls: After Making A Cast", "---------------------------------",
                    "<Enter>: Reel in one turn of the handle", "<Space>: Set the hook when fish bites",
-                   "<Space>: Increase pressure if fish on", "Any letter key: Freespool",
-                   "<Alt-A>: Antireverse switch", "<Alt-S>: Set rod down", "<Alt-D>: toggle Depthfinder (LCR)",
-                   "<Alt-F>: toggle S-O-A-LCR Fish Alarm", "<Alt-R>: toggle showing of Rod",
-                   "\x1A / \x1B : Adjust drag up/down 1%", "\x18 / \x19 : Adjust drag up/down 5%",
-                   "Esc: Reel in and return to previous menu", "", "Press any key..."});
+                   "<Space>: Increase pressure if fish on", "Any letter key: Freespool", "<Alt-A>: Antireverse switch",
+                   "<Alt-S>: Set rod down", "<Alt-D>: toggle Depthfinder (LCR)", "<Alt-F>: toggle S-O-A-LCR Fish Alarm",
+                   "<Alt-R>: toggle showing of Rod", "\x1A / \x1B : Adjust drag up/down 1%",
+                   "\x18 / \x19 : Adjust drag up/down 5%", "Esc: Reel in and return to previous menu", "",
+                   "Press any key..."});
   ClearScreen(shell);
 }
 

@@ -10,8 +10,8 @@ class RandomSource {
  public:
   virtual ~RandomSource() = default;
   virtual void Seed(std::uint32_t seed) = 0;
-  virtual int Random(int n) = 0;       // uniform 0..n-1; 0 when n <= 0
-  virtual double RandomReal() = 0;     // uniform in [0, 1)
+  virtual int Random(int n) = 0;    // uniform 0..n-1; 0 when n <= 0
+  virtual double RandomReal() = 0;  // uniform in [0, 1)
 };
 
 // A 32-bit linear congruential generator, as the PC compilers of the time used.

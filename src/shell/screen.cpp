@@ -21,8 +21,8 @@ void OpenScreen(Shell& shell, int kind) {
   int mode = 0;
   if (screen.DisplayMode == kCga) mode = 1;
   if (screen.DisplayMode == kVga && kind != kPlayScreen) mode = 2;
-  screen.TwoPages = ((screen.DisplayMode == kVga || screen.DisplayMode == kEga) && mode == 0) ||
-                    screen.DisplayMode == kHercules;
+  screen.TwoPages =
+      ((screen.DisplayMode == kVga || screen.DisplayMode == kEga) && mode == 0) || screen.DisplayMode == kHercules;
   const int result = pc.OpenGraphics(screen.DisplayMode, mode);
   if (result != kGraphicsOk) {
     shell.AbortFlag = result;

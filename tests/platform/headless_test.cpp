@@ -1,7 +1,6 @@
-#include "platform/headless/headless_host.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/headless/headless_host.h"
 #include "support/test_pc.h"
 
 namespace trollwick {

@@ -33,13 +33,13 @@ TEST(CommandLine, HelpVersionAndBadOptions) {
     int Status;
     const char* Says;
   };
-  for (const Case& c : {Case{"--help", 0, "--headless"}, Case{"--version", 0, "trollwick 2.2"},
-                        Case{"--frobnicate", 2, "unknown option '--frobnicate'"},
-                        Case{"--headless", 2, "--headless needs --keys FILE"},
-                        Case{"--window --terminal", 2, "choose one of --window, --terminal and --headless"},
-                        Case{"--headless --keys - --seed x < /dev/null", 2, "--seed needs a whole number"},
-                        Case{"--headless --keys /no/such/file", 2, "cannot read the key script"},
-                        Case{"--dir /no/such/dir --headless --keys -", 2, "does not exist"}}) {
+  for (const Case& c :
+       {Case{"--help", 0, "--headless"}, Case{"--version", 0, "trollwick 2.2"},
+        Case{"--frobnicate", 2, "unknown option '--frobnicate'"}, Case{"--headless", 2, "--headless needs --keys FILE"},
+        Case{"--window --terminal", 2, "choose one of --window, --terminal and --headless"},
+        Case{"--headless --keys - --seed x < /dev/null", 2, "--seed needs a whole number"},
+        Case{"--headless --keys /no/such/file", 2, "cannot read the key script"},
+        Case{"--dir /no/such/dir --headless --keys -", 2, "does not exist"}}) {
     const Output output = RunBinary(c.Arguments);
     EXPECT_EQ(output.Status, c.Status) << c.Arguments;
     EXPECT_NE(output.Text.find(c.Says), std::string::npos) << c.Arguments << ": " << output.Text;
@@ -48,8 +48,8 @@ TEST(CommandLine, HelpVersionAndBadOptions) {
 
 TEST(CommandLine, AKeyScriptFromStandardInputPrintsItsSnaps) {
   testing::Scenario game;
-  const Output output =
-      RunBinary("--headless --keys - --seed 3 --dir " + game.Directory().string() + " <<'EOF'\n{Snap}\n{Enter}{Esc}\nEOF");
+  const Output output = RunBinary("--headless --keys - --seed 3 --dir " + game.Directory().string() +
+                                  " <<'EOF'\n{Snap}\n{Enter}{Esc}\nEOF");
   EXPECT_EQ(output.Status, 0);
   EXPECT_EQ(output.Text.rfind("--- snap 1 ---\n", 0), 0u);
   EXPECT_NE(output.Text.find("--- snap 2 ---"), std::string::npos);  // the last screen

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "characters/character.h"
 #include "characters/character_file.h"
 #include "scenarios/scenario.h"
@@ -10,26 +8,17 @@ namespace trollwick {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Has;
+using testing::PutCharacterFile;
 using testing::Scenario;
+using testing::SnapNumber;
 
 void WriteCharacter(const fs::path& directory, const std::string& name, std::vector<int> items) {
   Character c = NewCharacter(name, CharacterFileName(name), "");
   c.World = 1;
   for (int item : items) c.Inventory[item] = 1;
-  const CharacterBytes bytes = EncodeCharacter(c);
-  std::ofstream out(directory / CharacterFileName(name), std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  PutCharacterFile(directory, c);
 }
-
-std::string SnapNumber(const std::string& snaps, int n) {
-  const std::string mark = "--- snap " + std::to_string(n) + " ---\n";
-  const std::size_t at = snaps.find(mark);
-  if (at == std::string::npos) return {};
-  const std::size_t from = at + mark.size();
-  return snaps.substr(from, snaps.find("--- snap", from) - from);
-}
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // From the title screen to the map of City Park Lake, then up the pier to its hole.
 constexpr char kToThePier[] = "{Enter}1{Enter}1{Enter}1{Enter}1{Enter}{Enter}x{Right}{Up}{Up}{Up}{Up}";

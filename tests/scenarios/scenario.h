@@ -2,11 +2,14 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/run_game.h"
+#include "characters/character.h"
+#include "characters/character_file.h"
 #include "platform/headless/headless_host.h"
 #include "support/test_pc.h"
 
@@ -14,16 +17,14 @@ namespace trollwick::testing {
 
 struct ScenarioResult {
   int Status = 0;
-  std::string Snaps;        // every snap the script asked for, and the last screen
+  std::string Snaps;  // every snap the script asked for, and the last screen
   std::string LastScreen;
   std::string LastColours;
 };
 
 class Scenario {
  public:
-  Scenario() {
-    std::filesystem::copy(TROLLWICK_GAME_DIR, directory_.Path(), std::filesystem::copy_options::recursive);
-  }
+  Scenario() { std::filesystem::copy(TROLLWICK_GAME_DIR, directory_.Path(), std::filesystem::copy_options::recursive); }
   const std::filesystem::path& Directory() const { return directory_.Path(); }
 
   ScenarioResult Run(const std::string& keys, HeadlessOptions options = {}, std::uint32_t seed = 1) {
@@ -43,6 +44,24 @@ class Scenario {
  private:
   TempDirectory directory_;
 };
+
+// Snap n (from 1) of a snap log.
+inline std::string SnapNumber(const std::string& snaps, int n) {
+  const std::string mark = "--- snap " + std::to_string(n) + " ---\n";
+  const std::size_t at = snaps.find(mark);
+  if (at == std::string::npos) return {};
+  const std::size_t from = at + mark.size();
+  return snaps.substr(from, snaps.find("--- snap", from) - from);
+}
+
+inline bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// A character's file put in a game directory, as the game would have saved it.
+inline void PutCharacterFile(const std::filesystem::path& directory, const Character& character) {
+  const CharacterBytes bytes = EncodeCharacter(character);
+  std::ofstream out(directory / character.FileName.Str(), std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
 
 // Line n (from 1) of a 25-line screen.
 inline std::string ScreenLine(const std::string& screen, int n) {

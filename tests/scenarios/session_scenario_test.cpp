@@ -18,28 +18,18 @@ namespace trollwick {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Has;
+using testing::PutCharacterFile;
 using testing::Scenario;
+using testing::SnapNumber;
 
 // A character file in the game directory, at a world, with extra items.
 void WriteCharacter(const fs::path& directory, const std::string& name, int world, std::vector<int> items) {
   Character c = NewCharacter(name, CharacterFileName(name), "");
   c.World = std::uint8_t(world);
   for (int item : items) c.Inventory[item] = 1;
-  const CharacterBytes bytes = EncodeCharacter(c);
-  std::ofstream out(directory / CharacterFileName(name), std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  PutCharacterFile(directory, c);
 }
-
-// The snap (from 1) of a snap log.
-std::string SnapNumber(const std::string& snaps, int n) {
-  const std::string mark = "--- snap " + std::to_string(n) + " ---\n";
-  const std::size_t at = snaps.find(mark);
-  if (at == std::string::npos) return {};
-  const std::size_t from = at + mark.size();
-  return snaps.substr(from, snaps.find("--- snap", from) - from);
-}
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // From the title screen through the relaxing menus to the map of the character's world.
 constexpr char kToTheMap[] = "{Enter}1{Enter}1{Enter}1{Enter}1{Enter}{Enter}x";

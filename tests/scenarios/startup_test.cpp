@@ -1,9 +1,10 @@
+#include "shell/startup/startup.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "scenarios/scenario.h"
-#include "shell/startup/startup.h"
 
 namespace trollwick {
 namespace {
@@ -50,9 +51,7 @@ TEST(Startup, WithoutASettingsFileTheDetectedAdapterDecides) {
   }
 }
 
-TEST(Startup, TheBannerIsKeptCodedAndShownPlain) {
-  EXPECT_EQ(MainMenuBanner(), "Trollwick Lakeside Games ");
-}
+TEST(Startup, TheBannerIsKeptCodedAndShownPlain) { EXPECT_EQ(MainMenuBanner(), "Trollwick Lakeside Games "); }
 
 TEST(Startup, HeadlessPngShowsTheDisplay) {
   testing::Scenario game;

@@ -11,7 +11,10 @@ namespace trollwick {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Has;
+using testing::PutCharacterFile;
 using testing::Scenario;
+using testing::SnapNumber;
 
 std::vector<std::uint8_t> FileBytes(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -22,20 +25,8 @@ void WriteCharacter(const fs::path& directory, const std::string& name, int worl
   Character c = NewCharacter(name, CharacterFileName(name), "");
   c.World = std::uint8_t(world);
   c.Money = money;
-  const CharacterBytes bytes = EncodeCharacter(c);
-  std::ofstream out(directory / CharacterFileName(name), std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  PutCharacterFile(directory, c);
 }
-
-std::string SnapNumber(const std::string& snaps, int n) {
-  const std::string mark = "--- snap " + std::to_string(n) + " ---\n";
-  const std::size_t at = snaps.find(mark);
-  if (at == std::string::npos) return {};
-  const std::size_t from = at + mark.size();
-  return snaps.substr(from, snaps.find("--- snap", from) - from);
-}
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // The shipped example world added from the configuration menu, then a character moved
 // there from City Park Lake and fishing at it.

@@ -16,9 +16,9 @@ struct ConfigCase {
 };
 
 TEST(ReadConfiguration, KeepsEachByteInRangeAndIgnoresTheRest) {
-  for (const ConfigCase& c : {ConfigCase{{9, 7, 0, 1, 1}, 9, 7, 0, 1, 1}, ConfigCase{{12, 15, 1, 0, 0}, 0, 15, 1, 0, 0},
-                              ConfigCase{{3, 16, 2, 1, 9}, 3, 0, 0, 1, 0},
-                              ConfigCase{{1, 7}, 1, 7, 0, 0, 0}}) {  // a short file
+  for (const ConfigCase& c :
+       {ConfigCase{{9, 7, 0, 1, 1}, 9, 7, 0, 1, 1}, ConfigCase{{12, 15, 1, 0, 0}, 0, 15, 1, 0, 0},
+        ConfigCase{{3, 16, 2, 1, 9}, 3, 0, 0, 1, 0}, ConfigCase{{1, 7}, 1, 7, 0, 0, 0}}) {  // a short file
     TestPc pc;
     pc.shell.Settings = {0, 0, 0, 4};
     pc.machine.WriteFile("TROLL2.CFG", c.Bytes);

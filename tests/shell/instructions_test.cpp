@@ -14,10 +14,10 @@ TEST(ScrollInstructions, KeysMoveTheTopLineWithinTheText) {
   struct Case {
     int Top, Key, Lines, Want;
   };
-  for (const Case& c : {Case{1, 'O', 469, 447}, Case{447, 'P', 469, 447}, Case{5, kEnter, 469, 6},
-                        Case{5, 'H', 469, 4}, Case{1, 'H', 469, 1}, Case{20, 'I', 469, 1}, Case{30, 'I', 469, 7},
-                        Case{1, 'Q', 469, 24}, Case{440, 'Q', 469, 447}, Case{300, 'G', 469, 1},
-                        Case{1, 'O', 10, 1}, Case{1, 'Q', 10, 1}, Case{1, 'P', 10, 1}, Case{3, 'x', 469, 3}}) {
+  for (const Case& c : {Case{1, 'O', 469, 447}, Case{447, 'P', 469, 447}, Case{5, kEnter, 469, 6}, Case{5, 'H', 469, 4},
+                        Case{1, 'H', 469, 1}, Case{20, 'I', 469, 1}, Case{30, 'I', 469, 7}, Case{1, 'Q', 469, 24},
+                        Case{440, 'Q', 469, 447}, Case{300, 'G', 469, 1}, Case{1, 'O', 10, 1}, Case{1, 'Q', 10, 1},
+                        Case{1, 'P', 10, 1}, Case{3, 'x', 469, 3}}) {
     EXPECT_EQ(ScrollInstructions(c.Top, c.Key, c.Lines), c.Want) << c.Top << " " << char(c.Key);
   }
 }
@@ -83,8 +83,8 @@ TEST(ChooseSpeedUp, PicksAFactorAndEscKeepsIt) {
     const char* Keys;
     int Want;
   };
-  for (const Case& c : {Case{4, "{Esc}", 4}, Case{4, "1{Enter}", 1}, Case{2, "{Down}{Down}{Enter}", 8},
-                        Case{8, "{Enter}", 8}}) {
+  for (const Case& c :
+       {Case{4, "{Esc}", 4}, Case{4, "1{Enter}", 1}, Case{2, "{Down}{Down}{Enter}", 8}, Case{8, "{Enter}", 8}}) {
     TestPc pc(c.Keys);
     pc.shell.Settings.SpeedUp = c.Before;
     ChooseSpeedUp(pc.shell);

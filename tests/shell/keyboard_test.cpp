@@ -32,22 +32,21 @@ TEST_P(ChooseFromMenuKeys, PicksTheItem) {
   EXPECT_EQ(choice, c.Want);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, ChooseFromMenuKeys,
-    ::testing::Values(MenuCase{"DigitBeyondCountDoesNothing", 3, 1, "4{Enter}", 1},
-                      MenuCase{"DigitMovesThenEnterConfirms", 3, 1, "2{Enter}", 2},
-                      MenuCase{"SpaceConfirms", 3, 3, " ", 3},
-                      MenuCase{"DownWrapsToFirst", 3, 3, "{Down}{Enter}", 1},
-                      MenuCase{"UpWrapsToLast", 3, 1, "{Up}{Enter}", 3},
-                      MenuCase{"LeftAndRightMoveToo", 5, 2, "{Right}{Right}{Left}{Enter}", 3},
-                      MenuCase{"CapitalLetterPicksTen", 30, 1, "B{Enter}", 11},
-                      MenuCase{"CapitalHIsUp", 30, 5, "H{Enter}", 4},
-                      MenuCase{"SmallHPicks17", 30, 1, "h{Enter}", 17},
-                      MenuCase{"CapitalPIsDown", 30, 5, "P{Enter}", 6},
-                      MenuCase{"LetterBeyondCountDoesNothing", 12, 1, "z{Enter}", 1},
-                      MenuCase{"EscReturnsZero", 7, 4, "{Esc}", 0},
-                      MenuCase{"OtherKeysDoNothing", 3, 2, "{F5}!{Tab}{Enter}", 2}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Keys, ChooseFromMenuKeys,
+                         ::testing::Values(MenuCase{"DigitBeyondCountDoesNothing", 3, 1, "4{Enter}", 1},
+                                           MenuCase{"DigitMovesThenEnterConfirms", 3, 1, "2{Enter}", 2},
+                                           MenuCase{"SpaceConfirms", 3, 3, " ", 3},
+                                           MenuCase{"DownWrapsToFirst", 3, 3, "{Down}{Enter}", 1},
+                                           MenuCase{"UpWrapsToLast", 3, 1, "{Up}{Enter}", 3},
+                                           MenuCase{"LeftAndRightMoveToo", 5, 2, "{Right}{Right}{Left}{Enter}", 3},
+                                           MenuCase{"CapitalLetterPicksTen", 30, 1, "B{Enter}", 11},
+                                           MenuCase{"CapitalHIsUp", 30, 5, "H{Enter}", 4},
+                                           MenuCase{"SmallHPicks17", 30, 1, "h{Enter}", 17},
+                                           MenuCase{"CapitalPIsDown", 30, 5, "P{Enter}", 6},
+                                           MenuCase{"LetterBeyondCountDoesNothing", 12, 1, "z{Enter}", 1},
+                                           MenuCase{"EscReturnsZero", 7, 4, "{Esc}", 0},
+                                           MenuCase{"OtherKeysDoNothing", 3, 2, "{F5}!{Tab}{Enter}", 2}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(ChooseFromMenu, TwoColumnsSplitAtHalf) {
   TestPc pc("{Enter}");
@@ -139,8 +138,8 @@ TEST(ReadSmallNumber, AcceptsOneTo255) {
     const char* Typed;
     int Want;
   };
-  for (const Case& c : {Case{"72", 72}, Case{"  9", 9}, Case{"255", 255}, Case{"0", 0}, Case{"256", 0},
-                        Case{"-5", 0}, Case{"abc", 0}, Case{"", 0}, Case{"7x", 0}, Case{"1{Backspace}3", 3}}) {
+  for (const Case& c : {Case{"72", 72}, Case{"  9", 9}, Case{"255", 255}, Case{"0", 0}, Case{"256", 0}, Case{"-5", 0},
+                        Case{"abc", 0}, Case{"", 0}, Case{"7x", 0}, Case{"1{Backspace}3", 3}}) {
     TestPc pc(std::string(c.Typed) + "{Enter}");
     EXPECT_EQ(ReadSmallNumber(pc.shell), c.Want) << c.Typed;
   }
@@ -148,8 +147,7 @@ TEST(ReadSmallNumber, AcceptsOneTo255) {
 
 TEST(ListFiles, FillsEntriesFromIndexAndStopsBelow78) {
   TestPc pc;
-  for (const char* name : {"bob.c2", "ANN.C2", "notes.txt"})
-    pc.machine.WriteFile(name, std::vector<std::uint8_t>{1});
+  for (const char* name : {"bob.c2", "ANN.C2", "notes.txt"}) pc.machine.WriteFile(name, std::vector<std::uint8_t>{1});
   int index = 3;
   ListFiles(pc.shell, "*.C2", index);
   EXPECT_EQ(index, 5);

@@ -38,14 +38,14 @@ TEST_P(PrintAtPixels, PutsTheCellWhereTheDisplayWantsIt) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Displays, PrintAtPixels,
-    ::testing::Values(CellCase{kCga, kPlayScreen, 40, 1, 312, 0}, CellCase{kCga, kPlayScreen, 1, 25, 0, 192},
-                      CellCase{kEga, kPlayScreen, 40, 25, 624, 192},
-                      CellCase{kVga, kPlayScreen, 40, 25, 624, 192},  // a VGA play screen is EGA
-                      CellCase{kVga, kSceneScreen, 40, 25, 624, 460},
-                      CellCase{kHercules, kPlayScreen, 40, 25, 624, 307},
-                      CellCase{kHercules, kPlayScreen, 2, 2, 16, 12}));
+INSTANTIATE_TEST_SUITE_P(Displays, PrintAtPixels,
+                         ::testing::Values(CellCase{kCga, kPlayScreen, 40, 1, 312, 0},
+                                           CellCase{kCga, kPlayScreen, 1, 25, 0, 192},
+                                           CellCase{kEga, kPlayScreen, 40, 25, 624, 192},
+                                           CellCase{kVga, kPlayScreen, 40, 25, 624, 192},  // a VGA play screen is EGA
+                                           CellCase{kVga, kSceneScreen, 40, 25, 624, 460},
+                                           CellCase{kHercules, kPlayScreen, 40, 25, 624, 307},
+                                           CellCase{kHercules, kPlayScreen, 2, 2, 16, 12}));
 
 TEST(OpenScreen, SetsPagesAndActiveModeForEachDisplay) {
   struct Case {
@@ -152,8 +152,8 @@ TEST(MonoRules, ApplyMonoAttribute) {
   struct Case {
     int MonoColour, Attribute, Want;
   };
-  for (const Case& c : {Case{0, 0x1E, 0x1E}, Case{7, 0x1E, 0x7F}, Case{7, 0x10, 0x10}, Case{7, 0x02, 0x0F},
-                        Case{7, 0x20, 0x70}}) {
+  for (const Case& c :
+       {Case{0, 0x1E, 0x1E}, Case{7, 0x1E, 0x7F}, Case{7, 0x10, 0x10}, Case{7, 0x02, 0x0F}, Case{7, 0x20, 0x70}}) {
     TestPc pc;
     pc.shell.Screen.MonoColour = c.MonoColour;
     EXPECT_EQ(ApplyMonoAttribute(pc.shell, std::uint8_t(c.Attribute)), c.Want) << c.Attribute;

@@ -40,16 +40,17 @@ TEST_P(EveryEffect, EndsWithTheSpeakerOff) {
   EXPECT_EQ(pc.Devices().SpeakerHertz, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Effects, EveryEffect,
-    ::testing::Values(Effect{"ErrorBeep", ErrorBeep}, Effect{"AlertTone", AlertTone},
-                      Effect{"WinnerSignal", WinnerSignal}, Effect{"RumbleDown", [](Shell& s) { RumbleDown(s, 9); }},
-                      Effect{"RevUp", [](Shell& s) { RevUp(s, 4); }}, Effect{"RevDown", [](Shell& s) { RevDown(s, 4); }},
-                      Effect{"MotorPulse", [](Shell& s) { MotorPulse(s, 60); }},
-                      Effect{"ClickPulse", [](Shell& s) { ClickPulse(s, 400); }},
-                      Effect{"NoiseBurst", [](Shell& s) { NoiseBurst(s, 30, 100); }},
-                      Effect{"NoiseRoll", [](Shell& s) { NoiseRoll(s, 200); }}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Effects, EveryEffect,
+                         ::testing::Values(Effect{"ErrorBeep", ErrorBeep}, Effect{"AlertTone", AlertTone},
+                                           Effect{"WinnerSignal", WinnerSignal},
+                                           Effect{"RumbleDown", [](Shell& s) { RumbleDown(s, 9); }},
+                                           Effect{"RevUp", [](Shell& s) { RevUp(s, 4); }},
+                                           Effect{"RevDown", [](Shell& s) { RevDown(s, 4); }},
+                                           Effect{"MotorPulse", [](Shell& s) { MotorPulse(s, 60); }},
+                                           Effect{"ClickPulse", [](Shell& s) { ClickPulse(s, 400); }},
+                                           Effect{"NoiseBurst", [](Shell& s) { NoiseBurst(s, 30, 100); }},
+                                           Effect{"NoiseRoll", [](Shell& s) { NoiseRoll(s, 200); }}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(Sound, ErrorBeepIs128TonesOf3MsFrom640To703) {
   TestPc pc;

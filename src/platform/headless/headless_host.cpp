@@ -58,8 +58,7 @@ bool HeadlessHost::DeliverNextKey(bool blocking) {
 void HeadlessHost::EndOfScript() { throw ProgramEnd{0}; }
 
 void HeadlessHost::Snap(bool colours) {
-  snaps_ << "--- snap " << ++snapCount_ << " ---\n"
-         << (colours ? SnapshotColours(*devices_) : SnapshotText(*devices_));
+  snaps_ << "--- snap " << ++snapCount_ << " ---\n" << (colours ? SnapshotColours(*devices_) : SnapshotText(*devices_));
   snaps_.flush();
 }
 

@@ -35,7 +35,10 @@ class HeadlessHost final : public Host {
   void SpeakerChanged(int hertz, std::int64_t atMicros) override { speaker_.Change(hertz, atMicros); }
 
   bool ScriptFinished() const { return next_ >= script_.Items.size(); }
-  const SpeakerLog& Speaker() { speaker_.Close(now_); return speaker_; }
+  const SpeakerLog& Speaker() {
+    speaker_.Close(now_);
+    return speaker_;
+  }
   void Snap(bool colours);
   std::string LastPngError() const { return pngError_; }
 

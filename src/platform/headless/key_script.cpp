@@ -16,12 +16,19 @@ constexpr std::array<std::uint8_t, 26> kAltScan{30, 48, 46, 32, 18, 33, 34, 35, 
 
 const std::map<std::string, PcKey, std::less<>>& NamedKeys() {
   static const std::map<std::string, PcKey, std::less<>> keys = [] {
-    std::map<std::string, PcKey, std::less<>> named{
-        {"Enter", {13, 0}},  {"Esc", {27, 0}},  {"Space", {32, 0}},   {"Tab", {9, 0}},
-        {"Backspace", {8, 0}}, {"Up", ExtendedKey(kScanUp)}, {"Down", ExtendedKey(kScanDown)},
-        {"Left", ExtendedKey(kScanLeft)}, {"Right", ExtendedKey(kScanRight)},
-        {"Home", ExtendedKey(kScanHome)}, {"End", ExtendedKey(kScanEnd)},
-        {"PgUp", ExtendedKey(kScanPgUp)}, {"PgDn", ExtendedKey(kScanPgDn)}};
+    std::map<std::string, PcKey, std::less<>> named{{"Enter", {13, 0}},
+                                                    {"Esc", {27, 0}},
+                                                    {"Space", {32, 0}},
+                                                    {"Tab", {9, 0}},
+                                                    {"Backspace", {8, 0}},
+                                                    {"Up", ExtendedKey(kScanUp)},
+                                                    {"Down", ExtendedKey(kScanDown)},
+                                                    {"Left", ExtendedKey(kScanLeft)},
+                                                    {"Right", ExtendedKey(kScanRight)},
+                                                    {"Home", ExtendedKey(kScanHome)},
+                                                    {"End", ExtendedKey(kScanEnd)},
+                                                    {"PgUp", ExtendedKey(kScanPgUp)},
+                                                    {"PgDn", ExtendedKey(kScanPgDn)}};
     for (int f = 1; f <= 10; ++f) named["F" + std::to_string(f)] = ExtendedKey(std::uint8_t(kScanF1 + f - 1));
     for (int letter = 0; letter < 26; ++letter)
       named[std::string("Alt-") + char('A' + letter)] = ExtendedKey(kAltScan[std::size_t(letter)]);
@@ -84,9 +91,12 @@ KeyScript ParseKeyScript(std::string_view utf8) {
     // One UTF-8 character is one key.
     std::size_t length = 1;
     const auto lead = static_cast<unsigned char>(c);
-    if (lead >= 0xF0) length = 4;
-    else if (lead >= 0xE0) length = 3;
-    else if (lead >= 0xC0) length = 2;
+    if (lead >= 0xF0)
+      length = 4;
+    else if (lead >= 0xE0)
+      length = 3;
+    else if (lead >= 0xC0)
+      length = 2;
     const std::string key = Utf8ToCp437(utf8.substr(i, length));
     for (char k : key) script.Items.emplace_back(PcKey{std::uint8_t(k), 0});
     i += length;

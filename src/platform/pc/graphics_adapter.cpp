@@ -44,8 +44,7 @@ std::optional<DisplayGeometry> GeometryOf(int driver, int mode) {
       if (mode == 1) return DisplayGeometry{640, 350, 2, 16};
       if (mode == 2) return DisplayGeometry{640, 480, 1, 16};
       break;
-    default:
-      break;
+    default: break;
   }
   return std::nullopt;
 }

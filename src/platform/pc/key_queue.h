@@ -15,8 +15,8 @@ struct PcKey {
 inline constexpr PcKey ExtendedKey(std::uint8_t scan) { return {0, scan}; }
 
 // Scan codes of the keys the game reads.
-inline constexpr std::uint8_t kScanUp = 72, kScanDown = 80, kScanLeft = 75, kScanRight = 77,
-                              kScanHome = 71, kScanEnd = 79, kScanPgUp = 73, kScanPgDn = 81,
+inline constexpr std::uint8_t kScanUp = 72, kScanDown = 80, kScanLeft = 75, kScanRight = 77, kScanHome = 71,
+                              kScanEnd = 79, kScanPgUp = 73, kScanPgDn = 81,
                               kScanF1 = 59;  // F2..F10 follow: 60..68
 
 class KeyQueue {

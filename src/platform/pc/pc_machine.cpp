@@ -4,8 +4,7 @@
 
 namespace trollwick {
 
-PcMachine::PcMachine(Host& host, std::filesystem::path gameDirectory)
-    : host_(host), files_(std::move(gameDirectory)) {
+PcMachine::PcMachine(Host& host, std::filesystem::path gameDirectory) : host_(host), files_(std::move(gameDirectory)) {
   host_.Attach(devices_);
 }
 
@@ -14,9 +13,7 @@ void PcMachine::SetTextMode(int mode) {
   devices_.Text.SetMode(mode);
 }
 
-void PcMachine::Window(int left, int top, int right, int bottom) {
-  devices_.Text.SetWindow(left, top, right, bottom);
-}
+void PcMachine::Window(int left, int top, int right, int bottom) { devices_.Text.SetWindow(left, top, right, bottom); }
 
 void PcMachine::WriteLine(std::string_view cp437) {
   devices_.Text.Write(cp437);

@@ -19,8 +19,7 @@ class SpeakerLog {
   }
   // Ends the running segment at the given time (silence before the first tone is not kept).
   void Close(std::int64_t atMicros) {
-    if (atMicros > since_ && (hertz_ != 0 || !segments_.empty()))
-      segments_.push_back({hertz_, atMicros - since_});
+    if (atMicros > since_ && (hertz_ != 0 || !segments_.empty())) segments_.push_back({hertz_, atMicros - since_});
     since_ = atMicros;
   }
   const std::vector<ToneSegment>& Segments() const { return segments_; }

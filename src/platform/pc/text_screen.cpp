@@ -25,8 +25,7 @@ void TextScreen::Clear() {
 
 void TextScreen::SetWindow(int left, int top, int right, int bottom) {
   // Like the console library, an impossible window is ignored.
-  if (left < 1 || top < 1 || right > columns_ || bottom > kRows || left > right || top > bottom)
-    return;
+  if (left < 1 || top < 1 || right > columns_ || bottom > kRows || left > right || top > bottom) return;
   window_ = {left, top, right, bottom};
   cursorCol_ = left;
   cursorRow_ = top;
@@ -45,9 +44,7 @@ void TextScreen::SetForeground(int colour) {
   attribute_ = std::uint8_t((attribute_ & 0x70) | (colour & 0x0F) | blink);
 }
 
-void TextScreen::SetBackground(int colour) {
-  attribute_ = std::uint8_t((attribute_ & 0x8F) | ((colour & 0x07) << 4));
-}
+void TextScreen::SetBackground(int colour) { attribute_ = std::uint8_t((attribute_ & 0x8F) | ((colour & 0x07) << 4)); }
 
 void TextScreen::SetCell(int col, int row, TextCell cell) {
   if (col < 1 || col > columns_ || row < 1 || row > kRows) return;
@@ -67,14 +64,9 @@ void TextScreen::PutChar(std::uint8_t c) {
     case 8:
       if (cursorCol_ > window_.Left) --cursorCol_;
       return;
-    case 10:
-      NewLine();
-      return;
-    case 13:
-      cursorCol_ = window_.Left;
-      return;
-    default:
-      break;
+    case 10: NewLine(); return;
+    case 13: cursorCol_ = window_.Left; return;
+    default: break;
   }
   cells_[Index(cursorCol_, cursorRow_)] = {c, attribute_};
   if (++cursorCol_ > window_.Right) {
@@ -92,10 +84,8 @@ void TextScreen::NewLine() {
 
 void TextScreen::ScrollUp() {
   for (int row = window_.Top; row < window_.Bottom; ++row)
-    for (int col = window_.Left; col <= window_.Right; ++col)
-      cells_[Index(col, row)] = cells_[Index(col, row + 1)];
-  for (int col = window_.Left; col <= window_.Right; ++col)
-    cells_[Index(col, window_.Bottom)] = {' ', attribute_};
+    for (int col = window_.Left; col <= window_.Right; ++col) cells_[Index(col, row)] = cells_[Index(col, row + 1)];
+  for (int col = window_.Left; col <= window_.Right; ++col) cells_[Index(col, window_.Bottom)] = {' ', attribute_};
 }
 
 }  // namespace trollwick

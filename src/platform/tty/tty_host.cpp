@@ -30,7 +30,7 @@ void OnCrash(int signal) {
 }
 
 // PC colour order (blue first) in curses order (red first).
-constexpr std::array<short, 8> kCursesColour{COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
+constexpr std::array<short, 8> kCursesColour{COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                              COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
 // Alt+letter gives the letter key's scan code.
@@ -76,8 +76,7 @@ TtyHost::TtyHost() : start_(std::chrono::steady_clock::now()) {
     colours16_ = COLORS >= 16 && COLOR_PAIRS >= 129;
     for (int bg = 0; bg < 8; ++bg)
       for (int fg = 0; fg < (colours16_ ? 16 : 8); ++fg)
-        init_pair(PairOf(fg, bg), short(kCursesColour[std::size_t(fg & 7)] + (fg & 8)),
-                  kCursesColour[std::size_t(bg)]);
+        init_pair(PairOf(fg, bg), short(kCursesColour[std::size_t(fg & 7)] + (fg & 8)), kCursesColour[std::size_t(bg)]);
   }
   for (int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, OnStopSignal);
   for (int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE}) std::signal(signal, OnCrash);
@@ -144,16 +143,14 @@ void TtyHost::ReadKeys() {
 
 void TtyHost::DrawTooSmall() {
   erase();
-  const char* lines[] = {"TROLLWICK needs a terminal of 80 columns and 25 rows.",
-                         "Please make this one larger."};
+  const char* lines[] = {"TROLLWICK needs a terminal of 80 columns and 25 rows.", "Please make this one larger."};
   for (int i = 0; i < 2; ++i) mvaddnstr(LINES / 2 - 1 + i, 0, lines[i], COLS);
   refresh();
 }
 
 void TtyHost::Present() {
   const TextScreen& text = devices_->Text;
-  if (text.Version() == shownVersion_ && text.CursorColumn() == shownCursorCol_ &&
-      text.CursorRow() == shownCursorRow_)
+  if (text.Version() == shownVersion_ && text.CursorColumn() == shownCursorCol_ && text.CursorRow() == shownCursorRow_)
     return;
   shownVersion_ = text.Version();
   shownCursorCol_ = text.CursorColumn();

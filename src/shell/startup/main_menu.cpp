@@ -78,31 +78,22 @@ void RunMainMenu(Game& game) {
     ChooseFromMenu(shell, 7, 23, 10, false, game.MainMenuChoice);
     switch (game.MainMenuChoice) {
       case 0:
-      case 7:
-        return;
+      case 7: return;
       case 1: {
         SessionContext session{shell, game.Catalog, game.World, game.Characters, game.Sessions};
         GameModeMenu(session);
         break;
       }
-      case 2:
-        ViewInstructions(shell);
-        break;
-      case 3:
-        VisitStoreFromMainMenu(game);
-        break;
-      case 4:
-        CreateCharacter(shell, game.Characters);
-        break;
+      case 2: ViewInstructions(shell); break;
+      case 3: VisitStoreFromMainMenu(game); break;
+      case 4: CreateCharacter(shell, game.Characters); break;
       case 5:
         if (shell.Screen.DisplayMode != 0) {
           shell.Screen.GraphicsActive = shell.Screen.DisplayMode;
           ShowScreensaver(game);
         }
         break;
-      case 6:
-        ShowRecordsMenu(shell, game.Catalog, game.Characters);
-        break;
+      case 6: ShowRecordsMenu(shell, game.Catalog, game.Characters); break;
       default:
         // The activities of the other entries join the menu as they are built.
         break;

@@ -36,14 +36,9 @@ bool RunTitleScreen(Game& game) {
     ShowTitle(shell);
     ChooseFromMenu(shell, 3, 24, 9, false, game.TitleChoice);
     switch (game.TitleChoice) {
-      case 1:
-        return true;
-      case 2:
-        ConfigurationMenu(shell, [&shell] { AddUserWorld(shell); });
-        break;
-      default:
-        shell.Screen.DisplayMode = 0;
-        return false;
+      case 1: return true;
+      case 2: ConfigurationMenu(shell, [&shell] { AddUserWorld(shell); }); break;
+      default: shell.Screen.DisplayMode = 0; return false;
     }
   }
 }
