@@ -1,0 +1,265 @@
+#include "fishing/retrieve.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <optional>
+
+#include "characters/inventory.h"
+#include "fishing/cast.h"
+#include "fishing/depth_finder.h"
+#include "fishing/messages.h"
+#include "shell/instructions.h"
+#include "shell/keyboard.h"
+#include "shell/screen.h"
+
+namespace trollwick {
+
+namespace {
+
+constexpr int kUp = 72;
+constexpr int kDown = 80;
+constexpr int kRight = 77;
+constexpr int kLeft = 75;
+constexpr int kAltA = 30;
+constexpr int kAltS = 31;
+constexpr int kAltF = 33;
+constexpr int kF1 = 59;
+constexpr int kSpace = 32;
+constexpr int kNoAntireverse = 89;
+constexpr int kDeepestGaugeDepth = 3047;  // inches
+constexpr const char* kRodDownText = "Beware! Rod is set down!";
+
+bool FishHooked(const RetrieveContext& context) { return context.Spot.Rig.HookedSlot != 0; }
+
+int SinkKindOf(const RetrieveContext& context) {
+  const BaitLureRecord* bait = RigBaitRecord(context.Catalog, context.Session.Rig);
+  return bait != nullptr ? bait->SinkKind : kNoBaitSinkKind;
+}
+
+void ShowRodDown(RetrieveContext& context, bool down) {
+  PrintAt(context.Shell, 2, 7, down ? 7 : 0, 0, kRodDownText);
+}
+
+void ChangeDrag(RetrieveContext& context, int change) {
+  Rig& rig = context.Session.Rig;
+  rig.DragSetting = std::uint8_t(std::clamp(rig.DragSetting + change, 20, 100));
+  if (context.Spot.DragInForce > 19) context.Spot.DragInForce = rig.DragSetting;
+}
+
+void SwitchAntireverse(RetrieveContext& context) {
+  SpotState& spot = context.Spot;
+  if (spot.DragInForce == kFreespool) return;
+  if (RigReelRecord(context.Catalog, context.Session.Rig).ReelType == kSpincastReel) {
+    FlashMessage(context.Shell, kNoAntireverse);
+    return;
+  }
+  spot.DragInForce = spot.DragInForce == kAntireverseOff ? context.Session.Rig.DragSetting : kAntireverseOff;
+}
+
+void SetRodDown(RetrieveContext& context) {
+  if (FishHooked(context)) return;
+  context.Spot.RodDown = !context.Spot.RodDown;
+  ShowRodDown(context, context.Spot.RodDown);
+}
+
+void ShowKeyHelp(RetrieveContext& context) {
+  FishingKeyHelp(context.Shell);
+  const GaugeReadings readings{context.Cast.LineOut, context.Spot.Rig.Depth, context.Session.Rig.DragSetting,
+                               context.Cast.EffectiveDrag, context.Cast.ShownForce};
+  DrawGauges(context.Gauges, context.Cast.Shown, readings);
+  context.Spot.LcrMode = kLcrOff;
+  context.RememberedRodBend = 9;  // so that the next turn draws the rod again
+}
+
+// One turn of the handle.
+void TurnHandle(RetrieveContext& context) {
+  SpotState& spot = context.Spot;
+  spot.RodBend = std::max(1, spot.RodBend - 1);
+  if (FishHooked(context)) return;  // the fight decides whether line comes in
+  if (spot.RodDown) {
+    spot.RodDown = false;
+    ShowRodDown(context, false);
+  }
+  spot.Momentum += 5;
+  context.Cast.LineOut -= RigReelRecord(context.Catalog, context.Session.Rig).RetrieveRate / 12.0;
+  if (context.Cast.LineOut < 0) {
+    context.Cast.LineOut = 0;
+    spot.CastEnded = true;
+  }
+}
+
+void ReelInAndLeave(RetrieveContext& context) {
+  if (FishHooked(context)) return;
+  if (context.Hole.SnagFactor > context.Shell.Rng.Random(1000)) context.Spot.BaitStolen = false;
+  context.Spot.LeaveSpot = true;
+  context.Spot.CastEnded = true;
+}
+
+void HandleExtendedKey(RetrieveContext& context, int code) {
+  switch (code) {
+    case kUp: ChangeDrag(context, 5); break;
+    case kDown: ChangeDrag(context, -5); break;
+    case kRight: ChangeDrag(context, 1); break;
+    case kLeft: ChangeDrag(context, -1); break;
+    case kAltA: SwitchAntireverse(context); break;
+    case kAltS: SetRodDown(context); break;
+    case kAltF: ToggleFishAlarm(context.Shell, context.Character); break;
+    case kF1: ShowKeyHelp(context); break;
+    default: break;
+  }
+}
+
+void HandleOrdinaryKey(RetrieveContext& context, int code) {
+  SpotState& spot = context.Spot;
+  if (code == kEnter) {
+    TurnHandle(context);
+  } else if (code == kSpace) {
+    if (spot.DragInForce < 20) spot.DragInForce = context.Session.Rig.DragSetting;
+  } else if (std::isalpha(code) != 0 && code < 128) {
+    spot.DragInForce = kFreespool;
+  } else if (code == kEsc) {
+    ReelInAndLeave(context);
+  }
+}
+
+std::optional<RetrieveKey> WaitingKey(Shell& shell) {
+  if (!shell.Pc.KeyPressed()) return std::nullopt;
+  const int key = shell.Pc.ReadKey();
+  if (key == 0) return RetrieveKey{shell.Pc.ReadKey(), true};
+  return RetrieveKey{key, false};
+}
+
+void PlaceRig(RetrieveContext& context) {
+  SpotState& spot = context.Spot;
+  const double share = context.Cast.LineOut / 255;
+  spot.Rig.X = spot.Angler.X + (spot.FarPoint.X - spot.Angler.X) * share;
+  spot.Rig.Y = spot.Angler.Y + (spot.FarPoint.Y - spot.Angler.Y) * share;
+}
+
+void FishTurns(RetrieveContext& context) {
+  if (context.Spot.Stock <= 0) return;
+  FishSlots& slots = context.Fish.Fish.Slots;
+  for (int slot = 1; slot <= kFishSlots; ++slot) {
+    if (slots[slot].Species == 0) continue;
+    FishTurn(context.Fish, slot, context.Spot.Rig);
+    LeapStep(context.Fish, slot, context.Spot.Rig);
+  }
+}
+
+void UpdateLineGauges(RetrieveContext& context) {
+  UpdateLineOut(context.Shell, context.Cast.Shown, context.Cast.LineOut);
+  const double depth = context.Spot.Rig.Depth;
+  if (depth >= 0 && depth < kDeepestGaugeDepth) UpdateDepth(context.Shell, context.Cast.Shown, depth);
+}
+
+void StepClock(RetrieveContext& context) {
+  context.Session.TimeLeft -= 1.0 / 60;
+  if (context.Session.TimeLeft < 0 && !FishHooked(context)) context.Spot.CastEnded = true;
+}
+
+}  // namespace
+
+int BottomUnderRig(const DepthProfile& profile, double lineOut, double rigDepth) {
+  const double along = std::trunc(lineOut - rigDepth / 12);
+  const int foot = int(std::clamp(along, 1.0, 255.0));
+  return profile[std::size_t(foot - 1)];
+}
+
+double SinkRig(const RetrieveContext& context, int sinkKind) {
+  const SpotState& spot = context.Spot;
+  const Rig& rig = context.Session.Rig;
+  double depth = spot.Rig.Depth;
+  if (sinkKind == 100)
+    depth += spot.Momentum > 0 ? spot.Momentum : -9;
+  else
+    depth -= spot.Momentum;
+  const double sinking = spot.SinkWeight - rig.RigWeight;
+  if (sinkKind == 0) depth -= 9;
+  if (sinkKind == 130) depth += sinking * 8;
+  if (sinkKind == 200) depth += sinking * 16;
+  if (sinkKind == 255) depth += sinking * 32;
+  if (rig.RigWeight > 0) depth += rig.RigWeight * 32;
+  depth = std::min(depth, context.Cast.LineOut * 12);
+  depth = std::min(depth, BottomUnderRig(context.Profile, context.Cast.LineOut, depth) + 5.0);
+  if (rig.RigBobber != 0 && spot.SinkWeight + context.Cast.Force < 4 && rig.BobberDepth < depth) {
+    depth -= 14;
+    depth = std::max(depth, double(rig.BobberDepth));
+  }
+  return std::max(depth, 0.0);
+}
+
+bool BottomSnags(RetrieveContext& context) {
+  const SpotState& spot = context.Spot;
+  if (BottomUnderRig(context.Profile, context.Cast.LineOut, spot.Rig.Depth) >= spot.Rig.Depth) return false;
+  const BaitLureRecord* bait = RigBaitRecord(context.Catalog, context.Session.Rig);
+  const double chance = context.Hole.SnagFactor * (bait != nullptr ? bait->SnagFactor : 100) * 0.00001;
+  return spot.Momentum > 0 && context.Shell.Rng.Random(100) < chance && !FishHooked(context);
+}
+
+void HandleRetrieveKey(RetrieveContext& context, RetrieveKey key) {
+  if (key.Extended)
+    HandleExtendedKey(context, key.Code);
+  else
+    HandleOrdinaryKey(context, key.Code);
+}
+
+int EffectiveDragOf(const RetrieveContext& context) {
+  const Rig& rig = context.Session.Rig;
+  const int capacity = ReelCapacity(context.Catalog, rig.RigReel - (kFirstReelItem - 1), RigLineTest(context.Catalog, rig));
+  // A reel that cannot hold this line has no spool to empty: the drag stays as set.
+  if (capacity <= 0) return std::min(context.Spot.DragInForce, 100);
+  const double spent = (rig.LineOnReel - context.Cast.LineOut) / capacity;
+  return std::min(int(std::trunc(context.Spot.DragInForce * (2 - spent))), 100);
+}
+
+void PaceTurn(Platform& pc, PacingClock& clock, int speedUp) {
+  TimeOfDay now = pc.GetTime();
+  if (now.Minute == clock.Minute && now.Second == clock.Second) {
+    const double gap = 100.0 / std::max(speedUp, 1);
+    auto mayStart = [&] {
+      if (now.Second != clock.Second || now.Minute != clock.Minute) return true;
+      return speedUp > 1 && (now.Hundredths - clock.Hundredths > gap || now.Hundredths < clock.Hundredths);
+    };
+    while (!mayStart()) {
+      pc.Delay(10);
+      now = pc.GetTime();
+    }
+  } else {
+    clock.Minute = now.Minute;
+    clock.Second = now.Second;
+  }
+  clock.Hundredths = now.Hundredths;
+}
+
+void RetrieveTurn(RetrieveContext& context) {
+  Shell& shell = context.Shell;
+  SpotState& spot = context.Spot;
+  CastState& cast = context.Cast;
+  if (shell.Screen.TwoPages != 0) {
+    shell.Pc.SetActivePage(0);
+    shell.Pc.SetVisualPage(0);
+  }
+  spot.Frame = 3 - spot.Frame;
+  if (spot.Momentum > 0) spot.Momentum -= 1;
+  PlaceRig(context);
+  if (BottomSnags(context)) {
+    cast.RodDrawForce = RigLineTest(context.Catalog, context.Session.Rig) * 10.0;
+    cast.Force = 0;
+    spot.CastEnded = true;
+  }
+  if (!spot.CastEnded) spot.Rig.Depth = SinkRig(context, SinkKindOf(context));
+  FishTurns(context);
+  if (const auto key = WaitingKey(shell)) HandleRetrieveKey(context, *key);
+  UpdateLineGauges(context);
+  cast.EffectiveDrag = EffectiveDragOf(context);
+  UpdateEffectiveDrag(shell, cast.Shown, cast.EffectiveDrag);
+  StepClock(context);
+  PaceTurn(shell.Pc, context.Clock, shell.Settings.SpeedUp);
+  context.Hooks.UpdateTimeLeft(context.Player);
+  if (context.Session.TimeLeft < 0 && !FishHooked(context)) spot.LeaveSpot = true;
+  UpdateDragSet(shell, cast.Shown, context.Session.Rig.DragSetting);
+  UpdateForce(shell, cast.Shown, cast.ShownForce);
+}
+
+}  // namespace trollwick
