@@ -8,16 +8,11 @@
 
 #include "characters/character.h"
 #include "characters/player_session.h"
+#include "fishing/catch_points.h"
 #include "records/session_stats.h"
 #include "sessions/session_driver.h"
 
 namespace trollwick {
-
-inline constexpr int kBlackBassVariant = 32;  // always scored and counted as species 30
-inline constexpr int kBlackBass = 30;
-
-// The points of one catch under the session's rules (0..65535).
-int CatchPoints(const Catalog& catalog, const SessionSettings& settings, int species, double weight, double length);
 
 // The tackle on the rig goes back to the inventory; a bait on the hook is lost.
 void ReturnRig(Shell& shell, Character& character, PlayerSession& session);

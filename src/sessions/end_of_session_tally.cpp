@@ -8,11 +8,7 @@ namespace trollwick {
 
 namespace {
 
-constexpr int kMaxPoints = 65535;
 constexpr int kLastBait = 24;
-constexpr int kPoundsPoints = 50;
-
-int ScoredSpecies(int species) { return species == kBlackBassVariant ? kBlackBass : species; }
 
 // Counts are bytes: they stop at 255 instead of wrapping to nothing.
 void AddItem(Character& character, int item, int count) {
@@ -38,19 +34,6 @@ int LightestSoFar(const PlayerSession& session, int s, int sp) {
 }
 
 }  // namespace
-
-int CatchPoints(const Catalog& catalog, const SessionSettings& settings, int species, double weight, double length) {
-  const int s = ScoredSpecies(species);
-  if (s < 1 || s > kSpecies || !(weight > 0)) return 0;
-  double points = std::trunc(catalog.SpeciesTable[s].PointsPerPound() * weight);
-  if (species == kBlackBassVariant) points = std::trunc(points * 1.1);
-  if (settings.Mode == 1) {
-    if (settings.Scoring == 2) points = std::trunc(kPoundsPoints * weight);
-    if (!settings.AllowedSpecies[std::size_t(s)]) points = 0;
-    if (settings.MinimumLength[s] > length) points = 0;
-  }
-  return int(std::min<double>(points, kMaxPoints));
-}
 
 void ReturnRig(Shell& shell, Character& character, PlayerSession& session) {
   const Rig& rig = session.Rig;

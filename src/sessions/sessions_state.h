@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "fishing/catch_points.h"
 #include "shell/table.h"
 #include "world/map_session.h"
 
@@ -15,24 +16,15 @@ inline constexpr int kSpecies = 44;
 inline constexpr int kNoPlayer = 247;  // TurnOrder beyond the number of players
 inline constexpr int kTrackSlots = 64;
 
-struct SessionSettings {
-  int Mode = 0;                                    // 0 relaxing, 1 tournament
-  int Players = 1;                                 // 1..4
-  int WinningsMode = 1;                            // 1 proportional, 2 winner takes all, 3 all to charity
-  Table<std::uint8_t, 1, kSpecies> DailyLimit;     // 99: no limit
-  Table<std::uint8_t, 1, kSpecies> MinimumLength;  // inches; 0: none
-  std::bitset<48> AllowedSpecies;
-  int Scoring = 1;  // 1 points, 2 pounds
-  int Culling = 1;
+// The rules a catch is scored and counted by (mode, limits, lengths, species, scoring,
+// culling) come first, shared with the fishing.
+struct SessionSettings : CatchRules {
+  int Players = 1;       // 1..4
+  int WinningsMode = 1;  // 1 proportional, 2 winner takes all, 3 all to charity
   int RigsAllowed = 1;
   std::uint16_t WinnersPot = 0;  // dollars
   std::uint16_t BigFishPot = 0;
   std::uint16_t MostFishPot = 0;
-
-  SessionSettings() {
-    DailyLimit.Fill(99);
-    for (int s = 1; s <= kSpecies; ++s) AllowedSpecies.set(std::size_t(s));
-  }
 };
 
 // Where the player at one turn position was in each quarter-minute slot of its turn.
