@@ -1,8 +1,302 @@
 #include "fishing/fishing_loop.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "fishing/cast.h"
+#include "fishing/retrieve.h"
+#include "shell/keyboard.h"
+#include "shell/screen.h"
+#include "shell/sound.h"
+#include "world/map_view.h"
+
 namespace trollwick {
 
-// Casting is not part of the game yet: the angler is back at the hole menu at once.
-void FishingLoop(HoleVisit&, int, int) {}
+namespace {
+
+constexpr int kLcrItem = 229;  // the depth finder that shows a deeper bottom
+
+struct Loop {
+  HoleVisit& Visit;
+  trollwick::Shell& Shell;
+  const trollwick::Catalog& Catalog;
+  PlayerSession& Session;
+  trollwick::Character& Character;
+  std::string PlayerName;
+  std::string HoleName;
+  CastState Cast;
+  SpotState Spot;
+  DepthProfile Profile{};
+  int TargetColumn;
+  int TargetRow;
+};
+
+void ShowAndWait(Loop& loop, int row, const std::string& text, bool beep) {
+  PrintAt(loop.Shell, 1, row, 7, 0, text);
+  if (beep) ErrorBeep(loop.Shell);
+  WaitKey(loop.Shell);
+  PrintAt(loop.Shell, 1, row, 0, 0, text);
+}
+
+void LoseMinutes(Loop& loop, double minutes) {
+  loop.Session.TimeLeft -= minutes;
+  loop.Session.ShownMinutes = std::int16_t(std::trunc(loop.Session.TimeLeft));
+}
+
+// The screen's water line and the drawn bottom under it.
+int WaterBottomY(const Loop& loop) {
+  const int mode = loop.Shell.Screen.DisplayMode;
+  int surface = 72, lowest = 167;
+  if (mode == 9) surface = 173, lowest = 400;
+  if (mode == 7) surface = 115, lowest = 267;
+  int bottom = surface + loop.Visit.Hole.DeepestDepth;
+  if (loop.Character.Inventory[kLcrItem] != 0) bottom += 12;
+  return std::min(bottom, lowest);
+}
+
+void Backlash(Loop& loop) {
+  Shell& shell = loop.Shell;
+  const std::string cry = BacklashCry(shell.Rng);
+  RandomTone(shell, 1050, 100, 700);
+  Rig& rig = loop.Session.Rig;
+  const BacklashCut cut = CutBacklash(shell.Rng, rig.LineOnReel);
+  std::string lines[3] = {cry, "Whew! You don't have to cut the line!", "However, you have to recast!"};
+  if (cut.Cut) {
+    rig.LineOnReel = std::uint16_t(rig.LineOnReel - cut.Feet);
+    loop.Session.LineLostFeet = std::uint16_t(loop.Session.LineLostFeet + cut.Feet);
+    lines[1] = "You cut the line, losing " + std::to_string(cut.Feet) + " feet!";
+    lines[2] = "Delay in minutes: " + std::to_string(cut.Delay);
+    loop.Session.TimeLeft -= cut.Delay;
+  }
+  for (int i = 0; i < 3; ++i) PrintAt(shell, 1, 22 + i, 7, 0, lines[i]);
+  WaitKey(shell);
+  for (int i = 0; i < 3; ++i) PrintAt(shell, 1, 22 + i, 0, 0, lines[i]);
+}
+
+void Tangle(Loop& loop) {
+  Shell& shell = loop.Shell;
+  const double chance = TangleChance(loop.Catalog, loop.Session.Rig, loop.Spot.SinkWeight);
+  if (shell.Rng.RandomReal() >= chance) return;
+  loop.Spot.CastOk = false;
+  const std::string text = "Your line gets tangled up!";
+  PrintAt(shell, 1, 22, 7, 0, text);
+  ErrorBeep(shell);
+  LoseMinutes(loop, 1 + shell.Rng.Random(3));
+  WaitKey(shell);
+  PrintAt(shell, 1, 22, 0, 0, text);
+  if (RigReelRecord(loop.Catalog, loop.Session.Rig).ReelType == kBaitcastReel && shell.Rng.RandomReal() < chance)
+    Backlash(loop);
+}
+
+void HookYourself(Loop& loop) {
+  const std::string text = "YEEOOWWW!!! YOU HOOK YOURSELF!!!";
+  PrintAt(loop.Shell, 1, 22, 7, 0, text);
+  RandomTone(loop.Shell, 1100, 110, 570);
+  LoseMinutes(loop, 1);
+  loop.Spot.CastOk = false;
+  WaitKey(loop.Shell);
+  PrintAt(loop.Shell, 1, 22, 0, 0, text);
+}
+
+HolePoint ScatteredTarget(Loop& loop, HolePoint target) {
+  const HolePoint angler = loop.Spot.Angler;
+  const Rig& rig = loop.Session.Rig;
+  const double distance = std::hypot(2 * (angler.X - target.X), 2 * (angler.Y - target.Y));
+  const double mismatch = TackleMismatch(loop.Catalog, rig) * WeightMismatch(loop.Catalog, rig, loop.Spot.SinkWeight);
+  const double e = CastScatter(loop.Catalog, rig, mismatch) - 1;
+  const double r1 = loop.Shell.Rng.RandomReal();
+  target.X += (2 * r1 - 1) * distance * 0.4 * e;
+  const double r2 = loop.Shell.Rng.RandomReal();
+  target.Y += (2 * r2 - 1) * distance * 0.4 * e;
+  return {std::clamp(target.X, 0.0, 99.0), std::clamp(target.Y, 0.0, 99.0)};
+}
+
+void CaughtATree(Loop& loop, double feet) {
+  PrintAt(loop.Shell, 1, 22, 7, 0, "Looks like you caucherself a Tree Bass!");
+  ErrorBeep(loop.Shell);
+  loop.Spot.CastOk = false;
+  loop.Cast.LineOut = feet;
+  WaitKey(loop.Shell);
+  if (loop.Session.Rig.RigBait == 0) loop.Spot.LeaveSpot = true;
+}
+
+void CrackBobber(Loop& loop) {
+  Rig& rig = loop.Session.Rig;
+  ShowAndWait(loop, 24, "Your bobber cracks on the rock!", true);
+  auto& count = loop.Character.Inventory[rig.RigBobber];
+  if (count > 0) count -= 1;
+  loop.Session.ItemsLost += 1;
+  rig.RigBobber = 0;
+  rig.BobberDepth = 0;
+  loop.Spot.CastOk = false;
+  loop.Spot.LeaveSpot = true;
+  loop.Spot.CastEnded = true;
+}
+
+bool BobberCracks(Loop& loop, bool rock, int landingCode) {
+  if (loop.Session.Rig.RigBobber == 0) return false;
+  if (rock || landingCode == 94) return true;
+  return landingCode >= 63 && landingCode <= 65 && loop.Shell.Rng.RandomReal() < 0.5;
+}
+
+void FlightDot(Loop& loop, double x, double y) {
+  const ScreenState& screen = loop.Shell.Screen;
+  loop.Shell.Pc.PutPixel(int(48 + 1.6 * x * screen.HorizontalScale), int(8 + 1.6 * y), 15);
+}
+
+void FlyTheRig(Loop& loop) {
+  SpotState& spot = loop.Spot;
+  spot.CastLimit = CastLimit(loop.Catalog, loop.Session.Rig, spot.SinkWeight);
+  const HolePoint aimed{10.0 * loop.TargetColumn - 5, 10.0 * loop.TargetRow - 5};
+  const HolePoint target = ScatteredTarget(loop, aimed);
+  std::function<void(double, double)> dot;
+  if (loop.Shell.Screen.GraphicsActive != 0) dot = [&loop](double x, double y) { FlightDot(loop, x, y); };
+  const CastFlight flight = FlyCast(loop.Visit.Hole, spot.Angler, target, spot.CastLimit, loop.Profile, dot);
+  spot.CastDistance = flight.Distance;
+  spot.Step = flight.Step;
+  spot.FarPoint = flight.FarPoint;
+  spot.LandingPoint = flight.LandingPoint;
+  spot.CoverCount += flight.CoverCount;
+  if (flight.Stop == FlightStop::kTree) CaughtATree(loop, flight.Distance);
+  // The landing cell is that of the scattered target, wherever the line stopped.
+  const int code = LandingCode(loop.Visit.Hole, target);
+  if (!IsWaterCode(code)) {
+    ShowAndWait(loop, 23, "Try casting in the water!", true);
+    spot.CastOk = false;
+  }
+  if (BobberCracks(loop, flight.Rock, code)) CrackBobber(loop);
+}
+
+void SetUpFishingScreen(Loop& loop) {
+  Shell& shell = loop.Shell;
+  if (shell.Screen.DisplayMode == 0)
+    shell.Pc.SetTextMode(kTextMode80);
+  else
+    ClearScreen(shell);
+  loop.Cast.Shown = GaugeShadows{};
+  GaugeContext gauges{shell, loop.Catalog, loop.PlayerName, loop.HoleName, loop.Session};
+  const GaugeReadings readings{loop.Cast.LineOut, 12, loop.Session.Rig.DragSetting, loop.Cast.EffectiveDrag, 0};
+  DrawGauges(gauges, loop.Cast.Shown, readings);
+}
+
+void StartRetrieve(Loop& loop) {
+  Shell& shell = loop.Shell;
+  SpotState& spot = loop.Spot;
+  CastState& cast = loop.Cast;
+  NoiseRoll(shell, std::uint8_t(std::clamp(std::trunc(spot.SinkWeight * 64), 10.0, 255.0)));
+  ShowAndWait(loop, 23, "Your cast went " + std::to_string(long(std::trunc(spot.CastDistance))) + " feet!", false);
+  spot.DragInForce = loop.Session.Rig.DragSetting;
+  cast.EffectiveDrag = spot.DragInForce;
+  cast.LineOut = spot.CastDistance;
+  spot.Momentum = 4;
+  cast.ShownForce = cast.Force = 0;
+  cast.LureShown = true;
+  SetUpFishingScreen(loop);
+  spot.Rig.Depth = 12;
+  spot.RodDown = false;
+  if (spot.Stock == 0) ShowAndWait(loop, 22, "Action seems to have terminated!", false);
+  FishSlots& slots = loop.Visit.Slots;
+  for (int slot = 1; slot <= std::min(spot.Stock, kFishSlots); ++slot) {
+    slots[slot].ScreenX.Fill(0);
+    slots[slot].ScreenY.Fill(0);
+  }
+  for (FishSlot& fish : slots) fish.State = 0;
+  spot.RodBend = 1;
+  cast.RodShown = shell.Screen.GraphicsActive != 0 && !loop.Visit.Context.Map.View.NightFishing &&
+                  shell.Settings.ShowRodAfterCast == 1;
+  spot.CastEnded = false;
+}
+
+void Retrieve(Loop& loop) {
+  HoleContext& hole = loop.Visit.Context;
+  GaugeContext gauges{loop.Shell, loop.Catalog, loop.PlayerName, loop.HoleName, loop.Session};
+  RetrieveContext context{loop.Shell, loop.Catalog,     loop.Visit.Hole, loop.Character, loop.Session, loop.Cast,
+                          loop.Spot,  loop.Profile,     loop.Visit.Fish(), gauges,        hole.Map.Hooks, loop.Visit.Player,
+                          {},         0};
+  loop.Spot.Rig.BaitOn = loop.Session.Rig.RigBait != 0;
+  while (!loop.Spot.CastEnded) RetrieveTurn(context);
+}
+
+// The bait may come off as the rig comes in; a spot without bait is given up.
+void BaitOffAtTheEnd(Loop& loop) {
+  Rig& rig = loop.Session.Rig;
+  if (rig.RigBait != 0) {
+    const BaitLureRecord* bait = RigBaitRecord(loop.Catalog, rig);
+    const bool lure = rig.RigBait >= kFirstLureItem;
+    const int steal = bait == nullptr ? 0 : lure ? int(std::trunc(bait->StealFactor * 1.4)) : bait->StealFactor;
+    if (steal > loop.Shell.Rng.Random(256)) {
+      if (lure) loop.Session.ItemsLost += 1;
+      rig.RigBait = 0;
+    }
+  }
+  if (rig.RigBait == 0 && !loop.Spot.LeaveSpot) {
+    loop.Spot.LeaveSpot = true;
+    ShowAndWait(loop, 23, loop.Spot.BaitStolen ? "He stole the bait!" : "The bait fell off!", true);
+  }
+}
+
+bool TurnIsOver(const Loop& loop) {
+  const HoleContext& context = loop.Visit.Context;
+  const double left = loop.Session.TimeLeft;
+  return left < 0 || (context.Players > 1 && std::trunc(left) < context.SessionHours * 60 - context.Round * 15);
+}
+
+void AskToCastAgain(Loop& loop) {
+  Shell& shell = loop.Shell;
+  PrintAt(shell, 1, 24, 7, 0, "Cast to same spot (Y/N):");
+  if (!AskYesNo(shell)) {
+    loop.Spot.LeaveSpot = true;
+    return;
+  }
+  ClearScreen(shell);
+  HoleVisit& visit = loop.Visit;
+  DrawGridView(visit.Context.Map.View, visit.Hole.Cells, visit.Column, visit.Row, visit.Context.Session.InBoat == 1);
+}
+
+void EndTheCast(Loop& loop) {
+  loop.Shell.Pc.NoSound();
+  BaitOffAtTheEnd(loop);
+  if (TurnIsOver(loop)) loop.Spot.LeaveSpot = true;
+  if (!loop.Spot.LeaveSpot) AskToCastAgain(loop);
+}
+
+void CastOnce(Loop& loop) {
+  Shell& shell = loop.Shell;
+  SpotState& spot = loop.Spot;
+  if (shell.Screen.DisplayMode == 0) shell.Pc.SetTextMode(kTextMode40);
+  spot.CastOk = true;
+  spot.LcrMode = kLcrOff;
+  spot.Rig.HookedSlot = 0;
+  spot.BaitStolen = false;
+  spot.SinkWeight = CastWeight(loop.Catalog, loop.Session.Rig);
+  Tangle(loop);
+  if (loop.TargetColumn == loop.Visit.Column && loop.TargetRow == loop.Visit.Row)
+    HookYourself(loop);
+  else if (spot.CastOk)
+    FlyTheRig(loop);
+  if (spot.CastOk) {
+    StartRetrieve(loop);
+    Retrieve(loop);
+  }
+  EndTheCast(loop);
+}
+
+}  // namespace
+
+void FishingLoop(HoleVisit& visit, int targetColumn, int targetRow) {
+  HoleContext& context = visit.Context;
+  Shell& shell = context.Map.View.Shell;
+  Loop loop{visit,      shell, context.Map.View.Catalog, context.Session, context.Character, context.Character.Name.Str(),
+            visit.Hole.Name.Str(), {}, {}, {}, targetColumn, targetRow};
+  SpotState& spot = loop.Spot;
+  spot.Angler = {10.0 * visit.Column - 5, 10.0 * visit.Row - 5};
+  spot.Stock = visit.Stock;
+  spot.Rig.WaterBottomY = WaterBottomY(loop);
+  while (!spot.LeaveSpot) CastOnce(loop);
+  visit.Stock = spot.Stock;
+  const int index = context.Map.View.World.HoleStockBase + context.Map.Map.CurrentHole;
+  if (Table<std::uint8_t, 1, 512>::Contains(index)) context.Character.HoleStock[index] = std::uint8_t(spot.Stock);
+}
 
 }  // namespace trollwick
