@@ -15,6 +15,7 @@
 #include "shell/screen.h"
 #include "shell/sound.h"
 #include "world/map_view.h"
+#include "world/rig_images.h"
 #include "world/user_worlds.h"
 #include "world/world_file.h"
 
@@ -236,6 +237,7 @@ void OpenPlayScreen(SessionContext& context) {
   if (shell.Screen.GraphicsActive != 0) {
     MapViewContext view{shell, context.Catalog, context.World, false};
     if (!context.World.Images.Made) PrepareTileImages(view);
+    if (!context.World.RigImages.Made) MakeRigImages(shell, context.Catalog, context.World.RigImages);
   } else {
     ClearScreen(shell);
   }

@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "shell/bounded_string.h"
 #include "shell/table.h"
+#include "world/rig_images_state.h"
 
 namespace trollwick {
 
@@ -100,6 +101,7 @@ struct WorldState {
   Table<std::uint8_t, 1, kMaxRouteKeys> TakeoutRoute;
 
   TileImages Images;  // not part of a world file; loads leave them alone
+  trollwick::RigImages RigImages;  // made once per run, like the tiles
 };
 
 bool IsUserWorld(int worldNumber);
