@@ -121,6 +121,138 @@ TEST_F(SideViewTest, DividerIsDrawnAndTheColumnRestored) {
   }
 }
 
+// Picture 1 is 4 x 2 (8 x 2 on the 640 x 200 screen); species 1 rises at most 5 a frame.
+struct FishOnSideViewTest : SideViewTest {
+  FishOnSideViewTest() {
+    catalog.PictureBuffer.assign(kPictureBufferSize, 0);
+    catalog.PictureBuffer[0] = 0x1D;
+    catalog.PictureBuffer[1] = 0x2F;
+    catalog.PictureBuffer[2] = 0xD4;
+    catalog.PictureBuffer[3] = 0x5D;
+    catalog.PictureDir[1] = {4, 2, 1, 13};
+    SpeciesRecord& species = catalog.SpeciesTable[1];
+    species.SizeBounds[3] = 10;
+    species.Traits[65] = 5;
+    species.Traits[66] = 1;
+    species.Traits[68] = 200;
+    slots[1].Species = 1;
+    slots[1].Picture = 1;
+    slots[1].Length = 5;
+    pictures.WaterColour = kWater;
+    profile.fill(200);
+    Open(kEga200);
+    pc.shell.Screen.TwoPages = false;
+    Paint(kWater);
+  }
+  void Draw(int x, int y, int frame, int hooked = 0) {
+    SideView view = View();
+    DrawFish(view, 1, x, y, 72, 167, frame, hooked);
+  }
+  // The fish's rows at (x, y): 'w' water, '.' anything else.
+  std::string FishAt(int x, int y) { return Row(x, y + 1) + "/" + Row(x, y + 2); }
+  std::string Row(int x, int y) {
+    std::string row;
+    for (int c = x; c < x + 8; ++c) row += "0123456789ABCDEF"[pc.machine.GetPixel(c, y)];
+    return row;
+  }
+  bool AllWater() {
+    for (int y = 0; y < 200; ++y)
+      for (int x = 0; x < 640; ++x)
+        if (pc.machine.GetPixel(x, y) != kWater) return false;
+    return true;
+  }
+  FishSlot& fish = slots[1];
+};
+
+constexpr const char* kFishFacingLeft = "111122FF/11445511";  // as stored, widths doubled
+constexpr const char* kFishFacingRight = "11FF2211/11115544";
+
+TEST_F(FishOnSideViewTest, FishMovesFrameByFrameErasingWhereItWasShown) {
+  Draw(100, 100, 1);
+  EXPECT_TRUE(pictures.LoadedFishPictures.test(1));
+  EXPECT_EQ(FishAt(100, 100), kFishFacingRight) << "coming from nowhere counts as moving right";
+  EXPECT_EQ(fish.ScreenX[2], 100);
+  EXPECT_EQ(fish.ScreenY[2], 100);
+  Draw(104, 110, 2);
+  EXPECT_EQ(fish.Speed, -2);
+  EXPECT_EQ(FishAt(104, 110), kFishFacingRight);
+  EXPECT_EQ(FishAt(100, 100), "11111111/11111111") << "erased where the last frame showed it";
+  Draw(101, 100, 1);
+  EXPECT_EQ(fish.Speed, 1);
+  EXPECT_EQ(FishAt(101, 100), kFishFacingLeft);
+  Draw(103, 110, 2);
+  Draw(102, 100, 1);
+  SideView view = View();
+  EraseFish(view, 1, 72);
+  EXPECT_TRUE(AllWater());
+}
+
+TEST_F(FishOnSideViewTest, FreeFishStepsNoFurtherThanItsSpeciesCan) {
+  struct Case {
+    int From, To, DrawnAt;
+  };
+  // Speeds are half the step on a wide screen: a step of 10 is a speed of exactly 5.
+  const Case cases[] = {{100, 110, 110}, {100, 90, 90}, {100, 112, 105}, {100, 60, 95}};
+  for (const Case& c : cases) {
+    fish.ScreenX[1] = std::int16_t(c.From);
+    fish.ScreenY[1] = 100;
+    Draw(c.To, 100, 1);
+    EXPECT_EQ(fish.ScreenX[2], c.DrawnAt) << c.From << " to " << c.To;
+  }
+  fish.State = 2;  // a fish in a state of its own is not held back
+  fish.ScreenX[1] = 100;
+  Draw(160, 100, 1);
+  EXPECT_EQ(fish.ScreenX[2], 160);
+}
+
+TEST_F(FishOnSideViewTest, HookedFishThrashesBetweenItsTwoImages) {
+  pc.random.Integers = {1, 0};
+  fish.Speed = 7;
+  Draw(100, 100, 1, 1);
+  EXPECT_EQ(FishAt(100, 100), kFishFacingRight);
+  Draw(100, 100, 2, 1);
+  EXPECT_EQ(FishAt(100, 100), kFishFacingLeft);
+  EXPECT_EQ(fish.Speed, 7) << "a hooked fish's speed is the fight's";
+}
+
+TEST_F(FishOnSideViewTest, FishThatWouldLeaveTheViewIsNotDrawn) {
+  struct Case {
+    const char* What;
+    int X, Y, Bottom;
+  };
+  const Case cases[] = {{"right edge", 503, 100, 200},
+                        {"into the bottom", 100, 100, 40},  // 102 > (72 + 40) * 0.8
+                        {"below the bottom y", 100, 165, 200},
+                        {"out of view", 0, 100, 200}};
+  for (const Case& c : cases) {
+    profile.fill(200);
+    Draw(100, 100, 2);  // shown where frame 1 will erase it
+    ASSERT_EQ(fish.ScreenX[1], 100);
+    profile.fill(c.Bottom);
+    Draw(c.X, c.Y, 1);
+    EXPECT_EQ(fish.ScreenX[2], 0) << c.What;
+    EXPECT_EQ(fish.ScreenY[2], 0) << c.What;
+    EXPECT_TRUE(AllWater()) << c.What;
+  }
+}
+
+TEST_F(FishOnSideViewTest, LandedFishSinksAsItSwimsOffAndStopsAtTheBottom) {
+  pc.random.Integers.assign(100, 4);  // every sink draw the deepest of random(5)
+  SideView view = View();
+  FishSwimsOff(view, 1, 72, 167, 510);
+  // y goes 73, 77, .. 165, 169: the 24th step passes the bottom y.
+  EXPECT_EQ(pc.random.Draws, 24);
+  EXPECT_GT(fish.ScreenX[1] + fish.ScreenX[2], 0);
+}
+
+TEST_F(FishOnSideViewTest, FishSwimsOffForAtMost256Steps) {
+  catalog.SpeciesTable[1].Traits[65] = 0;  // it cannot move: it stays at its first place
+  SideView view = View();
+  FishSwimsOff(view, 1, 72, 167, 510);
+  EXPECT_EQ(pc.random.Draws, 256);
+  EXPECT_EQ(fish.ScreenX[1], 20);
+}
+
 // Rod 1 (item 125): 60 inches, butt 20, stiffness 10, line test up to 10 lb.
 struct RodTest : SideViewTest {
   RodTest() { catalog.RodTable[1] = {60, 0, 20, 10, 0, 0, 10, 0, 0, 0}; }
