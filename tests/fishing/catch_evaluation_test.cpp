@@ -38,7 +38,8 @@ TEST(CatchPrefix, TrophyTinyAndTheBlackVariant) {
       {7, 64, "TINY  Black "},
       {15, 62, ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(CatchPrefix(bass, c.length, c.picture), c.prefix) << c.length << " " << c.picture;
+  for (const Case& c : cases)
+    EXPECT_EQ(CatchPrefix(bass, c.length, c.picture), c.prefix) << c.length << " " << c.picture;
 }
 
 TEST(CatchLines, LengthWeightAndPoints) {
@@ -140,12 +141,9 @@ TEST(EvaluateCatch, OnlyATournamentWithoutCullingAsksWhetherALimitedFishCounts) 
     const char* keys;
     int count;
   } cases[] = {
-      {"relaxing never asks", 0, 0, 5, true, "  ", 1},
-      {"culling never asks", 1, 1, 5, true, "  ", 1},
-      {"no limit never asks", 1, 0, 99, true, "  ", 1},
-      {"no points never asks", 1, 0, 5, false, "  ", 1},
-      {"asked and kept", 1, 0, 5, true, "  y", 1},
-      {"asked and let go", 1, 0, 5, true, "  n", 0},
+      {"relaxing never asks", 0, 0, 5, true, "  ", 1},  {"culling never asks", 1, 1, 5, true, "  ", 1},
+      {"no limit never asks", 1, 0, 99, true, "  ", 1}, {"no points never asks", 1, 0, 5, false, "  ", 1},
+      {"asked and kept", 1, 0, 5, true, "  y", 1},      {"asked and let go", 1, 0, 5, true, "  n", 0},
   };
   for (const Case& c : cases) {
     Landing landing(c.keys);

@@ -1,0 +1,285 @@
+#include "fishing/bite_and_fight.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "fish_fixture.h"
+
+namespace trollwick {
+namespace {
+
+using testing::FishFixture;
+using testing::kPike;
+
+class NoHooks final : public MapHooks {
+ public:
+  AnglerRef Angler(int) override { std::abort(); }
+  bool OtherAnglerAt(int, int, int) override { return false; }
+  void StopMotor(int) override {}
+  void StatusLines(int, bool) override {}
+  void UpdateTimeLeft(int) override {}
+  void ShowMessage(int, int, int) override {}
+};
+
+constexpr int kWorm = 2;
+constexpr int kLure = 30;
+constexpr int kRod = 125;
+
+// A pike in slot 7 close to the rig and drawn to it, a worm on a rod that shows every
+// bite, 10 lb line, and a hole that always bites.
+struct FightFixture : FishFixture {
+  FightFixture() {
+    hole.BiteActivity = 60;
+    catalog.LineTest[1] = 10;
+    catalog.RodTable[1].BiteShow = 100;
+    catalog.RodTable[1].Length = 72;
+    catalog.TackleCatalog.CategoryCount[1] = 11;
+    SpeciesRecord& pike = catalog.SpeciesTable[kPike];
+    pike.Traits[72] = 60;  // holds a tenth of a minute at most
+    pike.Traits[73] = 50;  // tug
+    pike.Traits[74] = 50;  // half as keen at night
+    catalog.SpeciesPref[kPike][kWorm] = {80, 20, 10};
+    catalog.SpeciesPref[kPike][11 + kLure - 24] = {40, 20, 10};
+    catalog.BaitTable[kWorm].Attraction = 50;
+    catalog.SpeciesBait[kPike][kWorm] = {30, 40};
+    character.Inventory.Fill(0);
+    session.Rig = {kRod, 157, 235, 0, kWorm, 0, 0, 100, 50, 12};
+    session.TimeLeft = 30;
+    FishSlot& fish = slots[7];
+    fish.Species = kPike;
+    fish.State = kApproaching;
+    fish.Weight = 4;
+    fish.Length = 20;
+    fish.X = 5;
+    fish.Y = 5;
+    fish.Depth = 40;
+    spot.Rig.X = 6;
+    spot.Rig.Y = 6;
+    spot.Rig.Depth = 30;
+    spot.Rig.AttractedSet.set(7);
+    spot.Stock = 0;
+  }
+  RetrieveContext Context() {
+    return RetrieveContext{shell, catalog, hole,    character, session,
+                           cast,  spot,    profile, Fish(),    GaugeContext{shell, catalog, name, name, session},
+                           hooks, 1,       {},      0};
+  }
+  std::string Log() {
+    std::string text;
+    for (const std::string& draw : random.Log) text += draw + " ";
+    return text;
+  }
+
+  Character character = NewCharacter("Hal", "HAL.C2", "");
+  PlayerSession session;
+  CastState cast;
+  SpotState spot;
+  DepthProfile profile{};
+  NoHooks hooks;
+  std::string name = "Hal";
+  FightState fight;
+};
+
+// Every chance of a bite event with its draws in order: the bite, the slot, the spook,
+// the hold, the theft or the swallow, the feel, the tug and its pull on the rig.
+TEST(BiteEvent, EachChanceWithItsDrawsInOrder) {
+  struct Case {
+    const char* what;
+    int activity;
+    bool rodDown;
+    std::vector<double> draws;
+    std::string log;
+    int nibbleSlot;
+    bool stolen, swallowed, shown;
+  } cases[] = {
+      {"no bite this turn: 20 + 10 fish is even odds", 20, false, {0.5}, "r ", 0, false, false, false},
+      {"the rod down doubles the chance",
+       30,
+       true,
+       {0.5, 6, 0.5, 0.5, 99, 99, 99},
+       "r random(32) r r random(100) random(100) random(100) ",
+       7,
+       false,
+       false,
+       false},
+      {"a byte wraps: 250 + 10 is 4", 250, false, {0.1}, "r ", 0, false, false, false},
+      {"spooked", 60, false, {0.5, 6, 0.005}, "r random(32) r ", 0, false, false, false},
+      {"an empty slot first, then the fish",
+       60,
+       false,
+       {0.5, 0, 6, 0.5, 0.5, 29, 0, 0.5, 0.5},
+       "r random(32) random(32) r r random(100) random(100) r r ",
+       7,
+       true,
+       false,
+       true},
+      {"swallowed and felt",
+       60,
+       false,
+       {0.5, 6, 0.5, 0.5, 30, 39, 0, 0.5, 0.5},
+       "r random(32) r r random(100) random(100) random(100) r r ",
+       7,
+       false,
+       true,
+       true},
+  };
+  for (const Case& c : cases) {
+    FightFixture f;
+    f.hole.BiteActivity = std::uint8_t(c.activity);
+    f.spot.Stock = 10;
+    f.spot.RodDown = c.rodDown;
+    f.random.Values.assign(c.draws.begin(), c.draws.end());
+    RetrieveContext context = f.Context();
+    BiteEvent(context, f.fight);
+    EXPECT_EQ(f.Log(), c.log) << c.what;
+    EXPECT_EQ(f.fight.NibbleSlot, c.nibbleSlot) << c.what;
+    EXPECT_EQ(f.spot.BaitStolen, c.stolen) << c.what;
+    EXPECT_EQ(f.session.Rig.RigBait, c.stolen ? 0 : kWorm) << c.what;
+    EXPECT_EQ(f.fight.Swallowed, c.swallowed) << c.what;
+    EXPECT_EQ(f.pc.Row(25) == "  BITE", c.shown) << c.what;
+    EXPECT_EQ(f.fight.BiteShown, c.shown) << c.what;
+  }
+}
+
+TEST(BiteEvent, AHoldAndATugThatPullsTheRigDown) {
+  FightFixture f;
+  f.random.Values = {0.5, 6, 0.5, 0.5, 99, 99, 0, 0.5, 0.5};
+  RetrieveContext context = f.Context();
+  BiteEvent(context, f.fight);
+  ASSERT_EQ(f.fight.NibbleSlot, 7);
+  EXPECT_DOUBLE_EQ(f.fight.NibbleEnd, 30 - 0.5 * 60 / 600);
+  const double tug = 50 * 4 * 0.01 * 0.75;
+  EXPECT_DOUBLE_EQ(f.cast.Force, tug);
+  EXPECT_DOUBLE_EQ(f.spot.Rig.Depth, 30 + 0.5 * tug * 4);
+}
+
+TEST(BiteEvent, AStillLureLosesTheFish) {
+  FightFixture f;
+  f.session.Rig.RigBait = kLure;
+  f.random.Values = {0.5, 6, 0.5};
+  RetrieveContext context = f.Context();
+  BiteEvent(context, f.fight);
+  EXPECT_EQ(f.slots[7].State, kWandering);
+  EXPECT_EQ(f.fight.NibbleSlot, 0);
+}
+
+TEST(IsAttracted, ByPreferenceLengthAndNight) {
+  struct Case {
+    const char* what;
+    int bait;
+    double length;
+    bool night;
+    int draw;
+    bool attracted;
+  } cases[] = {
+      {"keen enough", kWorm, 20, false, 79, true},
+      {"not keen enough", kWorm, 20, false, 80, false},
+      {"too small for the bait", kWorm, 10, false, 0, false},
+      {"a lure's column follows the baits", kLure, 20, false, 39, true},
+      {"at night a quarter as keen", kWorm, 20, true, 19, true},
+      {"at night a quarter as keen, not more", kWorm, 20, true, 20, false},
+  };
+  for (const Case& c : cases) {
+    FightFixture f;
+    f.session.Rig.RigBait = std::uint8_t(c.bait);
+    f.slots[7].Length = c.length;
+    f.random.Values = {double(c.draw)};
+    RetrieveContext context = f.Context();
+    context.Fish.NightFishing = c.night;
+    EXPECT_EQ(IsAttracted(context, 7), c.attracted) << c.what;
+  }
+  FightFixture f;
+  RetrieveContext context = f.Context();
+  EXPECT_FALSE(IsAttracted(context, 8)) << "an empty slot";
+  EXPECT_TRUE(f.random.Log.empty()) << "an empty slot draws nothing";
+}
+
+TEST(LoseBait, TheHookAndAFewFeetOfLineGoWithIt) {
+  struct Case {
+    int bait, hooks, lineOnReel, draw;
+    int hooksAfter, itemsLost, baitLost, lineAfter, lineLost;
+  } cases[] = {
+      {kWorm, 3, 100, 4, 2, 1, 1, 95, 5},
+      {kWorm, 0, 100, 0, 0, 1, 1, 99, 1},
+      {kWorm, 3, 2, 4, 2, 1, 1, 0, 2},
+  };
+  for (const Case& c : cases) {
+    FightFixture f;
+    f.session.Rig.RigBait = std::uint8_t(c.bait);
+    f.session.Rig.LineOnReel = std::uint16_t(c.lineOnReel);
+    f.character.Inventory[kHookItem] = std::uint8_t(c.hooks);
+    f.random.Values = {double(c.draw)};
+    LoseBait(f.shell, f.character, f.session);
+    EXPECT_EQ(f.session.Rig.RigBait, 0);
+    EXPECT_EQ(f.character.Inventory[kHookItem], c.hooksAfter);
+    EXPECT_EQ(f.session.ItemsLost, c.itemsLost);
+    EXPECT_EQ(f.session.BaitLost, c.baitLost);
+    EXPECT_EQ(f.session.Rig.LineOnReel, c.lineAfter);
+    EXPECT_EQ(f.session.LineLostFeet, c.lineLost);
+  }
+}
+
+TEST(FightTurn, ForceStaminaLineOutAndTheForceShown) {
+  struct Case {
+    const char* what;
+    int pressure, speed, drag, lineOnReel, bend;
+    double lineOut, stamina;
+    double force, staminaAfter, lineOutAfter, shown;
+    int speedAfter;
+  } cases[] = {
+      // (10 + 0) * 0.24 = 2.4; 5.76 * 4 lb * 50 % * 0.00015625 = 0.18
+      {"pressure alone", 10, 0, 50, 100, 1, 20, 5, 0.18, 4.32, 20, 0.18, 0},
+      {"an empty spool pulls at full drag", 10, 0, 50, 20, 1, 20, 5, 0.36, 4.14, 20, 0.36, 0},
+      {"a rod up at 80 degrees shows 72 %", 10, 0, 50, 100, 8, 20, 5, 0.18, 4.32, 20, 0.18 * 0.72, 0},
+      {"a tired fish slows down", 10, 2, 50, 100, 1, 20, 0.2, 0.2592, 0, 20, 0.2592, 1},
+      {"a beaten fish stays beaten", 0, 0, 50, 100, 1, 20, 0, 0, 0, 20, 0, 0},
+  };
+  for (const Case& c : cases) {
+    FightFixture f;
+    f.spot.Rig.HookedSlot = 7;
+    f.spot.Rig.Stamina = c.stamina;
+    f.spot.RodBend = c.bend;
+    f.fight.Pressure = c.pressure;
+    f.slots[7].Speed = std::int16_t(c.speed);
+    f.cast.EffectiveDrag = c.drag;
+    f.cast.LineOut = c.lineOut;
+    f.session.Rig.LineOnReel = std::uint16_t(c.lineOnReel);
+    RetrieveContext context = f.Context();
+    FightTurn(context, f.fight);
+    EXPECT_NEAR(f.cast.Force, c.force, 1e-9) << c.what;
+    EXPECT_NEAR(f.spot.Rig.Stamina, c.staminaAfter, 1e-9) << c.what;
+    EXPECT_NEAR(f.cast.LineOut, c.lineOutAfter, 1e-9) << c.what;
+    EXPECT_NEAR(f.cast.ShownForce, c.shown, 1e-9) << c.what;
+    EXPECT_EQ(f.slots[7].Speed, c.speedAfter) << c.what;
+  }
+}
+
+TEST(FightTurn, AFastFishTakesLineWithAClickForEachFoot) {
+  FightFixture f;
+  f.spot.Rig.HookedSlot = 7;
+  f.spot.Rig.Stamina = 100;
+  f.spot.DragInForce = 50;
+  f.fight.Pressure = 0;
+  f.slots[7].Speed = 40;
+  f.cast.EffectiveDrag = 0;
+  f.cast.LineOut = 19.5;
+  RetrieveContext context = f.Context();
+  const auto before = f.pc.host.Now();
+  FightTurn(context, f.fight);
+  EXPECT_DOUBLE_EQ(f.cast.LineOut, 19.5 + 100 * 40 * 0.0005);  // 21.5
+  EXPECT_GT(f.pc.host.Now(), before) << "the drag clicks";
+}
+
+TEST(PullHarder, PressureAndRodBendHaveTheirLimits) {
+  FightFixture f;
+  f.fight.Pressure = 48;
+  f.spot.RodBend = 8;
+  RetrieveContext context = f.Context();
+  PullHarder(context, f.fight);
+  EXPECT_EQ(f.fight.Pressure, 50);
+  EXPECT_EQ(f.spot.RodBend, 8);
+}
+
+}  // namespace
+}  // namespace trollwick
