@@ -187,6 +187,23 @@ TEST_F(FishOnSideViewTest, FishMovesFrameByFrameErasingWhereItWasShown) {
   EXPECT_TRUE(AllWater());
 }
 
+// With two pages the images are made out of sight; the water is drawn on the shown page.
+TEST_F(FishOnSideViewTest, TwoPageScreensMakeTheImagesOnTheHiddenPage) {
+  pc.shell.Screen.TwoPages = true;
+  pc.machine.SetActivePage(1);
+  Paint(kWater);
+  pc.machine.SetActivePage(0);
+  Draw(100, 100, 1);
+  EXPECT_EQ(FishAt(100, 100), kFishFacingRight);
+  pc.machine.SetActivePage(1);
+  EXPECT_TRUE(AllWater()) << "the hidden page is left as it was";
+  SideView view = View();
+  DrawWaterColumns(view, 0, 0, 72, 167);
+  EXPECT_EQ(pc.machine.GetPixel(0, 160), 0) << "page 0 is drawn on again";
+  pc.machine.SetActivePage(1);
+  EXPECT_EQ(pc.machine.GetPixel(0, 160), kWater);
+}
+
 TEST_F(FishOnSideViewTest, FreeFishStepsNoFurtherThanItsSpeciesCan) {
   struct Case {
     int From, To, DrawnAt;
@@ -332,6 +349,24 @@ TEST_F(RodTest, RodPulledIntoTheWaterEndsBelowTheSurface) {
       for (int x = 0; x < 640; ++x) n += other.machine.GetPixel(x, y) == 15;
     return n;
   }()) << "only the last rod is left";
+  // The tone follows the rod's height over the water, one for each 50 ms step; the last is
+  // left sounding for the caller to end.
+  const int hertz[] = {360, 680, 904, 1032, 1064, 1000, 840, 584, 232};
+  const std::vector<ToneSegment>& tones = pc.host.Speaker().Segments();
+  ASSERT_EQ(tones.size(), std::size(hertz));
+  for (std::size_t i = 0; i < tones.size(); ++i) {
+    EXPECT_EQ(tones[i].Hertz, hertz[i]) << i;
+    EXPECT_EQ(tones[i].Microseconds, 50'000) << i;
+  }
+  EXPECT_EQ(pc.Devices().SpeakerHertz, 232);
+}
+
+TEST_F(RodTest, RodPulledIntoTheWaterIsSilentWithSoundOff) {
+  Open(kEga200);
+  pc.shell.Settings.SoundOn = 0;
+  RodIntoWater(pc.shell, catalog, 128, 3, 72, 9.7);
+  EXPECT_TRUE(pc.host.Speaker().Segments().empty());
+  EXPECT_EQ(pc.Devices().SpeakerHertz, 0);
 }
 
 // Picture 35 is a frame of colour 13 (drawn as 0) round a block of colours 1..15;
