@@ -58,12 +58,15 @@ int MaxRiseSpeedOf(const SideView& view, const FishSlot& fish) {
   return SpeciesTable::Contains(fish.Species) ? view.Catalog.SpeciesTable[fish.Species].MaxRiseSpeed() : 0;
 }
 
+// The foot of the profile that screen column c shows.
+int FootOfColumn(const SideView& view, int c) { return c < 64 ? c : view.WindowStart + c - 64; }
+
 // A fish whose picture would reach into the bottom below either of its columns.
 bool SticksIntoBottom(SideView& view, int x, int y, int h, int w, int surfaceY) {
   const int g = ColumnWidth(view.Shell);
   const double m = view.Shell.Screen.GraphicsActive == kVga ? 1.0 : 0.8;
   for (const int c : {std::max(1, x / g), (x + w) / g}) {
-    if (y + h > (surfaceY + ProfileAt(view.Profile, c - 1)) * m) return true;
+    if (y + h > (surfaceY + ProfileAt(view.Profile, FootOfColumn(view, c - 1))) * m) return true;
   }
   return false;
 }

@@ -23,6 +23,9 @@ struct SideView {
   FishPictures& Pictures;
   FishSlots& Slots;
   const DepthProfile& Profile;
+  // The first foot shown in columns 64-127 (ViewWindowStart of the line out), so that a
+  // fish in the far window is held above the bottom it swims over.
+  int WindowStart = 64;
 };
 
 // Every graphics display but CGA.

@@ -253,6 +253,21 @@ TEST_F(FishOnSideViewTest, FishThatWouldLeaveTheViewIsNotDrawn) {
   }
 }
 
+// Column 100 shows foot 100 with the window at 64 and foot 164 with it at 128.
+TEST_F(FishOnSideViewTest, FarWindowFishIsHeldAboveTheBottomItSwimsOver) {
+  profile.fill(200);
+  profile[164] = 40;  // shallow: (72 + 40) * 0.8 is above the fish's bottom row 102
+  profile[165] = 40;
+  for (const auto& [start, drawn] : {std::pair{64, true}, std::pair{128, false}}) {
+    Paint(kWater);
+    SideView view = View();
+    view.WindowStart = start;
+    DrawFish(view, 1, 404, 100, 72, 167, 1, 0);
+    EXPECT_EQ(fish.ScreenX[2] != 0, drawn) << start;
+    fish.ScreenX[1] = fish.ScreenX[2] = 0;
+  }
+}
+
 TEST_F(FishOnSideViewTest, LandedFishSinksAsItSwimsOffAndStopsAtTheBottom) {
   pc.random.Integers.assign(100, 4);  // every sink draw the deepest of random(5)
   SideView view = View();
