@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "fishing/bite_and_fight.h"
 #include "fishing/cast.h"
 #include "fishing/retrieve.h"
 #include "shell/keyboard.h"
@@ -28,6 +29,7 @@ struct Loop {
   CastState Cast;
   SpotState Spot;
   DepthProfile Profile{};
+  FightState Fight;
   int TargetColumn;
   int TargetRow;
 };
@@ -208,12 +210,23 @@ void StartRetrieve(Loop& loop) {
   spot.CastEnded = false;
 }
 
-void Retrieve(Loop& loop) {
+RetrieveContext RetrieveContextOf(Loop& loop, GaugeContext& gauges) {
   HoleContext& hole = loop.Visit.Context;
+  return RetrieveContext{loop.Shell,     loop.Catalog,      loop.Visit.Hole, loop.Character,   loop.Session,
+                         loop.Cast,      loop.Spot,         loop.Profile,    loop.Visit.Fish(), gauges,
+                         hole.Map.Hooks, loop.Visit.Player, {},              0,                 &loop.Fight};
+}
+
+// The fish that will take this bait, drawn once as the angler starts on the spot.
+void AttractFish(Loop& loop) {
   GaugeContext gauges{loop.Shell, loop.Catalog, loop.PlayerName, loop.HoleName, loop.Session};
-  RetrieveContext context{loop.Shell, loop.Catalog,     loop.Visit.Hole, loop.Character, loop.Session, loop.Cast,
-                          loop.Spot,  loop.Profile,     loop.Visit.Fish(), gauges,        hole.Map.Hooks, loop.Visit.Player,
-                          {},         0};
+  RetrieveContext context = RetrieveContextOf(loop, gauges);
+  ComputeAttractedSet(context);
+}
+
+void Retrieve(Loop& loop) {
+  GaugeContext gauges{loop.Shell, loop.Catalog, loop.PlayerName, loop.HoleName, loop.Session};
+  RetrieveContext context = RetrieveContextOf(loop, gauges);
   loop.Spot.Rig.BaitOn = loop.Session.Rig.RigBait != 0;
   while (!loop.Spot.CastEnded) RetrieveTurn(context);
 }
@@ -288,11 +301,12 @@ void FishingLoop(HoleVisit& visit, int targetColumn, int targetRow) {
   HoleContext& context = visit.Context;
   Shell& shell = context.Map.View.Shell;
   Loop loop{visit,      shell, context.Map.View.Catalog, context.Session, context.Character, context.Character.Name.Str(),
-            visit.Hole.Name.Str(), {}, {}, {}, targetColumn, targetRow};
+            visit.Hole.Name.Str(), {}, {}, {}, {}, targetColumn, targetRow};
   SpotState& spot = loop.Spot;
   spot.Angler = {10.0 * visit.Column - 5, 10.0 * visit.Row - 5};
   spot.Stock = visit.Stock;
   spot.Rig.WaterBottomY = WaterBottomY(loop);
+  if (spot.Stock > 0) AttractFish(loop);
   while (!spot.LeaveSpot) CastOnce(loop);
   visit.Stock = spot.Stock;
   const int index = context.Map.View.World.HoleStockBase + context.Map.Map.CurrentHole;

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "characters/inventory.h"
+#include "fishing/bite_and_fight.h"
 #include "fishing/cast.h"
 #include "fishing/depth_finder.h"
 #include "fishing/messages.h"
@@ -115,8 +116,12 @@ void HandleOrdinaryKey(RetrieveContext& context, int code) {
   if (code == kEnter) {
     TurnHandle(context);
   } else if (code == kSpace) {
-    if (spot.DragInForce < 20) spot.DragInForce = context.Session.Rig.DragSetting;
-  } else if (std::isalpha(code) != 0 && code < 128) {
+    if (spot.DragInForce < 20)
+      spot.DragInForce = context.Session.Rig.DragSetting;
+    else if (FishHooked(context) && context.Fight != nullptr)
+      PullHarder(context, *context.Fight);
+  } else if (code < 128 && std::isalpha(code) != 0) {
+    if (spot.DragInForce != kFreespool && context.Fight != nullptr) context.Fight->Pressure = 0;
     spot.DragInForce = kFreespool;
   } else if (code == kEsc) {
     ReelInAndLeave(context);
@@ -205,6 +210,7 @@ void HandleRetrieveKey(RetrieveContext& context, RetrieveKey key) {
 }
 
 int EffectiveDragOf(const RetrieveContext& context) {
+  if (context.Fight != nullptr && context.Fight->DragStuck) return 100;
   const Rig& rig = context.Session.Rig;
   const int capacity = ReelCapacity(context.Catalog, rig.RigReel - (kFirstReelItem - 1), RigLineTest(context.Catalog, rig));
   // A reel that cannot hold this line has no spool to empty: the drag stays as set.
@@ -250,9 +256,11 @@ void RetrieveTurn(RetrieveContext& context) {
   }
   if (!spot.CastEnded) spot.Rig.Depth = SinkRig(context, SinkKindOf(context));
   FishTurns(context);
+  if (!FishHooked(context) && context.Fight != nullptr) BiteEvent(context, *context.Fight);
   if (const auto key = WaitingKey(shell)) HandleRetrieveKey(context, *key);
   UpdateLineGauges(context);
   cast.EffectiveDrag = EffectiveDragOf(context);
+  if (FishHooked(context) && context.Fight != nullptr) FightTurn(context, *context.Fight);
   UpdateEffectiveDrag(shell, cast.Shown, cast.EffectiveDrag);
   StepClock(context);
   PaceTurn(shell.Pc, context.Clock, shell.Settings.SpeedUp);

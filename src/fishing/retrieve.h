@@ -25,11 +25,13 @@ struct PacingClock {
   int Hundredths = 0;
 };
 
+struct FightState;
+
 struct RetrieveContext {
   trollwick::Shell& Shell;
   const trollwick::Catalog& Catalog;
   const HoleRecord& Hole;
-  const trollwick::Character& Character;
+  trollwick::Character& Character;
   PlayerSession& Session;
   CastState& Cast;
   SpotState& Spot;
@@ -40,6 +42,7 @@ struct RetrieveContext {
   int Player = 1;
   PacingClock Clock;
   int RememberedRodBend = 0;
+  FightState* Fight = nullptr;  // the fish on the line or at the bait; none outside a cast
 };
 
 // The retrieve's keys as they arrive: an extended key is its scan code, apart from the
