@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "fish_fixture.h"
+#include "fishing/bite_and_fight_outcomes.h"
 
 namespace trollwick {
 namespace {
@@ -29,7 +30,7 @@ constexpr int kRod = 125;
 // A pike in slot 7 close to the rig and drawn to it, a worm on a rod that shows every
 // bite, 10 lb line, and a hole that always bites.
 struct FightFixture : FishFixture {
-  FightFixture() {
+  explicit FightFixture(const std::string& keys = "") : keyed(keys), keyedShell(keyed.machine, random) {
     hole.BiteActivity = 60;
     catalog.LineTest[1] = 10;
     catalog.RodTable[1].BiteShow = 100;
@@ -61,9 +62,20 @@ struct FightFixture : FishFixture {
     spot.Stock = 0;
   }
   RetrieveContext Context() {
-    return RetrieveContext{shell, catalog, hole,    character, session,
-                           cast,  spot,    profile, Fish(),    GaugeContext{shell, catalog, name, name, session},
-                           hooks, 1,       {},      0};
+    return RetrieveContext{keyedShell,
+                           catalog,
+                           hole,
+                           character,
+                           session,
+                           cast,
+                           spot,
+                           profile,
+                           HoleFish{{keyedShell, catalog, pictures, slots}, hole, false},
+                           GaugeContext{keyedShell, catalog, name, name, session},
+                           hooks,
+                           1,
+                           {},
+                           0};
   }
   std::string Log() {
     std::string text;
@@ -71,6 +83,8 @@ struct FightFixture : FishFixture {
     return text;
   }
 
+  testing::TestPc keyed;  // the screen and keys the fight uses
+  Shell keyedShell;
   Character character = NewCharacter("Hal", "HAL.C2", "");
   PlayerSession session;
   CastState cast;
@@ -137,7 +151,7 @@ TEST(BiteEvent, EachChanceWithItsDrawsInOrder) {
     EXPECT_EQ(f.spot.BaitStolen, c.stolen) << c.what;
     EXPECT_EQ(f.session.Rig.RigBait, c.stolen ? 0 : kWorm) << c.what;
     EXPECT_EQ(f.fight.Swallowed, c.swallowed) << c.what;
-    EXPECT_EQ(f.pc.Row(25) == "  BITE", c.shown) << c.what;
+    EXPECT_EQ(f.keyed.Row(25) == "  BITE", c.shown) << c.what;
     EXPECT_EQ(f.fight.BiteShown, c.shown) << c.what;
   }
 }
@@ -210,7 +224,7 @@ TEST(LoseBait, TheHookAndAFewFeetOfLineGoWithIt) {
     f.session.Rig.LineOnReel = std::uint16_t(c.lineOnReel);
     f.character.Inventory[kHookItem] = std::uint8_t(c.hooks);
     f.random.Values = {double(c.draw)};
-    LoseBait(f.shell, f.character, f.session);
+    LoseBait(f.keyedShell, f.character, f.session);
     EXPECT_EQ(f.session.Rig.RigBait, 0);
     EXPECT_EQ(f.character.Inventory[kHookItem], c.hooksAfter);
     EXPECT_EQ(f.session.ItemsLost, c.itemsLost);
@@ -265,10 +279,9 @@ TEST(FightTurn, AFastFishTakesLineWithAClickForEachFoot) {
   f.cast.EffectiveDrag = 0;
   f.cast.LineOut = 19.5;
   RetrieveContext context = f.Context();
-  const auto before = f.pc.host.Now();
   FightTurn(context, f.fight);
   EXPECT_DOUBLE_EQ(f.cast.LineOut, 19.5 + 100 * 40 * 0.0005);  // 21.5
-  EXPECT_GT(f.pc.host.Now(), before) << "the drag clicks";
+  EXPECT_FALSE(f.keyed.host.Speaker().Segments().empty()) << "the drag clicks";
 }
 
 TEST(PullHarder, PressureAndRodBendHaveTheirLimits) {
@@ -279,6 +292,206 @@ TEST(PullHarder, PressureAndRodBendHaveTheirLimits) {
   PullHarder(context, f.fight);
   EXPECT_EQ(f.fight.Pressure, 50);
   EXPECT_EQ(f.spot.RodBend, 8);
+}
+
+// The pike of slot 7 nibbling: hooking factor 20 on a rod of power 100 at a drag of 50 %
+// is a chance of 20 * 100 * 90 / 1e6 = 0.18.
+struct HookSetFixture : FightFixture {
+  explicit HookSetFixture(const std::string& keys = "") : FightFixture(keys) {
+    catalog.RodTable[1].HookSetPower = 100;
+    catalog.ReelTable[1].FailChance = 10;
+    SpeciesRecord& pike = catalog.SpeciesTable[kPike];
+    pike.Traits[69] = 52;  // throws the hook half the time
+    pike.Traits[75] = 5;   // breaks 10 lb line at the hook set 5 times in 100
+    pike.Traits[76] = 2;
+    pike.Traits[77] = 4;
+    fight.NibbleSlot = 7;
+    spot.Rig.Depth = 30;
+    spot.Stock = 5;
+  }
+  void Set(const std::vector<double>& draws) {
+    random.Values.assign(draws.begin(), draws.end());
+    RetrieveContext retrieve = Context();
+    FightContext context{retrieve, fight, character, rules, 4, 100};
+    HookSet(context);
+  }
+  CatchRules rules;
+};
+
+TEST(HookSet, EachWayItEndsWithItsDraws) {
+  struct Case {
+    const char* what;
+    int nibbleSlot, bait, misc;
+    bool swallowed;
+    std::vector<double> draws;
+    std::string log;
+    int hooked;
+    bool castEnded;
+    int fishGotAway, hookSetsMade, stock;
+  } cases[] = {
+      {"nothing on the line", 0, kWorm, 0, false, {}, "", 0, false, 0, 0, 5},
+      {"the bait was stolen", 7, 0, 0, false, {}, "", 0, false, 0, 0, 5},
+      {"the hook does not take", 7, kWorm, 0, false, {0.19}, "r ", 0, false, 0, 0, 5},
+      {"a swallowed hook always takes", 7, kWorm, 186, true, {0.99, 50, 0.5}, "r random(100) r ", 7, false, 0, 0, 4},
+      {"broken off at the hook set", 7, kWorm, 0, false, {0.1, 4, 0}, "r random(100) random(5) ", 0, true, 1, 0, 5},
+      {"no break with a misc item on",
+       7,
+       kWorm,
+       186,
+       false,
+       {0.1, 50, 0.5, 60},
+       "r random(100) r random(104) ",
+       7,
+       false,
+       0,
+       1,
+       4},
+      {"hooked and may get off",
+       7,
+       kWorm,
+       0,
+       false,
+       {0.1, 5, 50, 0.5, 51},
+       "r random(100) random(100) r random(104) ",
+       7,
+       false,
+       0,
+       1,
+       4},
+  };
+  for (const Case& c : cases) {
+    HookSetFixture f("xxxx");
+    f.fight.NibbleSlot = c.nibbleSlot;
+    f.session.Rig.RigBait = std::uint8_t(c.bait);
+    f.session.Rig.RigMisc = std::uint8_t(c.misc);
+    f.fight.Swallowed = c.swallowed;
+    f.Set(c.draws);
+    EXPECT_EQ(f.Log(), c.log) << c.what;
+    EXPECT_EQ(f.spot.Rig.HookedSlot, c.hooked) << c.what;
+    EXPECT_EQ(f.spot.CastEnded, c.castEnded) << c.what;
+    EXPECT_EQ(f.session.FishGotAway, c.fishGotAway) << c.what;
+    EXPECT_EQ(f.session.HookSetsMade, c.hookSetsMade) << c.what;
+    EXPECT_EQ(f.spot.Stock, c.stock) << c.what;
+    EXPECT_EQ(f.session.HookSetTries, 1) << c.what;
+    EXPECT_EQ(f.fight.NibbleSlot, 0) << c.what;
+    EXPECT_EQ(f.spot.RodBend, 8) << c.what;
+    for (int row = 22; row <= 24; ++row) EXPECT_EQ(f.keyed.Row(row), "") << c.what << " row " << row;
+  }
+}
+
+TEST(HookSet, AHookedFishsStaminaDragAndEscape) {
+  struct Case {
+    const char* what;
+    std::vector<double> draws;
+    int catches;
+    bool dragStuck, canGetOff;
+  } cases[] = {
+      {"a stuck drag", {0.1, 50, 9, 0.5, 60}, 0, true, false},
+      {"throws the hook", {0.1, 50, 10, 0.5, 51}, 0, false, true},
+      {"keeps it", {0.1, 50, 10, 0.5, 52}, 0, false, false},
+      {"a full tally lets every fish off", {0.1, 50, 10, 0.5, 52}, kMaxCatches, false, true},
+  };
+  for (const Case& c : cases) {
+    HookSetFixture f("xxxx");
+    f.keyedShell.Settings.SoundOn = 0;  // a beep draws its tones from the same source
+    f.session.CatchCount = std::uint8_t(c.catches);
+    f.Set(c.draws);
+    ASSERT_EQ(f.spot.Rig.HookedSlot, 7) << c.what;
+    EXPECT_EQ(f.fight.DragStuck, c.dragStuck) << c.what;
+    EXPECT_EQ(f.fight.CanGetOff, c.canGetOff) << c.what;
+    EXPECT_DOUBLE_EQ(f.spot.Rig.Stamina, 4 * 5 * 3.0) << c.what;
+    EXPECT_EQ(f.fight.Pressure, 10) << c.what;
+    EXPECT_EQ(f.slots[7].Speed, 0) << c.what;
+  }
+}
+
+TEST(HookedFishChecks, GettingOffPerTurn) {
+  struct Case {
+    const char* what;
+    int status;
+    double lineOut;
+    std::vector<double> draws;
+    bool off;
+  } cases[] = {
+      {"held far out", 1, 30, {25, 3}, false},         {"off far out", 1, 30, {24}, true},
+      {"hole 3 draws again", 3, 30, {25, 24}, true},   {"close in draws again", 1, 5, {25, 9, 24}, true},
+      {"close in and held", 1, 5, {25, 9, 25}, false},
+  };
+  for (const Case& c : cases) {
+    FightFixture f("x");
+    f.catalog.SpeciesTable[kPike].Traits[70] = 25;
+    f.spot.Rig.HookedSlot = 7;
+    f.spot.Rig.Stamina = 10;
+    f.spot.Stock = 3;
+    f.session.Status = std::uint8_t(c.status);
+    f.session.HookSetsMade = 1;
+    f.cast.LineOut = c.lineOut;
+    f.fight.CanGetOff = true;
+    f.random.Values.assign(c.draws.begin(), c.draws.end());
+    CatchRules rules;
+    RetrieveContext retrieve = f.Context();
+    FightContext context{retrieve, f.fight, f.character, rules, 4, 100};
+    HookedFishChecks(context);
+    EXPECT_EQ(f.spot.Rig.HookedSlot, c.off ? 0 : 7) << c.what;
+    EXPECT_EQ(f.slots[7].Species, c.off ? 0 : kPike) << c.what;
+    EXPECT_EQ(f.session.FishGotAway, c.off ? 1 : 0) << c.what;
+    EXPECT_EQ(f.session.HookSetsMade, c.off ? 0 : 1) << c.what;
+    EXPECT_EQ(f.spot.Stock, c.off ? 2 : 3) << c.what;
+    EXPECT_EQ(f.slots[7].Speed, c.off ? 3 : 3) << "rise acceleration 4 div 2 + 1";
+  }
+}
+
+TEST(FightLengthText, MinutesAndSeconds) {
+  EXPECT_EQ(FightLengthText(61), "The fight lasted 1 minute, 1 seconds!");
+  EXPECT_EQ(FightLengthText(9), "The fight lasted 0 minutes, 9 seconds!");
+  EXPECT_EQ(FightLengthText(150), "The fight lasted 2 minutes, 30 seconds!");
+}
+
+TEST(LandingCheck, ABeatenFishCloseInIsEvaluatedAndCounted) {
+  FightFixture f("    ");  // catch lines, then "You lucky stiff!"
+  f.spot.Rig.HookedSlot = 7;
+  f.spot.Rig.Stamina = 0;
+  f.cast.LineOut = 0.5;
+  f.fight.HookTime = 31;
+  f.random.Values = {63};  // the bait stays on
+  CatchRules rules;
+  RetrieveContext retrieve = f.Context();
+  FightContext context{retrieve, f.fight, f.character, rules, 4, 100};
+  LandingCheck(context);
+  EXPECT_EQ(f.session.CatchCount, 1);
+  EXPECT_EQ(f.session.Catches[1].Hole, 4);
+  EXPECT_EQ(f.session.Rig.RigBait, kWorm);
+  EXPECT_TRUE(f.spot.CastEnded);
+  EXPECT_FALSE(f.spot.LeaveSpot);
+  EXPECT_EQ(f.slots[7].Species, 0);
+  for (int row = 22; row <= 25; ++row) EXPECT_EQ(f.keyed.Row(row), "") << row;
+}
+
+TEST(LineBreakCheck, AForceAboveTheTestBreaksTheLine) {
+  FightFixture f("n");
+  f.spot.Rig.HookedSlot = 7;
+  f.cast.ShownForce = 10.5;
+  f.spot.Stock = 3;
+  f.random.Values = {0.4, 2};  // the bait goes, with 3 feet of line
+  CatchRules rules;
+  RetrieveContext retrieve = f.Context();
+  FightContext context{retrieve, f.fight, f.character, rules, 4, 100};
+  LineBreakCheck(context);
+  EXPECT_EQ(f.session.FishGotAway, 1);
+  EXPECT_EQ(f.session.Rig.RigBait, 0);
+  EXPECT_EQ(f.session.LineLostFeet, 3);
+  EXPECT_EQ(f.spot.Stock, 2);
+  EXPECT_TRUE(f.spot.CastEnded && f.spot.LeaveSpot);
+  EXPECT_EQ(f.spot.Rig.HookedSlot, 0);
+  EXPECT_EQ(f.keyed.Row(22), "");
+
+  FightFixture held;
+  held.spot.Rig.HookedSlot = 7;
+  held.cast.ShownForce = 10;
+  RetrieveContext heldRetrieve = held.Context();
+  FightContext heldContext{heldRetrieve, held.fight, held.character, rules, 4, 100};
+  LineBreakCheck(heldContext);
+  EXPECT_EQ(held.spot.Rig.HookedSlot, 7) << "a force equal to the test holds";
 }
 
 }  // namespace
