@@ -346,7 +346,7 @@ void HookedFishChecks(FightContext& context) {
   ShowFishingMessage(shell, 7, 22, 7);
   RumbleDown(shell, std::clamp(int(std::trunc((fish.Weight + r.Cast.Force) * 10)), 1, 255));
   Pause(shell, 1000);
-  if (r.Session.HookSetsMade > 0) --r.Session.HookSetsMade;
+  if (r.Session.HookSetsMade > 0) --r.Session.HookSetsMade;  // a swallowed hook was never counted
   FlushKeys(shell);
   WaitKey(shell);
   ShowFishingMessage(shell, 7, 22, 0);

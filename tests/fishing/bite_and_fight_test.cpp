@@ -6,6 +6,7 @@
 
 #include "fish_fixture.h"
 #include "fishing/bite_and_fight_outcomes.h"
+#include "shell/screen.h"
 
 namespace trollwick {
 namespace {
@@ -492,6 +493,131 @@ TEST(LineBreakCheck, AForceAboveTheTestBreaksTheLine) {
   FightContext heldContext{heldRetrieve, held.fight, held.character, rules, 4, 100};
   LineBreakCheck(heldContext);
   EXPECT_EQ(held.spot.Rig.HookedSlot, 7) << "a force equal to the test holds";
+}
+
+FightContext MakeFight(FightFixture& f, RetrieveContext& retrieve, const CatchRules& rules) {
+  return FightContext{retrieve, f.fight, f.character, rules, 4, 100};
+}
+
+TEST(SnagOutcome, TheLineBreaksOrTheRigComesFree) {
+  struct Case {
+    const char* what;
+    std::vector<double> draws;
+    const char* keys;
+    int bait, bobber;
+    std::uint16_t lineOnReel;
+  } cases[] = {
+      // 10 lb line: 1.5 / 10 = 0.15
+      {"breaks, the bait goes", {0.1, 0.6, 0}, "", 0, 184, 99},
+      {"breaks on the second chance, the rig goes", {0.2, 0.05, 0.4, 0, 0.4, 4}, "x", 0, 0, 94},
+      {"comes free with its bait", {0.2, 0.2, 0.6}, "", kWorm, 184, 100},
+      {"comes free without its bait", {0.2, 0.2, 0.4, 9}, "x", 0, 184, 100},
+      {"comes free, the bait holds", {0.2, 0.2, 0.4, 10}, "", kWorm, 184, 100},
+  };
+  for (const Case& c : cases) {
+    FightFixture f(c.keys);
+    f.keyedShell.Settings.SoundOn = 0;
+    f.catalog.BaitTable[kWorm].StealFactor = 10;
+    f.session.Rig.RigBobber = 184;
+    f.character.Inventory[184] = 1;
+    f.cast.LineOut = 20;
+    f.random.Values.assign(c.draws.begin(), c.draws.end());
+    CatchRules rules;
+    RetrieveContext retrieve = f.Context();
+    FightContext context = MakeFight(f, retrieve, rules);
+    SnagOutcome(context);
+    EXPECT_EQ(f.session.Rig.RigBait, c.bait) << c.what;
+    EXPECT_EQ(f.session.Rig.RigBobber, c.bobber) << c.what;
+    EXPECT_EQ(f.character.Inventory[184], c.bobber == 0 ? 0 : 1) << c.what;
+    EXPECT_EQ(f.session.Rig.LineOnReel, c.lineOnReel) << c.what;
+    for (int row = 22; row <= 24; ++row) EXPECT_EQ(f.keyed.Row(row), "") << c.what << " row " << row;
+  }
+}
+
+TEST(NibbleTimeout, TheFishLetsGoOrPullsTheRodIn) {
+  struct Case {
+    const char* what;
+    double timeLeft, weight;
+    bool rodDown;
+    std::vector<double> draws;
+    bool pulledIn;
+  } cases[] = {
+      {"still holding", 29.95, 8, true, {}, false},     {"lets go", 29.85, 8, false, {}, false},
+      {"too light to pull", 29.85, 4, true, {}, false}, {"pulls the rod in", 29.85, 8, true, {0.1, 0.6}, true},
+      {"the rod holds", 29.85, 8, true, {0.2}, false},
+  };
+  for (const Case& c : cases) {
+    FightFixture f("xx");
+    f.keyedShell.Settings.SoundOn = 0;
+    f.fight.NibbleSlot = 7;
+    f.fight.NibbleEnd = 29.9;
+    f.fight.BiteShown = true;
+    PrintAt(f.keyedShell, 3, 25, 143, 0, "BITE");
+    f.slots[7].Weight = c.weight;  // 8 lb * 16 > a 72-inch rod; 8 / 72 = 0.11
+    f.spot.RodDown = c.rodDown;
+    f.session.TimeLeft = c.timeLeft;
+    f.cast.Force = 3;
+    f.random.Values.assign(c.draws.begin(), c.draws.end());
+    CatchRules rules;
+    RetrieveContext retrieve = f.Context();
+    FightContext context = MakeFight(f, retrieve, rules);
+    NibbleTimeout(context);
+    const bool letGo = c.timeLeft < 29.9;
+    EXPECT_EQ(f.fight.NibbleSlot, letGo ? 0 : 7) << c.what;
+    EXPECT_EQ(f.slots[7].State, letGo ? kWandering : kApproaching) << c.what;
+    EXPECT_EQ(f.cast.Force, letGo ? 0 : 3) << c.what;
+    EXPECT_EQ(f.session.Rig.RigRod, c.pulledIn ? 0 : kRod) << c.what;
+    EXPECT_EQ(f.session.Rig.LineOnReel, c.pulledIn ? 0 : 100) << c.what;
+    EXPECT_EQ(f.session.LineLostFeet, c.pulledIn ? 100 : 0) << c.what;
+    EXPECT_EQ(f.spot.LeaveSpot, c.pulledIn) << c.what;
+    EXPECT_EQ(f.keyed.Row(25), letGo ? "" : "  BITE") << c.what;
+  }
+}
+
+TEST(LandingCheck, ATurtleIsNoFishAndASwallowedHookIsCut) {
+  FightFixture turtle("xx");
+  turtle.keyedShell.Settings.SoundOn = 0;
+  turtle.slots[7].Species = kTurtleSpecies;
+  turtle.spot.Rig.HookedSlot = 7;
+  turtle.random.Values = {0};
+  CatchRules rules;
+  RetrieveContext turtleRetrieve = turtle.Context();
+  FightContext turtleContext = MakeFight(turtle, turtleRetrieve, rules);
+  LandingCheck(turtleContext);
+  EXPECT_EQ(turtle.character.FishCaught[kTurtleSpecies], 1);
+  EXPECT_EQ(turtle.session.CatchCount, 0);
+  EXPECT_EQ(turtle.session.Rig.RigBait, 0) << "the line is cut";
+  EXPECT_TRUE(turtle.spot.CastEnded && turtle.spot.LeaveSpot);
+
+  FightFixture swallowed("xxx");
+  swallowed.keyedShell.Settings.SoundOn = 0;
+  swallowed.spot.Rig.HookedSlot = 7;
+  swallowed.fight.Swallowed = true;
+  swallowed.random.Values = {0};
+  RetrieveContext swallowedRetrieve = swallowed.Context();
+  FightContext swallowedContext = MakeFight(swallowed, swallowedRetrieve, rules);
+  LandingCheck(swallowedContext);
+  EXPECT_EQ(swallowed.session.CatchCount, 1);
+  EXPECT_EQ(swallowed.session.Rig.RigBait, 0);
+  EXPECT_EQ(swallowed.session.BaitLost, 1);
+  EXPECT_TRUE(swallowed.spot.LeaveSpot);
+  for (int row = 22; row <= 24; ++row) EXPECT_EQ(swallowed.keyed.Row(row), "") << row;
+}
+
+TEST(LineBreakCheck, TheAnglerMayLearnWhatHeWas) {
+  FightFixture f("{Snap}yx");
+  f.keyedShell.Settings.SoundOn = 0;
+  f.catalog.SpeciesTable[kPike].Names[1] = "Pike";
+  f.spot.Rig.HookedSlot = 7;
+  f.cast.ShownForce = 11;
+  f.random.Values = {0.4, 0};
+  CatchRules rules;
+  RetrieveContext retrieve = f.Context();
+  FightContext context = MakeFight(f, retrieve, rules);
+  LineBreakCheck(context);
+  EXPECT_EQ(f.session.FishGotAway, 1);
+  for (int row = 22; row <= 24; ++row) EXPECT_EQ(f.keyed.Row(row), "") << row;
+  EXPECT_NE(f.keyed.snaps.str().find("Want to know what he was (Y/N):"), std::string::npos);
 }
 
 }  // namespace
