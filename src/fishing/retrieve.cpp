@@ -231,10 +231,11 @@ void PaceTurn(Platform& pc, PacingClock& clock, int speedUp) {
       pc.Delay(10);
       now = pc.GetTime();
     }
-  } else {
-    clock.Minute = now.Minute;
-    clock.Second = now.Second;
   }
+  // The second a turn waited into is remembered too: otherwise every other turn would
+  // start at once and a speed-up of 1 would run two turns a second.
+  clock.Minute = now.Minute;
+  clock.Second = now.Second;
   clock.Hundredths = now.Hundredths;
 }
 

@@ -1,0 +1,284 @@
+// The retrieve turn: the rig sinking, diving and resting on its bobber, the bottom snag and
+// its draw, each key, the drag as the spool empties, and turns paced by the speed-up.
+#include "fishing/retrieve.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "fish_fixture.h"
+#include "shell/keyboard.h"
+
+namespace trollwick {
+namespace {
+
+using testing::FishFixture;
+
+class NoHooks final : public MapHooks {
+ public:
+  AnglerRef Angler(int) override { std::abort(); }
+  bool OtherAnglerAt(int, int, int) override { return false; }
+  void StopMotor(int) override {}
+  void StatusLines(int, bool) override {}
+  void UpdateTimeLeft(int) override {}
+  void ShowMessage(int, int, int) override {}
+};
+
+constexpr int kSinker = 1;  // a bait of sink kind 130
+constexpr int kFloater = 2;
+constexpr int kDiver = 3;
+constexpr int kSpincast = 158;
+
+// 50 feet of line out over a 10-foot bottom, a reel of 48 inches a turn, 10 lb line.
+struct RetrieveFixture : FishFixture {
+  RetrieveFixture() {
+    catalog.TackleCatalog.CategoryCount[1] = 11;
+    catalog.BaitTable[kSinker] = {1.0, 130, 100, 0, 0, 0};
+    catalog.BaitTable[kFloater] = {0.1, 0, 100, 0, 0, 0};
+    catalog.BaitTable[kDiver] = {0.5, 100, 100, 0, 0, 0};
+    catalog.ReelTable[1] = ReelRecord{kSpinningReel, 50, 0, 0, 4, 12, 100, 48, 10};
+    catalog.ReelTable[2] = ReelRecord{kSpincastReel, 50, 0, 0, 4, 12, 100, 48, 10};
+    catalog.LineTest[1] = 10;
+    session.Rig = {125, 157, 235, 0, kSinker, 0, 0, 250, 50, 0};
+    session.TimeLeft = 30;
+    cast.LineOut = 50;
+    spot.SinkWeight = 1.0;
+    spot.DragInForce = 50;
+    spot.Rig.Depth = 12;
+    profile.fill(120);
+    hole.SnagFactor = 100;
+  }
+  RetrieveContext Context() {
+    return RetrieveContext{shell, catalog, hole,    character, session,
+                           cast,  spot,    profile, Fish(),    GaugeContext{shell, catalog, name, name, session},
+                           hooks, 1,       {},      0,         nullptr};
+  }
+
+  Character character = NewCharacter("Hal", "HAL.C2", "");
+  PlayerSession session;
+  CastState cast;
+  SpotState spot;
+  DepthProfile profile{};
+  NoHooks hooks;
+  std::string name = "Hal";
+};
+
+TEST(RigDepth, SinksDivesRisesAndStopsAtLineBottomAndBobber) {
+  struct Case {
+    const char* what;
+    int bait, momentum;
+    double weight, lineOut, depth;
+    int bobber, bobberDepth;
+    double expected;
+  } cases[] = {
+      {"a sinker sinks 8 inches an ounce", kSinker, 0, 0, 50, 12, 0, 0, 20},
+      {"reeling lifts it", kSinker, 5, 0, 50, 12, 0, 0, 15},
+      {"a floater rises", kFloater, 0, 0, 50, 12, 0, 0, 3},
+      {"and never above the surface", kFloater, 4, 0, 50, 6, 0, 0, 0},
+      {"a diver dives while reeled", kDiver, 6, 0, 50, 12, 0, 0, 18},
+      {"and rises when the reel stops", kDiver, 0, 0, 50, 12, 0, 0, 3},
+      {"a weight pulls 32 inches an ounce", kSinker, 0, 0.5, 50, 12, 0, 0, 12 + 8 + 16},
+      {"no deeper than the line out", kSinker, 0, 2, 2, 12, 0, 0, 24},
+      {"nor than the bottom and 5 inches", kSinker, 0, 2, 50, 120, 0, 0, 125},
+      {"a bobber holds it at its depth", kSinker, 0, 0, 50, 30, 184, 24, 24},
+      {"a bobber lifts it 14 inches a turn", kSinker, 0, 0, 50, 60, 184, 24, 60 + 8 - 14},
+  };
+  for (const Case& c : cases) {
+    RetrieveFixture f;
+    f.session.Rig.RigBait = std::uint8_t(c.bait);
+    f.session.Rig.RigWeight = c.weight;
+    f.session.Rig.RigBobber = std::uint8_t(c.bobber);
+    f.session.Rig.BobberDepth = std::uint8_t(c.bobberDepth);
+    f.spot.SinkWeight = f.catalog.BaitTable[c.bait].SinkWeight + c.weight;
+    f.spot.Momentum = c.momentum;
+    f.spot.Rig.Depth = c.depth;
+    f.cast.LineOut = c.lineOut;
+    const RetrieveContext context = f.Context();
+    EXPECT_DOUBLE_EQ(SinkRig(context, f.catalog.BaitTable[c.bait].SinkKind), c.expected) << c.what;
+  }
+}
+
+TEST(RigDepth, TheBottomIsLookedUpWhereTheRigHangs) {
+  DepthProfile profile{};
+  for (int q = 0; q < kProfileFeet; ++q) profile[std::size_t(q)] = q;
+  EXPECT_EQ(BottomUnderRig(profile, 50, 120), 39);  // 10 feet back along the line
+  EXPECT_EQ(BottomUnderRig(profile, 0, 120), 0);    // never nearer than the first foot
+  EXPECT_EQ(BottomUnderRig(profile, 400, 0), 254);
+}
+
+TEST(BottomSnag, DrawsOnlyForAMovingRigOnTheBottom) {
+  struct Case {
+    const char* what;
+    double depth;
+    int momentum, bottomSnag, draw;
+    bool snags;
+    std::string log;
+  } cases[] = {
+      {"above the bottom", 60, 5, 100, 0, false, ""},
+      {"on the bottom, still", 130, 0, 100, 0, false, ""},
+      {"on the bottom, moving, drawn 0", 130, 5, 100, 0, true, "random(100)"},
+      {"drawn 1 is above the chance", 130, 5, 100, 1, false, "random(100)"},
+      {"a hole that never snags", 130, 5, 0, 0, false, "random(100)"},
+  };
+  for (const Case& c : cases) {
+    RetrieveFixture f;
+    f.spot.Rig.Depth = c.depth;
+    f.spot.Momentum = c.momentum;
+    f.hole.SnagFactor = std::uint8_t(c.bottomSnag);
+    f.random.Values = {double(c.draw)};
+    RetrieveContext context = f.Context();
+    EXPECT_EQ(BottomSnags(context), c.snags) << c.what;
+    std::string log;
+    for (const std::string& draw : f.random.Log) log += draw;
+    EXPECT_EQ(log, c.log) << c.what;
+  }
+}
+
+TEST(RetrieveKeys, EachKeyDoesItsOneThing) {
+  struct Case {
+    const char* what;
+    int dragInForce;
+    int reel;
+    RetrieveKey key;
+    int drag, expectedDragInForce;
+    bool rodDown;
+  } cases[] = {
+      {"up adds 5", 50, 157, {72, true}, 55, 55, false},
+      {"down takes 5", 50, 157, {80, true}, 45, 45, false},
+      {"right adds 1", 50, 157, {77, true}, 51, 51, false},
+      {"left takes 1", 50, 157, {75, true}, 49, 49, false},
+      {"an arrow in freespool stays in freespool", 5, 157, {72, true}, 55, 5, false},
+      {"the antireverse comes off", 50, 157, {30, true}, 50, 10, false},
+      {"and goes on again", 10, 157, {30, true}, 50, 50, false},
+      {"a spincast reel has none", 50, kSpincast, {30, true}, 50, 50, false},
+      {"nothing in freespool", 5, 157, {30, true}, 50, 5, false},
+      {"a letter is freespool", 50, 157, {'q', false}, 50, 5, false},
+      {"H is a letter, not the up arrow", 50, 157, {'H', false}, 50, 5, false},
+      {"Space engages the reel again", 5, 157, {' ', false}, 50, 50, false},
+      {"Space is not the depth finder's Alt-D", 50, 157, {' ', false}, 50, 50, false},
+      {"Alt-S sets the rod down", 50, 157, {31, true}, 50, 50, true},
+  };
+  for (const Case& c : cases) {
+    RetrieveFixture f;
+    f.spot.DragInForce = c.dragInForce;
+    f.session.Rig.RigReel = std::uint8_t(c.reel);
+    RetrieveContext context = f.Context();
+    HandleRetrieveKey(context, c.key);
+    EXPECT_EQ(f.session.Rig.DragSetting, c.drag) << c.what;
+    EXPECT_EQ(f.spot.DragInForce, c.expectedDragInForce) << c.what;
+    EXPECT_EQ(f.spot.RodDown, c.rodDown) << c.what;
+  }
+}
+
+TEST(RetrieveKeys, DragStaysBetween20And100) {
+  RetrieveFixture f;
+  RetrieveContext context = f.Context();
+  for (int i = 0; i < 30; ++i) HandleRetrieveKey(context, {72, true});
+  EXPECT_EQ(f.session.Rig.DragSetting, 100);
+  for (int i = 0; i < 30; ++i) HandleRetrieveKey(context, {75, true});
+  EXPECT_EQ(f.session.Rig.DragSetting, 70);
+  for (int i = 0; i < 30; ++i) HandleRetrieveKey(context, {80, true});
+  EXPECT_EQ(f.session.Rig.DragSetting, 20);
+}
+
+TEST(RetrieveKeys, TheHandleBringsInTheLineUntilItIsAllIn) {
+  RetrieveFixture f;
+  f.cast.LineOut = 4;
+  f.spot.RodDown = true;
+  f.spot.RodBend = 3;
+  RetrieveContext context = f.Context();
+  HandleRetrieveKey(context, {kEnter, false});
+  EXPECT_DOUBLE_EQ(f.cast.LineOut, 0);
+  EXPECT_FALSE(f.spot.CastEnded);
+  EXPECT_FALSE(f.spot.RodDown);  // picked up
+  EXPECT_EQ(f.spot.Momentum, 5);
+  EXPECT_EQ(f.spot.RodBend, 2);
+  HandleRetrieveKey(context, {kEnter, false});
+  EXPECT_TRUE(f.spot.CastEnded);
+  EXPECT_FALSE(f.spot.LeaveSpot);
+}
+
+TEST(RetrieveKeys, EscReelsInUnlessAFishIsOn) {
+  RetrieveFixture f;
+  f.spot.Rig.HookedSlot = 3;
+  RetrieveContext context = f.Context();
+  HandleRetrieveKey(context, {kEsc, false});
+  EXPECT_FALSE(f.spot.CastEnded);
+  EXPECT_TRUE(f.random.Log.empty());
+  f.spot.Rig.HookedSlot = 0;
+  f.spot.BaitStolen = true;
+  f.random.Values = {50};  // below the hole's snag factor: snagged on the way in
+  HandleRetrieveKey(context, {kEsc, false});
+  EXPECT_TRUE(f.spot.CastEnded);
+  EXPECT_TRUE(f.spot.LeaveSpot);
+  EXPECT_FALSE(f.spot.BaitStolen);
+  ASSERT_EQ(f.random.Log.size(), 1u);
+  EXPECT_EQ(f.random.Log[0], "random(1000)");
+}
+
+TEST(EffectiveDrag, DoublesAsTheSpoolEmpties) {
+  struct Case {
+    int dragInForce;
+    double lineOut;
+    int lineOnReel, expected;
+  } cases[] = {
+      {50, 0, 250, 75},  // the reel holds 50 * 100 / 10 = 500 feet: half of it gone
+      {50, 250, 250, 100},
+      {10, 0, 250, 15},  // the antireverse off: 10 to 20 whatever the setting
+      {10, 0, 500, 10},
+      {5, 0, 250, 7},  // freespool
+      {80, 0, 0, 100},
+  };
+  for (const Case& c : cases) {
+    RetrieveFixture f;
+    f.spot.DragInForce = c.dragInForce;
+    f.cast.LineOut = c.lineOut;
+    f.session.Rig.LineOnReel = std::uint16_t(c.lineOnReel);
+    EXPECT_EQ(EffectiveDragOf(f.Context()), c.expected) << c.dragInForce << " " << c.lineOut;
+  }
+}
+
+int HundredthsOf(const TimeOfDay& time) {
+  return ((time.Hour * 60 + time.Minute) * 60 + time.Second) * 100 + time.Hundredths;
+}
+
+TEST(Pacing, SpeedUpTurnsPerSecondOnThePlatformClock) {
+  struct Case {
+    int speedUp, least, most;  // hundredths for 8 turns after the first
+  } cases[] = {{1, 700, 800}, {2, 350, 450}, {4, 180, 240}, {8, 90, 120}};
+  for (const Case& c : cases) {
+    testing::TestPc pc;
+    PacingClock clock;
+    PaceTurn(pc.machine, clock, c.speedUp);
+    const int start = HundredthsOf(pc.machine.GetTime());
+    for (int turn = 0; turn < 8; ++turn) PaceTurn(pc.machine, clock, c.speedUp);
+    const int spent = HundredthsOf(pc.machine.GetTime()) - start;
+    EXPECT_GE(spent, c.least) << c.speedUp;
+    EXPECT_LE(spent, c.most) << c.speedUp;
+  }
+}
+
+TEST(RetrieveTurn, ATurnIsASecondOfTheAnglersTime) {
+  RetrieveFixture f;
+  f.session.Rig.RigBait = kFloater;
+  f.spot.SinkWeight = 0.1;
+  f.spot.Momentum = 3;
+  f.spot.Angler = {45, 45};
+  f.spot.FarPoint = {45, 300};
+  f.cast.LineOut = 51;
+  RetrieveContext context = f.Context();
+  RetrieveTurn(context);
+  EXPECT_NEAR(f.session.TimeLeft, 30 - 1.0 / 60, 1e-9);
+  EXPECT_EQ(f.spot.Momentum, 2);
+  EXPECT_DOUBLE_EQ(f.spot.Rig.Y, 45 + 255 * 51 / 255.0);
+  EXPECT_DOUBLE_EQ(f.spot.Rig.Depth, 12 - 2 - 9);
+  EXPECT_EQ(f.spot.Frame, 2);
+  EXPECT_FALSE(f.spot.CastEnded);
+  f.session.TimeLeft = 0;
+  RetrieveTurn(context);
+  EXPECT_TRUE(f.spot.CastEnded);  // out of time with no fish on
+  EXPECT_TRUE(f.spot.LeaveSpot);
+}
+
+}  // namespace
+}  // namespace trollwick
