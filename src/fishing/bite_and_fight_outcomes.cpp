@@ -10,12 +10,15 @@
 #include "shell/keyboard.h"
 #include "shell/screen.h"
 #include "shell/sound.h"
+#include "world/rod_picture.h"
+#include "world/side_view.h"
 
 namespace trollwick {
 
 namespace {
 
 constexpr int kFirstReel = 157;
+constexpr const char* kRodDownText = "Beware! Rod is set down!";
 
 std::uint8_t Plus(std::uint8_t value, int more) { return std::uint8_t(std::clamp(value + more, 0, 255)); }
 
@@ -59,6 +62,37 @@ void EraseBite(FightContext& context) {
   if (context.Fight.BiteShown) PrintAt(shell, 3, 25, 0, 0, "BITE");
   context.Fight.BiteShown = false;
   shell.Pc.NoSound();
+}
+
+// The side view shows the fish only on graphics displays in daylight, and only a fish
+// whose images were made.
+bool FishOnSideView(FightContext& context, int slot) {
+  RetrieveContext& r = context.Retrieve;
+  return r.Shell.Screen.GraphicsActive != 0 && !r.Fish.NightFishing &&
+         r.Fish.Fish.Pictures.LoadedFishPictures[std::size_t(slot)];
+}
+
+SideView SideViewOf(FightContext& context) {
+  RetrieveContext& r = context.Retrieve;
+  return SideView{r.Shell,           r.Catalog, r.Fish.Fish.Pictures,
+                  r.Fish.Fish.Slots, r.Profile, ViewWindowStart(int(r.Cast.LineOut))};
+}
+
+void TakeFishOffView(FightContext& context, int slot) {
+  if (!FishOnSideView(context, slot)) return;
+  SideView view = SideViewOf(context);
+  EraseFish(view, slot, context.SurfaceY);
+}
+
+// A landed fish swims off across the view: to the far window's edge, or the near one's
+// while the depth finder shows the far water.
+void SwimOff(FightContext& context, int slot) {
+  RetrieveContext& r = context.Retrieve;
+  if (r.Shell.Screen.GraphicsActive == 0 || r.Fish.NightFishing || r.Fish.Fish.Slots[slot].Species <= 1) return;
+  int rightLimit = r.Spot.LcrMode != kLcrOff ? 127 : 255;
+  if (r.Shell.Pc.MaxX() + 1 > 600) rightLimit *= 2;
+  SideView view = SideViewOf(context);
+  FishSwimsOff(view, slot, context.SurfaceY, context.BottomY, rightLimit);
 }
 
 void TakeFromRig(FightContext& context, std::uint8_t& item) {
@@ -298,6 +332,7 @@ void HookSet(FightContext& context) {
   RetrieveContext& r = context.Retrieve;
   FightState& fight = context.Fight;
   Shell& shell = r.Shell;
+  if (r.Spot.RodDown) PrintAt(shell, 2, 7, 0, 0, kRodDownText);
   r.Spot.RodDown = false;
   r.Spot.RodBend = 8;
   r.Session.HookSetTries = std::int16_t(std::min(32767, r.Session.HookSetTries + 1));
@@ -343,6 +378,7 @@ void HookedFishChecks(FightContext& context) {
                        (4 + rng.Random(10) > r.Cast.LineOut && (off > rng.Random(3000) || TallyFull(r.Session)));
   if (!getsOff) return;
   Shell& shell = r.Shell;
+  TakeFishOffView(context, slot);
   ShowFishingMessage(shell, 7, 22, 7);
   RumbleDown(shell, std::clamp(int(std::trunc((fish.Weight + r.Cast.Force) * 10)), 1, 255));
   Pause(shell, 1000);
@@ -364,8 +400,12 @@ namespace {
 void RodPulledIn(FightContext& context) {
   RetrieveContext& r = context.Retrieve;
   Shell& shell = r.Shell;
+  PrintAt(shell, 2, 7, 0, 0, kRodDownText);
   PrintAt(shell, 10, 7, 15, 0, "SUDDENLY...");
   Pause(shell, 1000);
+  const double weight = SlotFish(context, context.Fight.NibbleSlot).Weight;
+  RodIntoWater(shell, r.Catalog, r.Session.Rig.RigRod, r.Spot.RodBend, context.SurfaceY, std::trunc(weight));
+  shell.Pc.NoSound();
   NoiseRoll(shell, 200);
   PrintAt(shell, 10, 7, 0, 0, "SUDDENLY...");
   ShowFishingMessage(shell, 19, 22, 7);
@@ -419,6 +459,7 @@ void LandingCheck(FightContext& context) {
     return;
   }
   PrintAt(shell, 10, 25, 0, 0, std::string(r.Hole.Name));
+  TakeFishOffView(context, slot);
   CatchContext catchContext{r.Fish.Fish,         context.Character,   r.Session, context.Rules,
                             context.CurrentHole, r.Fish.NightFishing, fightLine};
   EvaluateCatch(catchContext, slot, context.SurfaceY);
@@ -427,6 +468,7 @@ void LandingCheck(FightContext& context) {
     r.Spot.LeaveSpot = true;
     SwallowedHook(context);
   }
+  SwimOff(context, slot);
   BaitAfterLanding(context, fish);
   RemoveFish(r.Fish, slot);
 }

@@ -17,6 +17,7 @@ struct FightContext {
   const CatchRules& Rules;
   int CurrentHole = 0;
   int SurfaceY = 0;  // the water's surface line of the side view
+  int BottomY = 0;   // the drawn water bottom of the side view
 };
 
 // The whole rig is gone: bait, weight, bobber, misc item, and perhaps some line.
