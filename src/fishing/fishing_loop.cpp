@@ -5,6 +5,7 @@
 #include <string>
 
 #include "fishing/bite_and_fight.h"
+#include "fishing/bite_and_fight_outcomes.h"
 #include "fishing/cast.h"
 #include "fishing/retrieve.h"
 #include "shell/keyboard.h"
@@ -30,6 +31,9 @@ struct Loop {
   SpotState Spot;
   DepthProfile Profile{};
   FightState Fight;
+  CatchRules Relaxing;  // the rules when no tournament sets them
+  int SurfaceY = 0;
+  int BottomY = 0;
   int TargetColumn;
   int TargetRow;
 };
@@ -47,14 +51,15 @@ void LoseMinutes(Loop& loop, double minutes) {
 }
 
 // The screen's water line and the drawn bottom under it.
-int WaterBottomY(const Loop& loop) {
+void FindWaterLine(Loop& loop) {
   const int mode = loop.Shell.Screen.DisplayMode;
-  int surface = 72, lowest = 167;
-  if (mode == 9) surface = 173, lowest = 400;
-  if (mode == 7) surface = 115, lowest = 267;
-  int bottom = surface + loop.Visit.Hole.DeepestDepth;
+  int lowest = 167;
+  loop.SurfaceY = 72;
+  if (mode == 9) loop.SurfaceY = 173, lowest = 400;
+  if (mode == 7) loop.SurfaceY = 115, lowest = 267;
+  int bottom = loop.SurfaceY + loop.Visit.Hole.DeepestDepth;
   if (loop.Character.Inventory[kLcrItem] != 0) bottom += 12;
-  return std::min(bottom, lowest);
+  loop.BottomY = std::min(bottom, lowest);
 }
 
 void Backlash(Loop& loop) {
@@ -114,11 +119,29 @@ HolePoint ScatteredTarget(Loop& loop, HolePoint target) {
   return {std::clamp(target.X, 0.0, 99.0), std::clamp(target.Y, 0.0, 99.0)};
 }
 
+RetrieveContext RetrieveContextOf(Loop& loop, GaugeContext& gauges) {
+  HoleContext& hole = loop.Visit.Context;
+  return RetrieveContext{loop.Shell,     loop.Catalog,      loop.Visit.Hole, loop.Character,   loop.Session,
+                         loop.Cast,      loop.Spot,         loop.Profile,    loop.Visit.Fish(), gauges,
+                         hole.Map.Hooks, loop.Visit.Player, {},              0,                 &loop.Fight};
+}
+
+const CatchRules& RulesOf(const Loop& loop) { return loop.Visit.Context.Rules != nullptr ? *loop.Visit.Context.Rules : loop.Relaxing; }
+
+FightContext FightContextOf(Loop& loop, RetrieveContext& context) {
+  return FightContext{context, loop.Fight, loop.Character, RulesOf(loop), loop.Visit.Context.Map.Map.CurrentHole,
+                      loop.SurfaceY, loop.BottomY};
+}
+
 void CaughtATree(Loop& loop, double feet) {
   PrintAt(loop.Shell, 1, 22, 7, 0, "Looks like you caucherself a Tree Bass!");
   ErrorBeep(loop.Shell);
   loop.Spot.CastOk = false;
   loop.Cast.LineOut = feet;
+  GaugeContext gauges{loop.Shell, loop.Catalog, loop.PlayerName, loop.HoleName, loop.Session};
+  RetrieveContext context = RetrieveContextOf(loop, gauges);
+  FightContext endings = FightContextOf(loop, context);
+  SnagOutcome(endings);
   WaitKey(loop.Shell);
   if (loop.Session.Rig.RigBait == 0) loop.Spot.LeaveSpot = true;
 }
@@ -210,13 +233,6 @@ void StartRetrieve(Loop& loop) {
   spot.CastEnded = false;
 }
 
-RetrieveContext RetrieveContextOf(Loop& loop, GaugeContext& gauges) {
-  HoleContext& hole = loop.Visit.Context;
-  return RetrieveContext{loop.Shell,     loop.Catalog,      loop.Visit.Hole, loop.Character,   loop.Session,
-                         loop.Cast,      loop.Spot,         loop.Profile,    loop.Visit.Fish(), gauges,
-                         hole.Map.Hooks, loop.Visit.Player, {},              0,                 &loop.Fight};
-}
-
 // The fish that will take this bait, drawn once as the angler starts on the spot.
 void AttractFish(Loop& loop) {
   GaugeContext gauges{loop.Shell, loop.Catalog, loop.PlayerName, loop.HoleName, loop.Session};
@@ -227,6 +243,8 @@ void AttractFish(Loop& loop) {
 void Retrieve(Loop& loop) {
   GaugeContext gauges{loop.Shell, loop.Catalog, loop.PlayerName, loop.HoleName, loop.Session};
   RetrieveContext context = RetrieveContextOf(loop, gauges);
+  FightContext endings = FightContextOf(loop, context);
+  context.Endings = &endings;
   loop.Spot.Rig.BaitOn = loop.Session.Rig.RigBait != 0;
   while (!loop.Spot.CastEnded) RetrieveTurn(context);
 }
@@ -301,11 +319,12 @@ void FishingLoop(HoleVisit& visit, int targetColumn, int targetRow) {
   HoleContext& context = visit.Context;
   Shell& shell = context.Map.View.Shell;
   Loop loop{visit,      shell, context.Map.View.Catalog, context.Session, context.Character, context.Character.Name.Str(),
-            visit.Hole.Name.Str(), {}, {}, {}, {}, targetColumn, targetRow};
+            visit.Hole.Name.Str(), {}, {}, {}, {}, {}, 0, 0, targetColumn, targetRow};
   SpotState& spot = loop.Spot;
   spot.Angler = {10.0 * visit.Column - 5, 10.0 * visit.Row - 5};
   spot.Stock = visit.Stock;
-  spot.Rig.WaterBottomY = WaterBottomY(loop);
+  FindWaterLine(loop);
+  spot.Rig.WaterBottomY = loop.BottomY;
   if (spot.Stock > 0) AttractFish(loop);
   while (!spot.LeaveSpot) CastOnce(loop);
   visit.Stock = spot.Stock;

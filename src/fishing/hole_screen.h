@@ -4,6 +4,7 @@
 
 #include "characters/character.h"
 #include "characters/player_session.h"
+#include "fishing/catch_points.h"
 #include "fishing/fish_in_hole.h"
 #include "world/map_session.h"
 
@@ -20,6 +21,7 @@ struct HoleContext {
   int SessionHours = 2;
   int Round = 1;
   bool BaitAllowed = true;
+  const CatchRules* Rules = nullptr;  // the tournament's; none when relaxing
 };
 
 // Everything one stay at a hole owns: its fish and their pictures, and where the angler is.

@@ -7,6 +7,7 @@
 
 #include "characters/inventory.h"
 #include "fishing/bite_and_fight.h"
+#include "fishing/bite_and_fight_outcomes.h"
 #include "fishing/cast.h"
 #include "fishing/depth_finder.h"
 #include "fishing/messages.h"
@@ -77,13 +78,21 @@ void ShowKeyHelp(RetrieveContext& context) {
 void TurnHandle(RetrieveContext& context) {
   SpotState& spot = context.Spot;
   spot.RodBend = std::max(1, spot.RodBend - 1);
-  if (FishHooked(context)) return;  // the fight decides whether line comes in
+  const double turn = RigReelRecord(context.Catalog, context.Session.Rig).RetrieveRate / 12.0;
+  if (FishHooked(context)) {
+    if (context.Fight == nullptr) return;
+    int& pressure = context.Fight->Pressure;
+    if (pressure > 0) pressure -= 1;
+    if (context.Fish.Fish.Slots[spot.Rig.HookedSlot].Speed < pressure)
+      context.Cast.LineOut = std::max(context.Cast.LineOut - turn, 0.0);
+    return;
+  }
   if (spot.RodDown) {
     spot.RodDown = false;
     ShowRodDown(context, false);
   }
   spot.Momentum += 5;
-  context.Cast.LineOut -= RigReelRecord(context.Catalog, context.Session.Rig).RetrieveRate / 12.0;
+  context.Cast.LineOut -= turn;
   if (context.Cast.LineOut < 0) {
     context.Cast.LineOut = 0;
     spot.CastEnded = true;
@@ -92,7 +101,10 @@ void TurnHandle(RetrieveContext& context) {
 
 void ReelInAndLeave(RetrieveContext& context) {
   if (FishHooked(context)) return;
-  if (context.Hole.SnagFactor > context.Shell.Rng.Random(1000)) context.Spot.BaitStolen = false;
+  if (context.Hole.SnagFactor > context.Shell.Rng.Random(1000)) {
+    if (context.Endings != nullptr) Snag(*context.Endings);
+    context.Spot.BaitStolen = false;
+  }
   context.Spot.LeaveSpot = true;
   context.Spot.CastEnded = true;
 }
@@ -120,6 +132,8 @@ void HandleOrdinaryKey(RetrieveContext& context, int code) {
       spot.DragInForce = context.Session.Rig.DragSetting;
     else if (FishHooked(context) && context.Fight != nullptr)
       PullHarder(context, *context.Fight);
+    else if (!FishHooked(context) && context.Endings != nullptr)
+      HookSet(*context.Endings);
   } else if (code < 128 && std::isalpha(code) != 0) {
     if (spot.DragInForce != kFreespool && context.Fight != nullptr) context.Fight->Pressure = 0;
     spot.DragInForce = kFreespool;
@@ -251,14 +265,23 @@ void RetrieveTurn(RetrieveContext& context) {
   if (spot.Momentum > 0) spot.Momentum -= 1;
   PlaceRig(context);
   if (BottomSnags(context)) {
-    cast.RodDrawForce = RigLineTest(context.Catalog, context.Session.Rig) * 10.0;
+    cast.Force = RigLineTest(context.Catalog, context.Session.Rig);
+    if (context.Endings != nullptr) Snag(*context.Endings);
+    cast.RodDrawForce = cast.Force * 10;
     cast.Force = 0;
     spot.CastEnded = true;
   }
   if (!spot.CastEnded) spot.Rig.Depth = SinkRig(context, SinkKindOf(context));
   FishTurns(context);
-  if (!FishHooked(context) && context.Fight != nullptr) BiteEvent(context, *context.Fight);
+  if (FishHooked(context) && context.Endings != nullptr)
+    HookedFishChecks(*context.Endings);
+  else if (!FishHooked(context) && context.Fight != nullptr)
+    BiteEvent(context, *context.Fight);
   if (const auto key = WaitingKey(shell)) HandleRetrieveKey(context, *key);
+  if (context.Endings != nullptr) {
+    LandingCheck(*context.Endings);
+    NibbleTimeout(*context.Endings);
+  }
   UpdateLineGauges(context);
   cast.EffectiveDrag = EffectiveDragOf(context);
   if (FishHooked(context) && context.Fight != nullptr) FightTurn(context, *context.Fight);
@@ -269,6 +292,7 @@ void RetrieveTurn(RetrieveContext& context) {
   if (context.Session.TimeLeft < 0 && !FishHooked(context)) spot.LeaveSpot = true;
   UpdateDragSet(shell, cast.Shown, context.Session.Rig.DragSetting);
   UpdateForce(shell, cast.Shown, cast.ShownForce);
+  if (context.Endings != nullptr) LineBreakCheck(*context.Endings);
 }
 
 }  // namespace trollwick

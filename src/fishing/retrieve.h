@@ -26,6 +26,7 @@ struct PacingClock {
 };
 
 struct FightState;
+struct FightContext;
 
 struct RetrieveContext {
   trollwick::Shell& Shell;
@@ -43,6 +44,7 @@ struct RetrieveContext {
   PacingClock Clock;
   int RememberedRodBend = 0;
   FightState* Fight = nullptr;  // the fish on the line or at the bait; none outside a cast
+  FightContext* Endings = nullptr;  // how a bite, a fight or a snag ends
 };
 
 // The retrieve's keys as they arrive: an extended key is its scan code, apart from the

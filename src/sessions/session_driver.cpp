@@ -251,7 +251,8 @@ class SessionLoop {
                      PlayerCount(),
                      sessions_.SessionHours,
                      sessions_.Round,
-                     baitAllowed};
+                     baitAllowed,
+                     sessions_.Settings ? &*sessions_.Settings : nullptr};
     HoleScreen(hole, player_);
     redraw_ = true;  // the map comes back at once
   }
