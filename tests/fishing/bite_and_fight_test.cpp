@@ -204,6 +204,14 @@ TEST(IsAttracted, ByPreferenceLengthAndNight) {
     context.Fish.NightFishing = c.night;
     EXPECT_EQ(IsAttracted(context, 7), c.attracted) << c.what;
   }
+  FightFixture big;
+  big.slots[7].Species = 35;  // the species past 31 take any bait whatever their size
+  big.slots[7].Length = 1;
+  big.catalog.SpeciesPref[35][kWorm] = {80, 20, 10};
+  big.random.Values = {0};
+  RetrieveContext bigContext = big.Context();
+  EXPECT_TRUE(IsAttracted(bigContext, 7));
+
   FightFixture f;
   RetrieveContext context = f.Context();
   EXPECT_FALSE(IsAttracted(context, 8)) << "an empty slot";
@@ -378,6 +386,16 @@ TEST(HookSet, EachWayItEndsWithItsDraws) {
     EXPECT_EQ(f.spot.RodBend, 8) << c.what;
     for (int row = 22; row <= 24; ++row) EXPECT_EQ(f.keyed.Row(row), "") << c.what << " row " << row;
   }
+}
+
+TEST(HookSet, ARodSetDownIsPickedUp) {
+  HookSetFixture f;
+  f.spot.RodDown = true;
+  PrintAt(f.keyedShell, 2, 7, 7, 0, "Beware! Rod is set down!");
+  f.fight.NibbleSlot = 0;
+  f.Set({});
+  EXPECT_FALSE(f.spot.RodDown);
+  EXPECT_EQ(f.keyed.Row(7), "");
 }
 
 TEST(HookSet, AHookedFishsStaminaDragAndEscape) {
