@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "fishing/bite_and_fight.h"
 #include "fishing/bite_and_fight_outcomes.h"
 #include "fishing/cast.h"
 #include "fishing/retrieve.h"
+#include "fishing/retrieve_side_view.h"
 #include "shell/keyboard.h"
 #include "shell/screen.h"
 #include "shell/sound.h"
@@ -34,6 +36,8 @@ struct Loop {
   CatchRules Relaxing;  // the rules when no tournament sets them
   int SurfaceY = 0;
   int BottomY = 0;
+  std::optional<SideView> Side;
+  RetrieveView View;
   int TargetColumn;
   int TargetRow;
 };
@@ -60,6 +64,17 @@ void FindWaterLine(Loop& loop) {
   int bottom = loop.SurfaceY + loop.Visit.Hole.DeepestDepth;
   if (loop.Character.Inventory[kLcrItem] != 0) bottom += 12;
   loop.BottomY = std::min(bottom, lowest);
+}
+
+// The side view is drawn on graphics screens, but not at night.
+void OpenSideView(Loop& loop) {
+  HoleVisit& visit = loop.Visit;
+  if (loop.Shell.Screen.GraphicsActive == 0 || visit.Context.Map.View.NightFishing) return;
+  loop.Side.emplace(SideView{loop.Shell, loop.Catalog, visit.Pictures, visit.Slots, loop.Profile, 64});
+  loop.View.View = &*loop.Side;
+  loop.View.Images = &visit.Context.Map.View.World.RigImages;
+  loop.View.SurfaceY = loop.SurfaceY;
+  loop.View.BottomY = loop.BottomY;
 }
 
 void Backlash(Loop& loop) {
@@ -219,6 +234,7 @@ void StartRetrieve(Loop& loop) {
   cast.LureShown = true;
   SetUpFishingScreen(loop);
   spot.Rig.Depth = 12;
+  DrawCastSideView(loop.View, loop.Session.Rig, spot.CastDistance, spot.SinkWeight);
   spot.RodDown = false;
   if (spot.Stock == 0) ShowAndWait(loop, 22, "Action seems to have terminated!", false);
   FishSlots& slots = loop.Visit.Slots;
@@ -245,6 +261,7 @@ void Retrieve(Loop& loop) {
   RetrieveContext context = RetrieveContextOf(loop, gauges);
   FightContext endings = FightContextOf(loop, context);
   context.Endings = &endings;
+  if (loop.View.View != nullptr) context.Side = &loop.View;
   loop.Spot.Rig.BaitOn = loop.Session.Rig.RigBait != 0;
   while (!loop.Spot.CastEnded) RetrieveTurn(context);
 }
@@ -319,11 +336,12 @@ void FishingLoop(HoleVisit& visit, int targetColumn, int targetRow) {
   HoleContext& context = visit.Context;
   Shell& shell = context.Map.View.Shell;
   Loop loop{visit,      shell, context.Map.View.Catalog, context.Session, context.Character, context.Character.Name.Str(),
-            visit.Hole.Name.Str(), {}, {}, {}, {}, {}, 0, 0, targetColumn, targetRow};
+            visit.Hole.Name.Str(), {}, {}, {}, {}, {}, 0, 0, {}, {}, targetColumn, targetRow};
   SpotState& spot = loop.Spot;
   spot.Angler = {10.0 * visit.Column - 5, 10.0 * visit.Row - 5};
   spot.Stock = visit.Stock;
   FindWaterLine(loop);
+  OpenSideView(loop);
   spot.Rig.WaterBottomY = loop.BottomY;
   if (spot.Stock > 0) AttractFish(loop);
   while (!spot.LeaveSpot) CastOnce(loop);

@@ -9,6 +9,7 @@
 #include "fishing/bite_and_fight.h"
 #include "fishing/bite_and_fight_outcomes.h"
 #include "fishing/cast.h"
+#include "fishing/retrieve_side_view.h"
 #include "fishing/depth_finder.h"
 #include "fishing/messages.h"
 #include "shell/instructions.h"
@@ -159,11 +160,15 @@ void PlaceRig(RetrieveContext& context) {
 void FishTurns(RetrieveContext& context) {
   if (context.Spot.Stock <= 0) return;
   FishSlots& slots = context.Fish.Fish.Slots;
+  RetrieveView* side = context.Side;
+  if (side != nullptr) TakeRigOff(context, *side);
   for (int slot = 1; slot <= kFishSlots; ++slot) {
     if (slots[slot].Species == 0) continue;
     FishTurn(context.Fish, slot, context.Spot.Rig);
     LeapStep(context.Fish, slot, context.Spot.Rig);
+    if (side != nullptr) DrawSlotOnSideView(context, *side, slot);
   }
+  if (side != nullptr) PutRigBack(context, *side);
 }
 
 void UpdateLineGauges(RetrieveContext& context) {
@@ -262,6 +267,7 @@ void RetrieveTurn(RetrieveContext& context) {
     shell.Pc.SetVisualPage(0);
   }
   spot.Frame = 3 - spot.Frame;
+  if (context.Side != nullptr) RedrawRod(context, *context.Side);
   if (spot.Momentum > 0) spot.Momentum -= 1;
   PlaceRig(context);
   if (BottomSnags(context)) {
@@ -272,6 +278,7 @@ void RetrieveTurn(RetrieveContext& context) {
     spot.CastEnded = true;
   }
   if (!spot.CastEnded) spot.Rig.Depth = SinkRig(context, SinkKindOf(context));
+  if (context.Side != nullptr) MoveRigOnSideView(context, *context.Side);
   FishTurns(context);
   if (FishHooked(context) && context.Endings != nullptr)
     HookedFishChecks(*context.Endings);

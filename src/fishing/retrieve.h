@@ -27,6 +27,7 @@ struct PacingClock {
 
 struct FightState;
 struct FightContext;
+struct RetrieveView;
 
 struct RetrieveContext {
   trollwick::Shell& Shell;
@@ -45,6 +46,7 @@ struct RetrieveContext {
   int RememberedRodBend = 0;
   FightState* Fight = nullptr;  // the fish on the line or at the bait; none outside a cast
   FightContext* Endings = nullptr;  // how a bite, a fight or a snag ends
+  RetrieveView* Side = nullptr;     // the side view, where one is drawn
 };
 
 // The retrieve's keys as they arrive: an extended key is its scan code, apart from the

@@ -1,0 +1,127 @@
+#include "fishing/retrieve_side_view.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "fishing/bite_and_fight.h"
+#include "fishing/depth_finder.h"
+#include "world/rig_images.h"
+#include "world/rod_picture.h"
+
+namespace trollwick {
+
+namespace {
+
+int Scale(const Shell& shell) { return IsWideScreen(shell) ? 4 : 2; }
+
+int RightLimit(const RetrieveContext& context) {
+  const int limit = IsWideScreen(context.Shell) ? 493 : 237;
+  return context.Spot.LcrMode != kLcrOff ? limit / 2 : limit;
+}
+
+bool Tilted(const RetrieveContext& context) {
+  double pull = context.Spot.SinkWeight + context.Cast.ShownForce;
+  if (context.Fight != nullptr && context.Fight->NibbleSlot != 0)
+    pull += context.Shell.Rng.RandomReal() * 10 * context.Fish.Fish.Slots[context.Fight->NibbleSlot].Weight;
+  if (context.Session.Rig.RigBobber == kRattleBobber) pull *= 2;
+  return pull > 1.5;
+}
+
+int ScreenYOfDepth(const Shell& shell, int surfaceY, double depth) {
+  return surfaceY + int(std::trunc(shell.Pc.MaxY() * depth / 480));
+}
+
+}  // namespace
+
+void DrawCastSideView(RetrieveView& view, const Rig& rig, double castDistance, double sinkWeight) {
+  if (view.View == nullptr) return;
+  SideView& side = *view.View;
+  Shell& shell = side.Shell;
+  DrawWaterColumns(side, 0, 0, view.SurfaceY, view.BottomY);
+  const int feet = int(std::trunc(castDistance));
+  side.WindowStart = ViewWindowStart(feet);
+  DrawWaterColumns(side, side.WindowStart, 64, view.SurfaceY, view.BottomY);
+  if (side.WindowStart > 64) DrawDivider(shell, kDividerColour, view.SurfaceY, view.BottomY);
+  const int s = Scale(shell);
+  shell.Pc.SetColor(7);
+  shell.Pc.Line(0, view.SurfaceY - 1, 128 * s - 1, view.SurfaceY - 1);
+  view.LureX = s * (feet + 64 - side.WindowStart);
+  view.LureY = view.SurfaceY + 12;
+  DrawRigPicture(shell, *view.Images, view.LureX, view.LureY, rig.RigBait);
+  view.BobberDrawn = rig.RigBobber != 0;
+  if (view.BobberDrawn) {
+    view.BobberX = view.LureX;
+    view.BobberY = view.SurfaceY - 12;
+    view.BobberTilted = std::trunc(sinkWeight) > 0;
+    DrawBobber(shell, *view.Images, view.BobberX, view.BobberY, view.BobberTilted ? 1 : 0);
+  }
+  view.RodBend = 0;
+}
+
+void RedrawRod(RetrieveContext& context, RetrieveView& view) {
+  if (view.View == nullptr || !context.Cast.RodShown) return;
+  const int force = int(std::trunc(10 * context.Cast.Force));
+  if (view.RodBend == context.Spot.RodBend && view.RodLureX == view.LureX && view.RodLureY == view.LureY &&
+      force == int(std::trunc(context.Cast.RodDrawForce)))
+    return;
+  Shell& shell = context.Shell;
+  const int rod = context.Session.Rig.RigRod;
+  const ScreenPoint pivot{1, view.SurfaceY - 5};
+  if (view.RodBend != 0)
+    DrawRod(shell, context.Catalog, rod, 0, view.RodBend, pivot, {view.RodLureX, view.RodLureY},
+            int(context.Cast.RodDrawForce));
+  DrawRod(shell, context.Catalog, rod, 15, context.Spot.RodBend, pivot, {view.LureX, view.LureY}, force);
+  view.RodBend = context.Spot.RodBend;
+  view.RodLureX = view.LureX;
+  view.RodLureY = view.LureY;
+  context.Cast.RodDrawForce = 10 * context.Cast.Force;
+}
+
+void TakeRigOff(RetrieveContext& context, RetrieveView& view) {
+  if (view.View == nullptr) return;
+  if (context.Cast.LureShown) DrawRigPicture(context.Shell, *view.Images, view.LureX, view.LureY, context.Session.Rig.RigBait);
+  if (view.BobberDrawn) DrawBobber(context.Shell, *view.Images, view.BobberX, view.BobberY, view.BobberTilted ? 1 : 0);
+}
+
+void PutRigBack(RetrieveContext& context, RetrieveView& view) { TakeRigOff(context, view); }
+
+void MoveRigOnSideView(RetrieveContext& context, RetrieveView& view) {
+  if (view.View == nullptr) return;
+  TakeRigOff(context, view);
+  Shell& shell = context.Shell;
+  const Rig& rig = context.Session.Rig;
+  const double depth = context.Spot.Rig.Depth;
+  const int h = std::max(int(std::trunc(context.Cast.LineOut - depth / 12)) + 10, 10);
+  view.LureX = ScreenXOfDistance(shell, h);
+  view.LureY = ScreenYOfDepth(shell, view.SurfaceY, depth);
+  const int limit = RightLimit(context);
+  context.Cast.LureShown = view.LureY < view.BottomY && view.LureX < limit;
+  if (context.Cast.LureShown) DrawRigPicture(shell, *view.Images, view.LureX, view.LureY, rig.RigBait);
+  view.BobberDrawn = false;
+  if (rig.RigBobber == 0) return;
+  view.BobberTilted = Tilted(context);
+  view.BobberX = view.LureX;
+  view.BobberY = view.SurfaceY - 12;
+  if (depth > rig.BobberDepth) view.BobberY += int(std::trunc(depth)) - rig.BobberDepth;
+  view.BobberDrawn = view.BobberY < view.BottomY && view.BobberX < limit;
+  if (view.BobberDrawn) DrawBobber(shell, *view.Images, view.BobberX, view.BobberY, view.BobberTilted ? 1 : 0);
+}
+
+void DrawSlotOnSideView(RetrieveContext& context, RetrieveView& view, int slot) {
+  if (view.View == nullptr) return;
+  Shell& shell = context.Shell;
+  const FishSlot& fish = context.Fish.Fish.Slots[slot];
+  const SpotState& spot = context.Spot;
+  int x = view.LureX;
+  int y = view.LureY;
+  const bool held = slot == spot.Rig.HookedSlot || (context.Fight != nullptr && slot == context.Fight->NibbleSlot);
+  if (!held) {
+    int p = LinePosition(fish.X, fish.Y, spot.FarPoint, spot.Angler);
+    if (p > 63 && (spot.LcrMode != kLcrOff || p > 127)) p = 0;
+    x = ScreenXOfDistance(shell, p);
+    y = x == 0 ? 0 : ScreenYOfDepth(shell, view.SurfaceY, fish.Depth);
+  }
+  DrawFish(*view.View, slot, x, y, view.SurfaceY, view.BottomY, spot.Frame, spot.Rig.HookedSlot);
+}
+
+}  // namespace trollwick

@@ -1,0 +1,33 @@
+// The retrieve's side view on graphics displays: the rod, the lure and the bobber moved
+// each turn, and the fish drawn along the cast line.
+#pragma once
+
+#include "fishing/retrieve.h"
+#include "world/rig_images_state.h"
+#include "world/side_view.h"
+
+namespace trollwick {
+
+// What the side view shows now, so that each turn can take it away again.
+struct RetrieveView {
+  SideView* View = nullptr;  // none: nothing is drawn (text screens, night fishing)
+  const RigImages* Images = nullptr;
+  int SurfaceY = 0;
+  int BottomY = 0;
+  int LureX = 0, LureY = 0;
+  int BobberX = 0, BobberY = 0;
+  bool BobberTilted = false;
+  bool BobberDrawn = false;
+  int RodBend = 0;  // the rod as last drawn; 0: not drawn since the cast
+  int RodLureX = 0, RodLureY = 0;
+};
+
+// The water, the surface and the rig where it landed.
+void DrawCastSideView(RetrieveView& view, const Rig& rig, double castDistance, double sinkWeight);
+void RedrawRod(RetrieveContext& context, RetrieveView& view);
+void MoveRigOnSideView(RetrieveContext& context, RetrieveView& view);
+void TakeRigOff(RetrieveContext& context, RetrieveView& view);
+void PutRigBack(RetrieveContext& context, RetrieveView& view);
+void DrawSlotOnSideView(RetrieveContext& context, RetrieveView& view, int slot);
+
+}  // namespace trollwick
