@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "fish_fixture.h"
+#include "fishing/fishing_loop.h"
+#include "world/map_fixture.h"
 
 namespace trollwick {
 namespace {
@@ -196,6 +198,81 @@ TEST_F(CastFixture, OnlyWaterCodesTakeTheRig) {
   EXPECT_TRUE(IsWaterCode(LandingCode(hole, {50, 50})));
   EXPECT_TRUE(IsWaterCode(24 + 1));
   EXPECT_TRUE(IsWaterCode(89));
+}
+
+// A spot of open water with a sandy bank along row 10, fished with a matched spinning rig
+// and a worm; the script of keys answers every message and the recast question.
+class SpotFixture : public testing::MapFixture {
+ public:
+  explicit SpotFixture(const std::string& keys) : MapFixture(keys) {
+    HoleRecord& hole = world.Holes[1];
+    world.HoleCount = 1;
+    hole.Name = "Test Hole";
+    for (int c = 1; c <= 10; ++c) {
+      hole.ColumnDepth[c] = hole.RowDepth[c] = 3;
+      for (int r = 1; r <= 10; ++r) hole.Cells[c][r] = std::uint8_t(r == 10 ? 10 : 25);
+    }
+    map.CurrentHole = 1;
+    catalog.RodTable[1] = RodRecord{60, 0, 0, 0, 0, 4, 12, 100, 10, 0};
+    catalog.ReelTable[1] = ReelRecord{kSpinningReel, 50, 0, 5, 4, 12, 100, 24, 10};
+    catalog.ReelTable[3] = ReelRecord{kBaitcastReel, 50, 0, 5, 4, 12, 100, 24, 10};
+    catalog.LineTest[4] = 8;
+    catalog.TackleCatalog.CategoryCount[1] = 11;
+    catalog.BaitTable[1].SinkWeight = 1;
+    session.Rig = Rig{kSpinningRod, kSpinningReelItem, 238, 0, 1, 0, 0.0, 300, 50, 0};
+    session.TimeLeft = 60;
+    character.Inventory.Fill(0);
+  }
+  AnglerRef Angler(int) override {
+    PlayerSession& s = session;
+    return {s.X,        s.Y,         s.InBoat,   s.IncidentState, s.Motor,
+            s.Status,   s.ItemsLost, s.BaitLost, s.LineLostFeet,  s.MotorCost,
+            s.TimeLeft, character.Inventory, character.HoleStock};
+  }
+  void Fish(int column, int row) {
+    HoleContext hole{context, character, session, 1, 1, 1, true};
+    HoleVisit visit(hole, 1, world.Holes[1]);
+    FishingLoop(visit, column, row);
+  }
+  Character character = NewCharacter("Hal", "HAL.C2", "");
+  PlayerSession session;
+};
+
+TEST(FishingLoop, EachWayACastEndsWithItsDrawsAndItsCost) {
+  struct Case {
+    const char* what;
+    std::string keys;
+    int reel, column, row;
+    std::deque<double> reals;
+    std::deque<int> integers;
+    double minutesLost;
+    int draws;
+    int lineLost;
+  } cases[] = {
+      {"tangled: the draw, the delay, the bait's draw", "xn", kSpinningReelItem, 5, 3, {0.0}, {2, 255}, 3, 3, 0},
+      {"a backlash cut on a baitcast reel", "xxn", kBaitcastReelItem, 5, 3,
+       {0.0, 0.0, 0.2}, {0, 0, 0, 0, 0, 0, 0, 0, 10, 1, 255}, 1 + 3, 14, 16},
+      {"hooked yourself", "xn", kSpinningReelItem, 5, 5, {0.99}, {255}, 1, 2, 0},
+      {"cast onto the bank", "xn", kSpinningReelItem, 5, 10, {0.99, 0.5, 0.5}, {255}, 0, 4, 0},
+      // Turns pass until the Esc arrives; the time it takes is not this test's business.
+      {"landed and reeled in with Esc", "xx{Esc}", kSpinningReelItem, 5, 2, {0.99, 0.5, 0.5}, {999, 255}, -1, -1, 0},
+  };
+  for (const Case& c : cases) {
+    SpotFixture f(c.keys);
+    f.session.Rig.RigReel = std::uint8_t(c.reel);
+    f.pc.random.Reals = c.reals;
+    f.pc.random.Integers = c.integers;
+    f.Fish(c.column, c.row);
+    if (c.draws >= 0) {
+      EXPECT_NEAR(60 - f.session.TimeLeft, c.minutesLost, 1e-9) << c.what;
+      EXPECT_EQ(f.pc.random.Draws, c.draws) << c.what;
+    } else {
+      EXPECT_GT(60 - f.session.TimeLeft, 0.0) << c.what;
+      EXPECT_LT(60 - f.session.TimeLeft, 1.0) << c.what;
+    }
+    EXPECT_EQ(f.session.LineLostFeet, c.lineLost) << c.what;
+    EXPECT_EQ(f.session.Rig.RigBait, 1) << c.what;  // a worm that does not come off
+  }
 }
 
 }  // namespace
