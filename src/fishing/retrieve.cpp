@@ -27,6 +27,7 @@ constexpr int kLeft = 75;
 constexpr int kAltA = 30;
 constexpr int kAltS = 31;
 constexpr int kAltF = 33;
+constexpr int kAltR = 19;
 constexpr int kF1 = 59;
 constexpr int kSpace = 32;
 constexpr int kNoAntireverse = 89;
@@ -73,6 +74,10 @@ void ShowKeyHelp(RetrieveContext& context) {
   DrawGauges(context.Gauges, context.Cast.Shown, readings);
   context.Spot.LcrMode = kLcrOff;
   context.RememberedRodBend = 9;  // so that the next turn draws the rod again
+  if (context.Side != nullptr) {
+    context.Side->RodBend = 9;
+    RedrawSideView(context, *context.Side);
+  }
 }
 
 // One turn of the handle.
@@ -93,7 +98,9 @@ void TurnHandle(RetrieveContext& context) {
     ShowRodDown(context, false);
   }
   spot.Momentum += 5;
+  const bool far = context.Cast.LineOut > 127;
   context.Cast.LineOut -= turn;
+  if (far && context.Cast.LineOut < 127 && context.Side != nullptr) BackToNearWindow(context, *context.Side);
   if (context.Cast.LineOut < 0) {
     context.Cast.LineOut = 0;
     spot.CastEnded = true;
@@ -120,6 +127,9 @@ void HandleExtendedKey(RetrieveContext& context, int code) {
     case kAltS: SetRodDown(context); break;
     case kAltF: ToggleFishAlarm(context.Shell, context.Character); break;
     case kF1: ShowKeyHelp(context); break;
+    case kAltR:
+      if (context.Side != nullptr) ToggleRod(context, *context.Side);
+      break;
     default: break;
   }
 }

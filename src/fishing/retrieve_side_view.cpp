@@ -124,4 +124,42 @@ void DrawSlotOnSideView(RetrieveContext& context, RetrieveView& view, int slot) 
   DrawFish(*view.View, slot, x, y, view.SurfaceY, view.BottomY, spot.Frame, spot.Rig.HookedSlot);
 }
 
+void ToggleRod(RetrieveContext& context, RetrieveView& view) {
+  if (view.View == nullptr) return;
+  CastState& cast = context.Cast;
+  const ScreenPoint pivot{1, view.SurfaceY - 5};
+  const int rod = context.Session.Rig.RigRod;
+  if (!cast.RodShown) {
+    DrawRod(context.Shell, context.Catalog, rod, 15, context.Spot.RodBend, pivot, {view.LureX, view.LureY},
+            int(std::trunc(10 * cast.Force)));
+    view.RodBend = context.Spot.RodBend;
+    view.RodLureX = view.LureX;
+    view.RodLureY = view.LureY;
+    cast.RodDrawForce = 10 * cast.Force;
+    cast.RodShown = true;
+  } else {
+    if (view.RodBend != 0)
+      DrawRod(context.Shell, context.Catalog, rod, 0, view.RodBend, pivot, {view.RodLureX, view.RodLureY},
+              int(cast.RodDrawForce));
+    view.RodBend = 0;
+    cast.RodShown = false;
+  }
+}
+
+void BackToNearWindow(RetrieveContext& context, RetrieveView& view) {
+  if (view.View == nullptr) return;
+  DrawDivider(context.Shell, context.Fish.Fish.Pictures.WaterColour, view.SurfaceY, view.BottomY);
+  view.View->WindowStart = 64;
+  DrawWaterColumns(*view.View, 64, 64, view.SurfaceY, view.BottomY);
+}
+
+void RedrawSideView(RetrieveContext& context, RetrieveView& view) {
+  if (view.View == nullptr) return;
+  SideView& side = *view.View;
+  DrawWaterColumns(side, 0, 0, view.SurfaceY, view.BottomY);
+  side.WindowStart = ViewWindowStart(int(std::trunc(context.Cast.LineOut - context.Spot.Rig.Depth / 12)));
+  DrawWaterColumns(side, side.WindowStart, 64, view.SurfaceY, view.BottomY);
+  PutRigBack(context, view);
+}
+
 }  // namespace trollwick

@@ -29,5 +29,11 @@ void MoveRigOnSideView(RetrieveContext& context, RetrieveView& view);
 void TakeRigOff(RetrieveContext& context, RetrieveView& view);
 void PutRigBack(RetrieveContext& context, RetrieveView& view);
 void DrawSlotOnSideView(RetrieveContext& context, RetrieveView& view, int slot);
+// Alt-R: the rod shown or taken away.
+void ToggleRod(RetrieveContext& context, RetrieveView& view);
+// Reeled in past 127 feet: the far window shows feet 64..127 again.
+void BackToNearWindow(RetrieveContext& context, RetrieveView& view);
+// After the key help: both windows of water, the lure and the bobber again.
+void RedrawSideView(RetrieveContext& context, RetrieveView& view);
 
 }  // namespace trollwick
