@@ -136,15 +136,18 @@ HolePoint ScatteredTarget(Loop& loop, HolePoint target) {
 
 RetrieveContext RetrieveContextOf(Loop& loop, GaugeContext& gauges) {
   HoleContext& hole = loop.Visit.Context;
-  return RetrieveContext{loop.Shell,     loop.Catalog,      loop.Visit.Hole, loop.Character,   loop.Session,
-                         loop.Cast,      loop.Spot,         loop.Profile,    loop.Visit.Fish(), gauges,
-                         hole.Map.Hooks, loop.Visit.Player, {},              0,                 &loop.Fight};
+  return RetrieveContext{
+      loop.Shell,   loop.Catalog,      loop.Visit.Hole, loop.Character, loop.Session,      loop.Cast, loop.Spot,
+      loop.Profile, loop.Visit.Fish(), gauges,          hole.Map.Hooks, loop.Visit.Player, {},        0,
+      &loop.Fight};
 }
 
-const CatchRules& RulesOf(const Loop& loop) { return loop.Visit.Context.Rules != nullptr ? *loop.Visit.Context.Rules : loop.Relaxing; }
+const CatchRules& RulesOf(const Loop& loop) {
+  return loop.Visit.Context.Rules != nullptr ? *loop.Visit.Context.Rules : loop.Relaxing;
+}
 
 FightContext FightContextOf(Loop& loop, RetrieveContext& context) {
-  return FightContext{context, loop.Fight, loop.Character, RulesOf(loop), loop.Visit.Context.Map.Map.CurrentHole,
+  return FightContext{context,       loop.Fight,  loop.Character, RulesOf(loop), loop.Visit.Context.Map.Map.CurrentHole,
                       loop.SurfaceY, loop.BottomY};
 }
 
@@ -335,8 +338,24 @@ void CastOnce(Loop& loop) {
 void FishingLoop(HoleVisit& visit, int targetColumn, int targetRow) {
   HoleContext& context = visit.Context;
   Shell& shell = context.Map.View.Shell;
-  Loop loop{visit,      shell, context.Map.View.Catalog, context.Session, context.Character, context.Character.Name.Str(),
-            visit.Hole.Name.Str(), {}, {}, {}, {}, {}, 0, 0, {}, {}, targetColumn, targetRow};
+  Loop loop{visit,
+            shell,
+            context.Map.View.Catalog,
+            context.Session,
+            context.Character,
+            context.Character.Name.Str(),
+            visit.Hole.Name.Str(),
+            {},
+            {},
+            {},
+            {},
+            {},
+            0,
+            0,
+            {},
+            {},
+            targetColumn,
+            targetRow};
   SpotState& spot = loop.Spot;
   spot.Angler = {10.0 * visit.Column - 5, 10.0 * visit.Row - 5};
   spot.Stock = visit.Stock;

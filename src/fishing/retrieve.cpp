@@ -9,9 +9,9 @@
 #include "fishing/bite_and_fight.h"
 #include "fishing/bite_and_fight_outcomes.h"
 #include "fishing/cast.h"
-#include "fishing/retrieve_side_view.h"
 #include "fishing/depth_finder.h"
 #include "fishing/messages.h"
+#include "fishing/retrieve_side_view.h"
 #include "shell/instructions.h"
 #include "shell/keyboard.h"
 #include "shell/screen.h"
@@ -41,9 +41,7 @@ int SinkKindOf(const RetrieveContext& context) {
   return bait != nullptr ? bait->SinkKind : kNoBaitSinkKind;
 }
 
-void ShowRodDown(RetrieveContext& context, bool down) {
-  PrintAt(context.Shell, 2, 7, down ? 7 : 0, 0, kRodDownText);
-}
+void ShowRodDown(RetrieveContext& context, bool down) { PrintAt(context.Shell, 2, 7, down ? 7 : 0, 0, kRodDownText); }
 
 void ChangeDrag(RetrieveContext& context, int change) {
   Rig& rig = context.Session.Rig;
@@ -241,7 +239,8 @@ void HandleRetrieveKey(RetrieveContext& context, RetrieveKey key) {
 int EffectiveDragOf(const RetrieveContext& context) {
   if (context.Fight != nullptr && context.Fight->DragStuck) return 100;
   const Rig& rig = context.Session.Rig;
-  const int capacity = ReelCapacity(context.Catalog, rig.RigReel - (kFirstReelItem - 1), RigLineTest(context.Catalog, rig));
+  const int capacity =
+      ReelCapacity(context.Catalog, rig.RigReel - (kFirstReelItem - 1), RigLineTest(context.Catalog, rig));
   // A reel that cannot hold this line has no spool to empty: the drag stays as set.
   if (capacity <= 0) return std::min(context.Spot.DragInForce, 100);
   const double spent = (rig.LineOnReel - context.Cast.LineOut) / capacity;

@@ -44,7 +44,7 @@ struct RetrieveContext {
   int Player = 1;
   PacingClock Clock;
   int RememberedRodBend = 0;
-  FightState* Fight = nullptr;  // the fish on the line or at the bait; none outside a cast
+  FightState* Fight = nullptr;      // the fish on the line or at the bait; none outside a cast
   FightContext* Endings = nullptr;  // how a bite, a fight or a snag ends
   RetrieveView* Side = nullptr;     // the side view, where one is drawn
 };

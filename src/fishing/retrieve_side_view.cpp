@@ -79,7 +79,8 @@ void RedrawRod(RetrieveContext& context, RetrieveView& view) {
 
 void TakeRigOff(RetrieveContext& context, RetrieveView& view) {
   if (view.View == nullptr) return;
-  if (context.Cast.LureShown) DrawRigPicture(context.Shell, *view.Images, view.LureX, view.LureY, context.Session.Rig.RigBait);
+  if (context.Cast.LureShown)
+    DrawRigPicture(context.Shell, *view.Images, view.LureX, view.LureY, context.Session.Rig.RigBait);
   if (view.BobberDrawn) DrawBobber(context.Shell, *view.Images, view.BobberX, view.BobberY, view.BobberTilted ? 1 : 0);
 }
 

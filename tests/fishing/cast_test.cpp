@@ -28,7 +28,7 @@ struct CastFixture : ::testing::Test {
     for (int i = 1; i <= 8; ++i) catalog.LineTest[i] = 2 * i;  // 2, 4, ... 16 lb
     catalog.TackleCatalog.CategoryCount[1] = 11;
     catalog.BaitTable[1].SinkWeight = 0.25;
-    catalog.LureTable[1].SinkWeight = 3;  // item 25
+    catalog.LureTable[1].SinkWeight = 3;                                        // item 25
     rig = Rig{kSpinningRod, kSpinningReelItem, 238, 0, 1, 0, 0.0, 300, 50, 0};  // 8 lb line
     for (int c = 1; c <= 10; ++c)
       for (int r = 1; r <= 10; ++r) hole.Cells[c][r] = 25;
@@ -225,9 +225,19 @@ class SpotFixture : public testing::MapFixture {
   }
   AnglerRef Angler(int) override {
     PlayerSession& s = session;
-    return {s.X,        s.Y,         s.InBoat,   s.IncidentState, s.Motor,
-            s.Status,   s.ItemsLost, s.BaitLost, s.LineLostFeet,  s.MotorCost,
-            s.TimeLeft, character.Inventory, character.HoleStock};
+    return {s.X,
+            s.Y,
+            s.InBoat,
+            s.IncidentState,
+            s.Motor,
+            s.Status,
+            s.ItemsLost,
+            s.BaitLost,
+            s.LineLostFeet,
+            s.MotorCost,
+            s.TimeLeft,
+            character.Inventory,
+            character.HoleStock};
   }
   void Fish(int column, int row) {
     HoleContext hole{context, character, session, 1, 1, 1, true};
@@ -250,8 +260,16 @@ TEST(FishingLoop, EachWayACastEndsWithItsDrawsAndItsCost) {
     int lineLost;
   } cases[] = {
       {"tangled: the draw, the delay, the bait's draw", "xn", kSpinningReelItem, 5, 3, {0.0}, {2, 255}, 3, 3, 0},
-      {"a backlash cut on a baitcast reel", "xxn", kBaitcastReelItem, 5, 3,
-       {0.0, 0.0, 0.2}, {0, 0, 0, 0, 0, 0, 0, 0, 10, 1, 255}, 1 + 3, 14, 16},
+      {"a backlash cut on a baitcast reel",
+       "xxn",
+       kBaitcastReelItem,
+       5,
+       3,
+       {0.0, 0.0, 0.2},
+       {0, 0, 0, 0, 0, 0, 0, 0, 10, 1, 255},
+       1 + 3,
+       14,
+       16},
       {"hooked yourself", "xn", kSpinningReelItem, 5, 5, {0.99}, {255}, 1, 2, 0},
       {"cast onto the bank", "xn", kSpinningReelItem, 5, 10, {0.99, 0.5, 0.5}, {255}, 0, 4, 0},
       // Turns pass until the Esc arrives; the time it takes is not this test's business.

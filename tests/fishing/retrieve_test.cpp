@@ -222,11 +222,9 @@ TEST(EffectiveDrag, DoublesAsTheSpoolEmpties) {
     double lineOut;
     int lineOnReel, expected;
   } cases[] = {
-      {50, 0, 250, 75},  // the reel holds 50 * 100 / 10 = 500 feet: half of it gone
-      {50, 250, 250, 100},
-      {10, 0, 250, 15},  // the antireverse off: 10 to 20 whatever the setting
-      {10, 0, 500, 10},
-      {5, 0, 250, 7},  // freespool
+      {50, 0, 250, 75},                       // the reel holds 50 * 100 / 10 = 500 feet: half of it gone
+      {50, 250, 250, 100}, {10, 0, 250, 15},  // the antireverse off: 10 to 20 whatever the setting
+      {10, 0, 500, 10},    {5, 0, 250, 7},    // freespool
       {80, 0, 0, 100},
   };
   for (const Case& c : cases) {
