@@ -136,10 +136,9 @@ HolePoint ScatteredTarget(Loop& loop, HolePoint target) {
 
 RetrieveContext RetrieveContextOf(Loop& loop, GaugeContext& gauges) {
   HoleContext& hole = loop.Visit.Context;
-  return RetrieveContext{
-      loop.Shell,   loop.Catalog,      loop.Visit.Hole, loop.Character, loop.Session,      loop.Cast, loop.Spot,
-      loop.Profile, loop.Visit.Fish(), gauges,          hole.Map.Hooks, loop.Visit.Player, {},        0,
-      &loop.Fight};
+  return RetrieveContext{loop.Shell, loop.Catalog, loop.Visit.Hole,   loop.Character, loop.Session,   loop.Cast,
+                         loop.Spot,  loop.Profile, loop.Visit.Fish(), gauges,         hole.Map.Hooks, loop.Visit.Player,
+                         {},         &loop.Fight};
 }
 
 const CatchRules& RulesOf(const Loop& loop) {

@@ -71,9 +71,8 @@ void ShowKeyHelp(RetrieveContext& context) {
                                context.Cast.EffectiveDrag, context.Cast.ShownForce};
   DrawGauges(context.Gauges, context.Cast.Shown, readings);
   context.Spot.LcrMode = kLcrOff;
-  context.RememberedRodBend = 9;  // so that the next turn draws the rod again
   if (context.Side != nullptr) {
-    context.Side->RodBend = 9;
+    context.Side->RodBend = 9;  // so that the next turn draws the rod again
     RedrawSideView(context, *context.Side);
   }
 }

@@ -43,7 +43,6 @@ struct RetrieveContext {
   MapHooks& Hooks;  // the time gauge
   int Player = 1;
   PacingClock Clock;
-  int RememberedRodBend = 0;
   FightState* Fight = nullptr;      // the fish on the line or at the bait; none outside a cast
   FightContext* Endings = nullptr;  // how a bite, a fight or a snag ends
   RetrieveView* Side = nullptr;     // the side view, where one is drawn

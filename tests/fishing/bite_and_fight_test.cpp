@@ -75,8 +75,7 @@ struct FightFixture : FishFixture {
                            GaugeContext{keyedShell, catalog, name, name, session},
                            hooks,
                            1,
-                           {},
-                           0};
+                           {}};
   }
   std::string Log() {
     std::string text;

@@ -51,7 +51,7 @@ struct RetrieveFixture : FishFixture {
   RetrieveContext Context() {
     return RetrieveContext{shell, catalog, hole,    character, session,
                            cast,  spot,    profile, Fish(),    GaugeContext{shell, catalog, name, name, session},
-                           hooks, 1,       {},      0,         nullptr};
+                           hooks, 1,       {},      nullptr};
   }
 
   Character character = NewCharacter("Hal", "HAL.C2", "");
