@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "characters/angler.h"
 #include "fishing/messages.h"
 #include "sessions/session_driver.h"
 #include "shell/keyboard.h"
@@ -76,11 +77,7 @@ void StopMotor(SessionContext& context, int player) {
 }
 
 AnglerRef SessionMapHooks::Angler(int player) {
-  PlayerSession& s = SessionOf(context_, player);
-  Character& c = *context_.Characters.Players[player];
-  return AnglerRef{s.X,        s.Y,         s.InBoat,   s.IncidentState, s.Motor,
-                   s.Status,   s.ItemsLost, s.BaitLost, s.LineLostFeet,  s.MotorCost,
-                   s.TimeLeft, c.Inventory, c.HoleStock};
+  return AnglerOf(SessionOf(context_, player), *context_.Characters.Players[player]);
 }
 
 bool SessionMapHooks::OtherAnglerAt(int player, int x, int y) {

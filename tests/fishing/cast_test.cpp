@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "characters/angler.h"
 #include "fish_fixture.h"
 #include "fishing/fishing_loop.h"
 #include "world/map_fixture.h"
@@ -223,22 +224,7 @@ class SpotFixture : public testing::MapFixture {
     session.TimeLeft = 60;
     character.Inventory.Fill(0);
   }
-  AnglerRef Angler(int) override {
-    PlayerSession& s = session;
-    return {s.X,
-            s.Y,
-            s.InBoat,
-            s.IncidentState,
-            s.Motor,
-            s.Status,
-            s.ItemsLost,
-            s.BaitLost,
-            s.LineLostFeet,
-            s.MotorCost,
-            s.TimeLeft,
-            character.Inventory,
-            character.HoleStock};
-  }
+  AnglerRef Angler(int) override { return AnglerOf(session, character); }
   void Fish(int column, int row) {
     HoleContext hole{context, character, session, 1, 1, 1, true};
     HoleVisit visit(hole, 1, world.Holes[1]);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "characters/angler.h"
 #include "world/map_fixture.h"
 
 namespace trollwick {
@@ -32,22 +33,7 @@ class HoleFixture : public MapFixture {
     session.TimeLeft = 60;
     character.Inventory.Fill(0);
   }
-  AnglerRef Angler(int) override {
-    PlayerSession& s = session;
-    return {s.X,
-            s.Y,
-            s.InBoat,
-            s.IncidentState,
-            s.Motor,
-            s.Status,
-            s.ItemsLost,
-            s.BaitLost,
-            s.LineLostFeet,
-            s.MotorCost,
-            s.TimeLeft,
-            character.Inventory,
-            character.HoleStock};
-  }
+  AnglerRef Angler(int) override { return AnglerOf(session, character); }
   void StatusLines(int, bool noHelp) override { statusLines.push_back(noHelp); }
   void Run() {
     HoleContext context{this->context, character, session, players, 1, 1, true};
