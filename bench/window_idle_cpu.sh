@@ -11,21 +11,7 @@ for tool in Xvfb xdotool; do
 done
 [ -f "$build/game/file01.tw2" ] || { echo "window_idle_cpu: no game data in $build/game; build first" >&2; exit 2; }
 
-display=90
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-work=$(mktemp -d)
-xvfb=""
-game=""
-cleanup() {
-  [ -n "$game" ] && kill "$game" 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
-export DISPLAY=":$display"
+source "$top/scripts/xvfb.sh"
 
 cp -r "$build/game" "$work/game"
 "$build/trollwick" --window --dir "$work/game" >"$work/game.log" 2>&1 &

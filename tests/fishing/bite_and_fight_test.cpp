@@ -12,17 +12,8 @@ namespace trollwick {
 namespace {
 
 using testing::FishFixture;
+using testing::NoHooks;
 using testing::kPike;
-
-class NoHooks final : public MapHooks {
- public:
-  AnglerRef Angler(int) override { std::abort(); }
-  bool OtherAnglerAt(int, int, int) override { return false; }
-  void StopMotor(int) override {}
-  void StatusLines(int, bool) override {}
-  void UpdateTimeLeft(int) override {}
-  void ShowMessage(int, int, int) override {}
-};
 
 constexpr int kWorm = 2;
 constexpr int kLure = 30;

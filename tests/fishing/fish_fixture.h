@@ -2,11 +2,13 @@
 // a script and keeps the order of the draws asked of it.
 #pragma once
 
+#include <cstdlib>
 #include <deque>
 #include <string>
 #include <vector>
 
 #include "fishing/fish_in_hole.h"
+#include "world/map_session.h"
 #include "support/test_pc.h"
 
 namespace trollwick::testing {
@@ -84,6 +86,17 @@ struct FishFixture {
   HoleRecord hole;
   FishPictures pictures;
   FishSlots slots;
+};
+
+// Map services for fishing that never reaches the map: no other anglers, nothing to redraw.
+class NoHooks final : public MapHooks {
+ public:
+  AnglerRef Angler(int) override { std::abort(); }
+  bool OtherAnglerAt(int, int, int) override { return false; }
+  void StopMotor(int) override {}
+  void StatusLines(int, bool) override {}
+  void UpdateTimeLeft(int) override {}
+  void ShowMessage(int, int, int) override {}
 };
 
 }  // namespace trollwick::testing

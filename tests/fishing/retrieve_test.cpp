@@ -13,16 +13,7 @@ namespace trollwick {
 namespace {
 
 using testing::FishFixture;
-
-class NoHooks final : public MapHooks {
- public:
-  AnglerRef Angler(int) override { std::abort(); }
-  bool OtherAnglerAt(int, int, int) override { return false; }
-  void StopMotor(int) override {}
-  void StatusLines(int, bool) override {}
-  void UpdateTimeLeft(int) override {}
-  void ShowMessage(int, int, int) override {}
-};
+using testing::NoHooks;
 
 constexpr int kSinker = 1;  // a bait of sink kind 130
 constexpr int kFloater = 2;
