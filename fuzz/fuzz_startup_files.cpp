@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <sstream>
 
+#include "catalog/startup_data.h"
 #include "platform/headless/headless_host.h"
 #include "platform/pc/pc_machine.h"
-#include "world/startup_data.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // trolldata build-data --source DIR --out DIR: the ten start-up data files.
 #include <cstdio>
 
+#include "catalog/startup_data.h"
 #include "data_sources.h"
 #include "output_file.h"
 #include "tool_options.h"
-#include "world/startup_data.h"
 
 namespace trollwick::tools {
 

@@ -7,8 +7,8 @@
 #include <map>
 #include <string>
 
-#include "world/catalog.h"
-#include "world/startup_layouts.h"
+#include "catalog/catalog.h"
+#include "catalog/startup_layouts.h"
 #include "yaml_source.h"
 
 namespace trollwick::tools {

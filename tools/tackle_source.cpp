@@ -1,7 +1,7 @@
 // data/tackle.yaml: the catalog's items by category, with the behaviour tables of
 // baits, lures, rods, reels and motors.
+#include "catalog/codec.h"
 #include "data_sources.h"
-#include "world/codec.h"
 
 namespace trollwick::tools {
 

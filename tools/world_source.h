@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "world/catalog.h"
+#include "catalog/catalog.h"
 #include "world/world_model.h"
 #include "yaml_source.h"
 

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <functional>
 
+#include "game/game.h"
 #include "platform/pc/host.h"
 #include "platform/pc/pc_machine.h"
-#include "shell/startup/game.h"
 
 namespace trollwick {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "world/codec.h"
+#include "catalog/codec.h"
 
 namespace trollwick {
 

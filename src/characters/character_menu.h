@@ -1,9 +1,9 @@
 // Creating a character, choosing one for a player, and its lifetime statistics.
 #pragma once
 
+#include "catalog/catalog.h"
 #include "characters/characters_state.h"
 #include "shell/shell.h"
-#include "world/catalog.h"
 
 namespace trollwick {
 

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "catalog/catalog.h"
 #include "characters/character.h"
 #include "shell/shell.h"
-#include "world/catalog.h"
 
 namespace trollwick {
 

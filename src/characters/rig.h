@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
+#include "catalog/catalog.h"
 #include "characters/character.h"
 #include "characters/player_session.h"
 #include "shell/shell.h"
-#include "world/catalog.h"
 
 namespace trollwick {
 

@@ -3,9 +3,9 @@
 
 #include <string_view>
 
+#include "catalog/catalog.h"
 #include "characters/characters_state.h"
 #include "shell/shell.h"
-#include "world/catalog.h"
 
 namespace trollwick {
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "catalog/catalog.h"
 #include "characters/character.h"
 #include "shell/shell.h"
-#include "world/catalog.h"
 #include "world/world_model.h"
 
 namespace trollwick {

@@ -2,9 +2,9 @@
 // from City Park Lake to a user-created world for the price its file states.
 #pragma once
 
+#include "catalog/catalog.h"
 #include "characters/character.h"
 #include "shell/shell.h"
-#include "world/catalog.h"
 #include "world/world_model.h"
 
 namespace trollwick {

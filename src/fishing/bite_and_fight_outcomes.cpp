@@ -7,11 +7,11 @@
 #include "characters/species_names.h"
 #include "fishing/catch_evaluation.h"
 #include "fishing/messages.h"
+#include "pictures/rod_picture.h"
+#include "pictures/side_view.h"
 #include "shell/keyboard.h"
 #include "shell/screen.h"
 #include "shell/sound.h"
-#include "world/rod_picture.h"
-#include "world/side_view.h"
 
 namespace trollwick {
 

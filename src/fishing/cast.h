@@ -5,10 +5,10 @@
 #include <functional>
 #include <string>
 
+#include "catalog/catalog.h"
 #include "characters/player_session.h"
 #include "fishing/cast_state.h"
 #include "shell/random.h"
-#include "world/catalog.h"
 #include "world/world_model.h"
 
 namespace trollwick {

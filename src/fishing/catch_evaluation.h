@@ -7,7 +7,7 @@
 #include "characters/character.h"
 #include "characters/player_session.h"
 #include "fishing/catch_points.h"
-#include "world/fish_pictures.h"
+#include "pictures/fish_pictures.h"
 
 namespace trollwick {
 

@@ -5,8 +5,8 @@
 #include <bitset>
 #include <cstdint>
 
+#include "catalog/catalog.h"
 #include "shell/table.h"
-#include "world/catalog.h"
 
 namespace trollwick {
 

@@ -5,10 +5,10 @@
 #include <cstdio>
 
 #include "fishing/messages.h"
+#include "pictures/new_fish.h"
 #include "shell/keyboard.h"
 #include "shell/screen.h"
 #include "shell/sound.h"
-#include "world/new_fish.h"
 
 namespace trollwick {
 

@@ -4,10 +4,10 @@
 
 #include <array>
 
+#include "catalog/catalog.h"
 #include "characters/character.h"
+#include "pictures/fish_pictures.h"
 #include "shell/shell.h"
-#include "world/catalog.h"
-#include "world/fish_pictures.h"
 
 namespace trollwick {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "world/new_fish.h"
+#include "pictures/new_fish.h"
 
 namespace trollwick {
 

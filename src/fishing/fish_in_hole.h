@@ -5,7 +5,7 @@
 #include <bitset>
 #include <functional>
 
-#include "world/fish_pictures.h"
+#include "pictures/fish_pictures.h"
 #include "world/world_model.h"
 
 namespace trollwick {

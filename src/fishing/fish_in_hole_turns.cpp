@@ -4,9 +4,9 @@
 #include <cstdlib>
 
 #include "fishing/fish_in_hole.h"
+#include "pictures/new_fish.h"
 #include "shell/screen.h"
 #include "shell/sound.h"
-#include "world/new_fish.h"
 
 namespace trollwick {
 

@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "catalog/catalog.h"
 #include "characters/player_session.h"
 #include "shell/shell.h"
-#include "world/catalog.h"
 
 namespace trollwick {
 

@@ -14,22 +14,13 @@
 #include "fishing/retrieve_side_view.h"
 #include "shell/instructions.h"
 #include "shell/keyboard.h"
+#include "shell/keys.h"
 #include "shell/screen.h"
 
 namespace trollwick {
 
 namespace {
 
-constexpr int kUp = 72;
-constexpr int kDown = 80;
-constexpr int kRight = 77;
-constexpr int kLeft = 75;
-constexpr int kAltA = 30;
-constexpr int kAltS = 31;
-constexpr int kAltF = 33;
-constexpr int kAltR = 19;
-constexpr int kF1 = 59;
-constexpr int kSpace = 32;
 constexpr int kNoAntireverse = 89;
 constexpr int kDeepestGaugeDepth = 3047;  // inches
 constexpr const char* kRodDownText = "Beware! Rod is set down!";
@@ -116,15 +107,15 @@ void ReelInAndLeave(RetrieveContext& context) {
 
 void HandleExtendedKey(RetrieveContext& context, int code) {
   switch (code) {
-    case kUp: ChangeDrag(context, 5); break;
-    case kDown: ChangeDrag(context, -5); break;
-    case kRight: ChangeDrag(context, 1); break;
-    case kLeft: ChangeDrag(context, -1); break;
-    case kAltA: SwitchAntireverse(context); break;
-    case kAltS: SetRodDown(context); break;
-    case kAltF: ToggleFishAlarm(context.Shell, context.Character); break;
-    case kF1: ShowKeyHelp(context); break;
-    case kAltR:
+    case kKeyUp: ChangeDrag(context, 5); break;
+    case kKeyDown: ChangeDrag(context, -5); break;
+    case kKeyRight: ChangeDrag(context, 1); break;
+    case kKeyLeft: ChangeDrag(context, -1); break;
+    case kKeyAltA: SwitchAntireverse(context); break;
+    case kKeyAltS: SetRodDown(context); break;
+    case kKeyAltF: ToggleFishAlarm(context.Shell, context.Character); break;
+    case kKeyF1: ShowKeyHelp(context); break;
+    case kKeyAltR:
       if (context.Side != nullptr) ToggleRod(context, *context.Side);
       break;
     default: break;

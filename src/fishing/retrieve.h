@@ -3,13 +3,13 @@
 // are paced against the clock by the speed-up factor.
 #pragma once
 
+#include "catalog/catalog.h"
 #include "characters/character.h"
 #include "characters/player_session.h"
 #include "fishing/cast_state.h"
 #include "fishing/fish_in_hole.h"
 #include "fishing/gauges.h"
 #include "shell/shell.h"
-#include "world/catalog.h"
 #include "world/map_session.h"
 
 namespace trollwick {

@@ -5,8 +5,8 @@
 
 #include "fishing/bite_and_fight.h"
 #include "fishing/depth_finder.h"
-#include "world/rig_images.h"
-#include "world/rod_picture.h"
+#include "pictures/rig_images.h"
+#include "pictures/rod_picture.h"
 
 namespace trollwick {
 

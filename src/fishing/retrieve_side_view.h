@@ -3,8 +3,8 @@
 #pragma once
 
 #include "fishing/retrieve.h"
-#include "world/rig_images_state.h"
-#include "world/side_view.h"
+#include "pictures/side_view.h"
+#include "world/world_model.h"
 
 namespace trollwick {
 

@@ -3,12 +3,12 @@
 // records are announced as lines on the text screen.
 #pragma once
 
+#include "catalog/catalog_tackle.h"
 #include "characters/character.h"
 #include "characters/player_session.h"
 #include "records/records.h"
 #include "records/session_stats.h"
 #include "shell/shell.h"
-#include "world/catalog_tackle.h"
 #include "world/world_model.h"
 
 namespace trollwick {

@@ -3,11 +3,11 @@
 
 #include <string>
 
+#include "catalog/catalog.h"
 #include "characters/characters_state.h"
 #include "records/records.h"
 #include "records/world_label.h"
 #include "shell/shell.h"
-#include "world/catalog.h"
 
 namespace trollwick {
 

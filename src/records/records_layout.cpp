@@ -1,6 +1,6 @@
 #include "records/records_layout.h"
 
-#include "world/codec.h"
+#include "catalog/codec.h"
 
 namespace trollwick {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "world/catalog_tackle.h"
+#include "catalog/catalog_tackle.h"
 #include "world/user_worlds.h"
 
 namespace trollwick {

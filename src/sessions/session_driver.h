@@ -2,10 +2,10 @@
 // river current and motor trouble, map keys, the hole question and the end of a session.
 #pragma once
 
+#include "catalog/catalog.h"
 #include "characters/characters_state.h"
 #include "sessions/sessions_state.h"
 #include "shell/shell.h"
-#include "world/catalog.h"
 #include "world/map_session.h"
 #include "world/world_model.h"
 

@@ -5,12 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "shell/keys.h"
 #include "shell/shell.h"
 
 namespace trollwick {
-
-inline constexpr int kEnter = 13;
-inline constexpr int kEsc = 27;
 
 // Reads one key; an extended key gives its scan code.
 int ReadKeyCode(Shell& shell);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "world/catalog.h"
+#include "catalog/catalog.h"
 #include "world/world_model.h"
 
 namespace trollwick {

@@ -6,17 +6,11 @@
 #include <cstdint>
 
 #include "shell/bounded_string.h"
+#include "shell/keys.h"
 #include "shell/table.h"
 #include "world/map_view.h"
 
 namespace trollwick {
-
-// Keys as the map compares them: characters, or the scan codes of extended keys.
-inline constexpr int kKeyUp = 72;
-inline constexpr int kKeyDown = 80;
-inline constexpr int kKeyLeft = 75;
-inline constexpr int kKeyRight = 77;
-inline constexpr int kKeyF1 = 59;
 
 inline constexpr int kOutOfGrid = 247;       // a grid row meaning a hazard threw the angler out
 inline constexpr int kRapidsHoleBase = 200;  // CurrentHole of rapids run r is 200 + r

@@ -5,8 +5,8 @@
 
 #include <functional>
 
+#include "catalog/catalog.h"
 #include "shell/shell.h"
-#include "world/catalog.h"
 #include "world/world_model.h"
 
 namespace trollwick {

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "world/catalog.h"
+#include "catalog/catalog.h"
 
 namespace trollwick {
 

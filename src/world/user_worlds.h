@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "catalog/catalog.h"
 #include "shell/bounded_string.h"
 #include "shell/shell.h"
 #include "shell/table.h"
-#include "world/catalog.h"
 #include "world/world_model.h"
 
 namespace trollwick {

@@ -1,10 +1,10 @@
 // Adding a user-created world to the list: choosing its file, its slot and its number.
 #include <vector>
 
+#include "catalog/codec.h"
 #include "shell/keyboard.h"
 #include "shell/screen.h"
 #include "shell/sound.h"
-#include "world/codec.h"
 #include "world/user_worlds.h"
 
 namespace trollwick {

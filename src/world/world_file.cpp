@@ -1,9 +1,9 @@
 #include "world/world_file.h"
 
+#include "catalog/codec.h"
 #include "shell/keyboard.h"
 #include "shell/screen.h"
 #include "shell/sound.h"
-#include "world/codec.h"
 
 namespace trollwick {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "catalog/catalog.h"
 #include "shell/shell.h"
-#include "world/catalog.h"
 #include "world/world_model.h"
 
 namespace trollwick {

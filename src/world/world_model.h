@@ -5,10 +5,10 @@
 #include <bitset>
 #include <cstdint>
 
+#include "catalog/hole_record.h"
 #include "platform/platform.h"
 #include "shell/bounded_string.h"
 #include "shell/table.h"
-#include "world/rig_images_state.h"
 
 namespace trollwick {
 
@@ -39,24 +39,6 @@ struct Region {
   int TileOffset = 1;  // position of its first tile in TileArray
 };
 
-// 10 x 10 cell codes, indexed [column][row], column 1 west and row 1 north.
-using CellGrid = Table<Table<std::uint8_t, 1, 10>, 1, 10>;
-
-// 184 bytes in a world file: coded name, six bytes, odds, cells and depths.
-struct HoleRecord {
-  BoundedString<24> Name;
-  std::uint8_t X = 0;
-  std::uint8_t Y = 0;
-  std::uint8_t SnagFactor = 0;
-  std::uint8_t DeepestDepth = 0;
-  std::uint8_t MaxFish = 0;
-  std::uint8_t BiteActivity = 0;
-  Table<std::uint8_t, 1, 33> SpeciesOdds;  // cumulative thresholds of list slots 1..33
-  CellGrid Cells;
-  Table<std::int8_t, 1, 10> ColumnDepth;  // feet; a cell's depth is column + row
-  Table<std::int8_t, 1, 10> RowDepth;
-};
-
 // 103 bytes: where the run starts, the way the water runs (1 N, 2 S, 3 E, 4 W), its cells.
 struct RapidsRecord {
   std::uint8_t X = 0;
@@ -69,6 +51,14 @@ struct RapidsRecord {
 struct TileImages {
   bool Made = false;
   Table<GraphicsImage, 1, 127> TileImage;
+};
+
+// One 18 x 18 image per rig picture, made on the first graphics session and kept to the
+// end of the run.
+using RigImageTable = Table<GraphicsImage, 1, 37>;
+struct RigImages {
+  bool Made = false;
+  RigImageTable RigImage;
 };
 
 struct WorldState {
@@ -100,7 +90,7 @@ struct WorldState {
   int RouteLength = 0;
   Table<std::uint8_t, 1, kMaxRouteKeys> TakeoutRoute;
 
-  TileImages Images;  // not part of a world file; loads leave them alone
+  TileImages Images;               // not part of a world file; loads leave them alone
   trollwick::RigImages RigImages;  // made once per run, like the tiles
 };
 

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "catalog/codec.h"
 #include "support/test_pc.h"
-#include "world/codec.h"
 
 namespace trollwick {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "catalog/catalog.h"
 #include "characters/character.h"
-#include "world/catalog.h"
 #include "world/world_model.h"
 
 namespace trollwick::testing {

@@ -6,10 +6,10 @@
 #include <fstream>
 #include <iterator>
 
+#include "catalog/codec.h"
 #include "records/records_fixture.h"
 #include "records/records_layout.h"
 #include "support/test_pc.h"
-#include "world/codec.h"
 
 namespace trollwick {
 namespace {

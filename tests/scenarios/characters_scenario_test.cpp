@@ -3,14 +3,14 @@
 #include <fstream>
 #include <iterator>
 
+#include "catalog/startup_data.h"
 #include "characters/character.h"
 #include "characters/inventory.h"
 #include "characters/store.h"
 #include "characters/tackle_fixture.h"
+#include "game/startup.h"
 #include "scenarios/scenario.h"
 #include "shell/keyboard.h"
-#include "shell/startup/startup.h"
-#include "world/startup_data.h"
 #include "world/world_file.h"
 
 namespace trollwick {

@@ -3,15 +3,15 @@
 #include <fstream>
 #include <random>
 
+#include "catalog/catalog.h"
+#include "catalog/startup_data.h"
 #include "characters/character.h"
 #include "characters/character_file.h"
 #include "scenarios/scenario.h"
 #include "sessions/session_driver.h"
 #include "shell/screen.h"
-#include "world/catalog.h"
 #include "world/hazards.h"
 #include "world/map_fixture.h"
-#include "world/startup_data.h"
 #include "world/world_file.h"
 
 namespace trollwick {

@@ -1,4 +1,4 @@
-#include "shell/startup/startup.h"
+#include "game/startup.h"
 
 #include <gtest/gtest.h>
 

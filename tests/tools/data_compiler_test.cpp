@@ -3,9 +3,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "catalog/startup_data.h"
 #include "data_sources.h"
 #include "support/test_pc.h"
-#include "world/startup_data.h"
 
 namespace trollwick::tools {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "catalog/catalog.h"
 #include "support/test_pc.h"
-#include "world/catalog.h"
 #include "world/map_movement.h"
 #include "world/map_session.h"
 #include "world/world_model.h"

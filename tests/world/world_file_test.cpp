@@ -4,8 +4,8 @@
 
 #include <fstream>
 
+#include "catalog/codec.h"
 #include "support/test_pc.h"
-#include "world/codec.h"
 
 namespace trollwick {
 namespace {

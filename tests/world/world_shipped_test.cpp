@@ -6,10 +6,10 @@
 #include <set>
 #include <tuple>
 
+#include "catalog/startup_data.h"
 #include "support/test_pc.h"
 #include "world/map_preview.h"
 #include "world/map_view.h"
-#include "world/startup_data.h"
 #include "world/world_file.h"
 
 namespace trollwick {

@@ -1,0 +1,46 @@
+#include "game/startup.h"
+#include "shell/configuration.h"
+#include "shell/keyboard.h"
+#include "shell/screen.h"
+#include "world/user_worlds.h"
+
+namespace trollwick {
+
+namespace {
+
+void ShowTitle(Shell& shell) {
+  FillModeNames(shell);
+  ScreenState& screen = shell.Screen;
+  screen.TextFg = 7;
+  screen.TextBg = 0;
+  shell.Pc.TextColor(15);
+  shell.Pc.TextBackground(0);
+  ClearScreen(shell);
+  WriteAt(shell, 24, 4, "TROLLWICK VERSION 2.2");
+  shell.Pc.TextColor(7);
+  WriteAt(shell, 9, 7, "An exciting multi-species fishing game for 1-4 players!");
+  WriteAt(shell, 10, 15, "use arrow or number keys to change, <Enter> to select");
+  WriteAt(shell, 24, 19, "Text will be " + std::string(screen.TextLines[35 + screen.MonoColour]));
+  WriteAt(shell, 24, 20, "Graphics: " + std::string(screen.TextLines[30 + screen.DisplayMode]));
+  WriteAt(shell, 24, 21, std::string("Sound: ") + (shell.Settings.SoundOn == 1 ? "On" : "Off"));
+  screen.TextLines[1] = "1. Run TROLLWICK II";
+  screen.TextLines[2] = "2. Configuration Menu";
+  screen.TextLines[3] = "3. Exit This Program";
+}
+
+}  // namespace
+
+bool RunTitleScreen(Game& game) {
+  Shell& shell = game.Shell;
+  for (;;) {
+    ShowTitle(shell);
+    ChooseFromMenu(shell, 3, 24, 9, false, game.TitleChoice);
+    switch (game.TitleChoice) {
+      case 1: return true;
+      case 2: ConfigurationMenu(shell, [&shell] { AddUserWorld(shell); }); break;
+      default: shell.Screen.DisplayMode = 0; return false;
+    }
+  }
+}
+
+}  // namespace trollwick
