@@ -8,6 +8,12 @@ namespace trollwick {
 
 namespace {
 
+// A missing sound device is told here, where sound is set; the setting itself stays.
+std::string SoundLine(Shell& shell) {
+  if (shell.Settings.SoundOn != 1) return "Sound: Off";
+  return shell.Pc.SpeakerHeard() ? "Sound: On" : "Sound: On (no sound device found, so silent)";
+}
+
 void ShowTitle(Shell& shell) {
   FillModeNames(shell);
   ScreenState& screen = shell.Screen;
@@ -22,10 +28,18 @@ void ShowTitle(Shell& shell) {
   WriteAt(shell, 10, 15, "use arrow or number keys to change, <Enter> to select");
   WriteAt(shell, 24, 19, "Text will be " + std::string(screen.TextLines[35 + screen.MonoColour]));
   WriteAt(shell, 24, 20, "Graphics: " + std::string(screen.TextLines[30 + screen.DisplayMode]));
-  WriteAt(shell, 24, 21, std::string("Sound: ") + (shell.Settings.SoundOn == 1 ? "On" : "Off"));
+  WriteAt(shell, 24, 21, SoundLine(shell));
+  if (screen.DisplayMode != 0 && !shell.Pc.CanShowGraphics())
+    WriteAt(shell, 9, 23, "This terminal plays in text mode; the graphics are kept for the window.");
   screen.TextLines[1] = "1. Run TROLLWICK II";
   screen.TextLines[2] = "2. Configuration Menu";
   screen.TextLines[3] = "3. Exit This Program";
+}
+
+// Where no graphics can be shown the run plays in text; the saved choice is already
+// written and stays for the window.
+void PlayTextWithoutGraphics(Shell& shell) {
+  if (!shell.Pc.CanShowGraphics()) shell.Screen.DisplayMode = 0;
 }
 
 }  // namespace
@@ -36,7 +50,7 @@ bool RunTitleScreen(Game& game) {
     ShowTitle(shell);
     ChooseFromMenu(shell, 3, 24, 9, false, game.TitleChoice);
     switch (game.TitleChoice) {
-      case 1: return true;
+      case 1: PlayTextWithoutGraphics(shell); return true;
       case 2: ConfigurationMenu(shell, [&shell] { AddUserWorld(shell); }); break;
       default: shell.Screen.DisplayMode = 0; return false;
     }

@@ -76,6 +76,8 @@ class Platform {
 
   // --- Graphics ---
   virtual int DetectAdapter() = 0;
+  // False where only text can be shown (a terminal): graphics screens never open there.
+  virtual bool CanShowGraphics() = 0;
   virtual int OpenGraphics(int driver, int mode) = 0;  // kGraphicsOk or an error code
   virtual void CloseGraphics() = 0;
   virtual bool GraphicsOpen() const = 0;
@@ -99,6 +101,8 @@ class Platform {
   virtual void NoSound() = 0;
   virtual void Delay(int milliseconds) = 0;
   virtual void DelayMicroseconds(int microseconds) = 0;
+  // False when no sound device plays the speaker: its tones would only take their time.
+  virtual bool SpeakerHeard() = 0;
 
   // --- DOS services ---
   virtual TimeOfDay GetTime() = 0;

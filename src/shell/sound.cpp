@@ -7,7 +7,8 @@ namespace {
 // How long one tone of a noise burst sounded on a PC of the game's time.
 constexpr int kNoiseToneMicroseconds = 20;
 
-bool Silent(const Shell& shell) { return shell.Settings.SoundOn != 1; }
+// Without a sound device the effects would only stop the game for their length.
+bool Silent(Shell& shell) { return shell.Settings.SoundOn != 1 || !shell.Pc.SpeakerHeard(); }
 
 void Tone(Shell& shell, int hertz, int milliseconds) {
   shell.Pc.Sound(hertz);

@@ -1,5 +1,5 @@
 // The speaker effects. Each does nothing at all, neither tone nor delay, unless SoundOn
-// is 1; every effect ends with the speaker off.
+// is 1 and a sound device plays the speaker; every effect ends with the speaker off.
 #pragma once
 
 #include <cstdint>

@@ -22,6 +22,9 @@ class Host {
   virtual int DetectAdapter() = 0;
   virtual bool CanShowGraphics() = 0;
   virtual void SpeakerChanged(int hertz, std::int64_t atMicros) = 0;
+  // Whether a sound device plays what the speaker sounds; a host that records the
+  // speaker counts as one.
+  virtual bool SpeakerHeard() { return true; }
 };
 
 }  // namespace trollwick

@@ -21,25 +21,51 @@ inline constexpr std::uint8_t kScanUp = 72, kScanDown = 80, kScanLeft = 75, kSca
 
 class KeyQueue {
  public:
+  // The most pasted keys held back at once; a paste longer than this loses its end.
+  static constexpr std::size_t kPasteLimit = 4096;
+
   explicit KeyQueue(std::size_t capacity = 15) : capacity_(capacity) {}
-  // A key typed into a full buffer is lost, as on the PC.
+  // A key typed into a full buffer is lost, as on the PC. One typed during a paste comes
+  // after it.
   bool Push(PcKey key) {
+    if (!held_.empty()) return Paste(key);
     if (keys_.size() >= capacity_) return false;
     keys_.push_back(key);
     return true;
   }
+  // A pasted key waits behind the buffer and moves in as the game takes keys, so a paste
+  // types all of itself; what the game reads away to flush the keyboard goes with it.
+  bool Paste(PcKey key) {
+    if (held_.size() >= kPasteLimit) return false;
+    held_.push_back(key);
+    MoveHeldIn();
+    return true;
+  }
   bool Empty() const { return keys_.empty(); }
   std::size_t Size() const { return keys_.size(); }
+  std::size_t Held() const { return held_.size(); }
   PcKey Pop() {
     const PcKey key = keys_.front();
     keys_.pop_front();
+    MoveHeldIn();
     return key;
   }
-  void Clear() { keys_.clear(); }
+  void Clear() {
+    keys_.clear();
+    held_.clear();
+  }
 
  private:
+  void MoveHeldIn() {
+    while (!held_.empty() && keys_.size() < capacity_) {
+      keys_.push_back(held_.front());
+      held_.pop_front();
+    }
+  }
+
   std::size_t capacity_;
   std::deque<PcKey> keys_;
+  std::deque<PcKey> held_;
 };
 
 }  // namespace trollwick

@@ -51,6 +51,7 @@ class PcMachine final : public Platform {
   std::string ReadLine(int maxLength) override;
 
   int DetectAdapter() override { return host_.DetectAdapter(); }
+  bool CanShowGraphics() override { return host_.CanShowGraphics(); }
   int OpenGraphics(int driver, int mode) override;
   void CloseGraphics() override { devices_.Graphics.Close(); }
   bool GraphicsOpen() const override { return devices_.Graphics.IsOpen(); }
@@ -79,6 +80,7 @@ class PcMachine final : public Platform {
   void NoSound() override { Sound(0); }
   void Delay(int milliseconds) override { DelayMicroseconds(milliseconds * 1000); }
   void DelayMicroseconds(int microseconds) override;
+  bool SpeakerHeard() override { return host_.SpeakerHeard(); }
 
   TimeOfDay GetTime() override;
   std::int64_t DiskFree() override { return files_.FreeSpace(); }

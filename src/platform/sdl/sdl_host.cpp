@@ -81,7 +81,7 @@ bool SdlHost::Open(std::string& error) {
   }
   useSurface_ = ChooseDrawingPath() == DrawingPath::WindowSurface;
   if (!CreateWindow(error) || !CreatePresenter(error)) return false;
-  speaker_ = std::make_unique<SdlSpeaker>();
+  speaker_ = std::make_unique<SoundCardSpeaker>();
   return true;
 }
 

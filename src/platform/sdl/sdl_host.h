@@ -9,11 +9,11 @@
 #include <memory>
 #include <string>
 
+#include "platform/audio/sound_card_speaker.h"
 #include "platform/pc/host.h"
 #include "platform/pc/pc_machine.h"
 #include "platform/sdl/frame_converter.h"
 #include "platform/sdl/presenter.h"
-#include "platform/sdl/sdl_speaker.h"
 
 namespace trollwick {
 
@@ -37,6 +37,7 @@ class SdlHost final : public Host {
   int DetectAdapter() override { return kVga; }
   bool CanShowGraphics() override { return true; }
   void SpeakerChanged(int hertz, std::int64_t atMicros) override;
+  bool SpeakerHeard() override { return speaker_ && speaker_->HasSound(); }
 
   // How the window is drawn, for the curious.
   std::string DrawingName() const { return presenter_ ? presenter_->Name() : ""; }
@@ -67,7 +68,7 @@ class SdlHost final : public Host {
   std::int64_t lastEventCheck_ = 0;
   bool dropText_ = false;  // the text input of a key press already taken as a key
   bool quit_ = false;
-  std::unique_ptr<SdlSpeaker> speaker_;
+  std::unique_ptr<SoundCardSpeaker> speaker_;
 };
 
 }  // namespace trollwick

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstring>
 #include <ctime>
+#include <optional>
 
 #define NCURSES_WIDECHAR 1
 #include <ncurses.h>
@@ -28,6 +29,16 @@ void OnCrash(int signal) {
   std::signal(signal, SIG_DFL);
   std::raise(signal);
 }
+
+// Control characters the terminal delivers in raw mode, and what they do here.
+constexpr wint_t kCtrlC = 3, kCtrlBackslash = 28, kCtrlU = 21, kCtrlZ = 26;
+
+// The codes ncurses gives for the marks around a bracketed paste.
+constexpr int kPasteStart = KEY_MAX + 1, kPasteEnd = KEY_MAX + 2;
+constexpr const char* kBracketedPasteOn = "\033[?2004h";
+constexpr const char* kBracketedPasteOff = "\033[?2004l";
+
+constexpr const char* kQuitQuestion = "End TROLLWICK now? A session in progress is not saved. (Y/N)";
 
 // PC colour order (blue first) in curses order (red first).
 constexpr std::array<short, 8> kCursesColour{COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
@@ -63,6 +74,8 @@ TtyHost::TtyHost() : start_(std::chrono::steady_clock::now()) {
   localtime_r(&now, &local);
   startTime_ = {local.tm_hour, local.tm_min, local.tm_sec, 0};
 
+  speaker_ = std::make_unique<SoundCardSpeaker>();
+
   std::setlocale(LC_ALL, "");
   set_escdelay(25);  // the game answers Esc everywhere; a second's wait would feel broken
   initscr();
@@ -71,6 +84,9 @@ TtyHost::TtyHost() : start_(std::chrono::steady_clock::now()) {
   nonl();
   keypad(stdscr, TRUE);
   nodelay(stdscr, TRUE);
+  define_key("\033[200~", kPasteStart);
+  define_key("\033[201~", kPasteEnd);
+  StartCursesMode();
   if (has_colors()) {
     start_color();
     colours16_ = COLORS >= 16 && COLOR_PAIRS >= 129;
@@ -83,14 +99,78 @@ TtyHost::TtyHost() : start_(std::chrono::steady_clock::now()) {
 }
 
 TtyHost::~TtyHost() {
-  endwin();
+  LeaveCursesMode();
   for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGSEGV, SIGABRT, SIGBUS, SIGFPE}) std::signal(signal, SIG_DFL);
 }
 
 short TtyHost::PairOf(int fg, int bg) const { return short(1 + bg * (colours16_ ? 16 : 8) + fg); }
 
 std::int64_t TtyHost::Now() {
-  return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start_).count();
+  return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start_ - paused_)
+      .count();
+}
+
+void TtyHost::StartCursesMode() {
+  refresh();
+  std::fputs(kBracketedPasteOn, stdout);
+  std::fflush(stdout);
+}
+
+void TtyHost::LeaveCursesMode() {
+  std::fputs(kBracketedPasteOff, stdout);
+  std::fflush(stdout);
+  endwin();
+}
+
+void TtyHost::PauseClock(std::chrono::steady_clock::time_point since) {
+  paused_ += std::chrono::steady_clock::now() - since;
+}
+
+// Ctrl+C ends the game as closing the window does, once the player says so; the question
+// takes the bottom row for a moment and the game's time stands still meanwhile.
+void TtyHost::ConfirmQuit() {
+  const auto askedAt = std::chrono::steady_clock::now();
+  attr_t attributes = A_REVERSE;
+  mvhline(LINES - 1, 0, ' ' | attributes, COLS);
+  attron(attributes);
+  mvaddnstr(LINES - 1, 0, kQuitQuestion, COLS);
+  attroff(attributes);
+  refresh();
+  for (;;) {
+    if (stopSignal) throw ProgramEnd{128 + stopSignal};
+    wint_t answer = 0;
+    const int kind = get_wch(&answer);
+    if (kind == OK && (answer == 'y' || answer == 'Y')) throw ProgramEnd{0};
+    if (kind == OK || kind == KEY_CODE_YES) break;
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    ppoll(&input, 1, nullptr, nullptr);
+  }
+  PauseClock(askedAt);
+  shownVersion_ = ~0ULL;
+}
+
+// Ctrl+Z gives the terminal back to the shell until the game is brought to the front again.
+void TtyHost::Suspend() {
+  const auto stoppedAt = std::chrono::steady_clock::now();
+  speaker_->Change(0, Now());
+  LeaveCursesMode();
+  const auto previous = std::signal(SIGTSTP, SIG_DFL);
+  std::raise(SIGTSTP);
+  std::signal(SIGTSTP, previous);
+  clearok(curscr, TRUE);
+  StartCursesMode();
+  PauseClock(stoppedAt);
+  shownVersion_ = ~0ULL;
+}
+
+bool TtyHost::HandleControlKey(wint_t code) {
+  switch (code) {
+    case kCtrlC:
+    case kCtrlBackslash: ConfirmQuit(); return true;
+    case kCtrlZ: Suspend(); return true;
+    case kCtrlU: speaker_->ToggleMute(); return true;
+    default: return false;
+  }
 }
 
 void TtyHost::Wait(std::int64_t deadline, bool wakeOnKey) {
@@ -113,9 +193,15 @@ void TtyHost::ReadKeys() {
   for (int kind = get_wch(&code); kind != ERR; kind = get_wch(&code)) {
     if (kind == KEY_CODE_YES) {
       if (code == KEY_RESIZE) shownVersion_ = ~0ULL;
+      if (int(code) == kPasteStart || int(code) == kPasteEnd) pasting_ = int(code) == kPasteStart;
       if (const auto key = KeyOfCursesCode(int(code))) devices_->Keys.Push(*key);
       continue;
     }
+    if (pasting_) {
+      PasteCharacter(code);
+      continue;
+    }
+    if (HandleControlKey(code)) continue;
     if (code == 27) {
       // Alt+letter arrives as Esc and the letter.
       wint_t next = 0;
@@ -129,15 +215,32 @@ void TtyHost::ReadKeys() {
       devices_->Keys.Push({27, 0});
       continue;
     }
-    if (code == 127 || code == 8) {
-      devices_->Keys.Push({8, 0});
-    } else if (code == '\n') {
-      devices_->Keys.Push({13, 0});
-    } else if (const auto c = UnicodeToCp437(char32_t(code)); c && *c != 0) {
-      devices_->Keys.Push({*c, 0});
-    } else if (code < 32) {
-      devices_->Keys.Push({std::uint8_t(code), 0});
-    }
+    PushCharacter(code, false);
+  }
+}
+
+// Pasted text is typed whole, line ends as Enter; the terminal's control keys in it are
+// only text.
+void TtyHost::PasteCharacter(wint_t code) {
+  if (code == '\r' || code == '\n' || code >= 32) PushCharacter(code, true);
+}
+
+void TtyHost::PushCharacter(wint_t code, bool pasted) {
+  std::optional<PcKey> key;
+  if (code == 127 || code == 8) {
+    key = PcKey{8, 0};
+  } else if (code == '\n' || code == '\r') {
+    key = PcKey{13, 0};
+  } else if (const auto c = UnicodeToCp437(char32_t(code)); c && *c != 0) {
+    key = PcKey{*c, 0};
+  } else if (code < 32) {
+    key = PcKey{std::uint8_t(code), 0};
+  }
+  if (!key) return;
+  if (pasted) {
+    devices_->Keys.Paste(*key);
+  } else {
+    devices_->Keys.Push(*key);
   }
 }
 

@@ -1,10 +1,13 @@
 // The terminal frontend: the PC's text modes drawn with ncurses, keys read from the
-// terminal, and the terminal put back as it was on every way out.
+// terminal, the speaker through the sound card, and the terminal put back as it was on
+// every way out.
 #pragma once
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 
+#include "platform/audio/sound_card_speaker.h"
 #include "platform/pc/host.h"
 #include "platform/pc/pc_machine.h"
 
@@ -23,20 +26,33 @@ class TtyHost final : public Host {
   void Wait(std::int64_t deadline, bool wakeOnKey) override;
   int DetectAdapter() override { return kNoAdapter; }
   bool CanShowGraphics() override { return false; }
-  void SpeakerChanged(int, std::int64_t) override {}
+  void SpeakerChanged(int hertz, std::int64_t atMicros) override { speaker_->Change(hertz, atMicros); }
+  bool SpeakerHeard() override { return speaker_->HasSound(); }
 
  private:
   void ReadKeys();
+  // The terminal's own control keys; false for any other character.
+  bool HandleControlKey(wint_t code);
+  void ConfirmQuit();
+  void Suspend();
+  void PasteCharacter(wint_t code);
+  void PushCharacter(wint_t code, bool pasted);
+  void StartCursesMode();
+  void LeaveCursesMode();
+  void PauseClock(std::chrono::steady_clock::time_point since);
   void Present();
   void DrawTooSmall();
   short PairOf(int fg, int bg) const;
 
   PcDevices* devices_ = nullptr;
   std::chrono::steady_clock::time_point start_;
+  std::chrono::steady_clock::duration paused_{};  // the machine's clock stands still then
   TimeOfDay startTime_{};
   std::uint64_t shownVersion_ = ~0ULL;
   int shownCursorCol_ = 0, shownCursorRow_ = 0;
   bool colours16_ = false;
+  bool pasting_ = false;
+  std::unique_ptr<SoundCardSpeaker> speaker_;
 };
 
 }  // namespace trollwick

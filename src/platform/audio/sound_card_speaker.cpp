@@ -1,4 +1,7 @@
-#include "platform/sdl/sdl_speaker.h"
+#include "platform/audio/sound_card_speaker.h"
+
+#include <SDL.h>
+#include <alsa/asoundlib.h>
 
 #include <span>
 
@@ -8,9 +11,16 @@ namespace {
 
 constexpr int kWantedRate = 48000;
 
+// ALSA reports a missing card on standard error, line after line, over the terminal's
+// picture; the device that does not open says enough.
+void QuietAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
 }  // namespace
 
-SdlSpeaker::SdlSpeaker() {
+SoundCardSpeaker::SoundCardSpeaker() {
+  snd_lib_error_set_handler(QuietAlsaError);
+  // The frontend answers the terminal's signals itself.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   SDL_AudioSpec wanted{};
   wanted.freq = kWantedRate;
@@ -31,22 +41,22 @@ SdlSpeaker::SdlSpeaker() {
   SDL_PauseAudioDevice(device_, 0);
 }
 
-SdlSpeaker::~SdlSpeaker() {
+SoundCardSpeaker::~SoundCardSpeaker() {
   if (device_ == 0) return;
   SDL_CloseAudioDevice(device_);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SdlSpeaker::Change(int hertz, std::int64_t atMicros) {
+void SoundCardSpeaker::Change(int hertz, std::int64_t atMicros) {
   if (device_ == 0) return;
   const std::lock_guard lock(changesLock_);
   changes_.push_back({hertz, atMicros});
 }
 
-void SdlSpeaker::ToggleMute() { muted_ = !muted_; }
+void SoundCardSpeaker::ToggleMute() { muted_ = !muted_; }
 
-void SdlSpeaker::Fill(void* speaker, Uint8* stream, int bytes) {
-  auto* self = static_cast<SdlSpeaker*>(speaker);
+void SoundCardSpeaker::Fill(void* speaker, std::uint8_t* stream, int bytes) {
+  auto* self = static_cast<SoundCardSpeaker*>(speaker);
   {
     const std::lock_guard lock(self->changesLock_);
     self->taken_.swap(self->changes_);

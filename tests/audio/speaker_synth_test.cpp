@@ -1,4 +1,4 @@
-#include "platform/sdl/speaker_synth.h"
+#include "platform/audio/speaker_synth.h"
 
 #include <gtest/gtest.h>
 

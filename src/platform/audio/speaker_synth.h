@@ -1,4 +1,4 @@
-// The PC speaker as the window plays it: a band-limited square wave that follows the
+// The PC speaker as the frontends play it: a band-limited square wave that follows the
 // speaker's timeline of tones. Pure arithmetic, so it is tested without a sound card.
 #pragma once
 
