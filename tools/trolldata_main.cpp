@@ -8,6 +8,7 @@ namespace trollwick::tools {
 int BuildData(const ToolOptions& options);
 int BuildWorlds(const ToolOptions& options);
 int BuildRecords(const ToolOptions& options);
+int BuildInstructions(const ToolOptions& options);
 int CompileWorld(const ToolOptions& options);
 int ContactSheet(const ToolOptions& options);
 }  // namespace trollwick::tools
@@ -24,6 +25,7 @@ constexpr Command kCommands[] = {
     {"build-data", trollwick::tools::BuildData, "--source DIR --out DIR   the ten start-up data files"},
     {"build-worlds", trollwick::tools::BuildWorlds, "--source DIR --out DIR   the built-in worlds"},
     {"build-records", trollwick::tools::BuildRecords, "--source DIR --out DIR   the first records files"},
+    {"build-instructions", trollwick::tools::BuildInstructions, "--source DIR --out DIR   the instructions text"},
     {"world", trollwick::tools::CompileWorld,
      "--source DIR --world FILE [--out FILE] [--preview text|colour]   one world (a player's own)"},
     {"contact-sheet", trollwick::tools::ContactSheet,

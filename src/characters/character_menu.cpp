@@ -95,6 +95,7 @@ void SelectCharacter(Shell& shell, CharactersState& characters, int player) {
     WriteAt(shell, 1, 1, path + " Select Player " + std::to_string(player) + ":");
     int choice = 1;
     ChooseFromMenu(shell, n + 2, 2, 1, true, choice);
+    shell.Pc.GotoXY(1, RowBelowMenu(n + 2, 1, true));
     if (choice == n + 1) {
       ClearScreen(shell);
       shell.Pc.Write("Path (A:\\, C:\\TEMP\\, etc):");

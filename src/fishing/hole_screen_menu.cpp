@@ -128,6 +128,18 @@ bool ReadyToCast(HoleVisit& visit) {
   return ready;
 }
 
+namespace {
+
+// The cursor's keys, on a row the hole view leaves free (colour 0 takes them away again);
+// the message line stays as it was.
+void ShowCastHint(Shell& shell, int colour) {
+  const auto message = shell.Screen.MessageLine;
+  PrintAt(shell, 1, 24, colour, 0, "Arrows: aim  <Enter>: cast  Esc: back");
+  shell.Screen.MessageLine = message;
+}
+
+}  // namespace
+
 void ChooseCastTarget(HoleVisit& visit) {
   Shell& shell = ShellOf(visit);
   MapViewContext& view = visit.Context.Map.View;
@@ -136,6 +148,8 @@ void ChooseCastTarget(HoleVisit& visit) {
   int row = StartTowardsMiddle(visit.Row);
   int lastPhase = -1;
   bool redraw = true;
+  bool hintShown = false;
+  int key = 0;
   for (;;) {
     if (!redraw) {
       const int phase = int(std::trunc(shell.Pc.GetTime().Hundredths / 12.5)) % 4;
@@ -145,16 +159,22 @@ void ChooseCastTarget(HoleVisit& visit) {
     if (redraw) {
       DrawGridView(view, visit.Hole.Cells, visit.Column, visit.Row, inBoat);
       DrawTarget(visit, column, row);
+      if (!hintShown) ShowCastHint(shell, 7);
+      hintShown = true;
       redraw = false;
     }
     if (!shell.Pc.KeyPressed()) continue;
     redraw = true;
-    const int key = ReadKeyCode(shell);
-    if (key == kEsc) return;
-    if (key == kEnter) break;
+    key = ReadKeyCode(shell);
+    if (key == kEsc || key == kEnter) break;
     MoveTarget(shell, key, column, row);
-    if (view.NightFishing) ClearScreen(shell);
+    if (view.NightFishing) {
+      ClearScreen(shell);
+      hintShown = false;
+    }
   }
+  ShowCastHint(shell, 0);
+  if (key == kEsc) return;
   // Without the S-O-A-LCR there is no fish alarm to hear.
   if (visit.Context.Character.Inventory[kSoaLcr] == 0) shell.Settings.FishAlarmOn = 0;
   FishingLoop(visit, column, row);

@@ -35,6 +35,8 @@ void ChooseAndShowBiggest(RecordsView& view, const Catalog& catalog, const Chara
 }  // namespace
 
 void ShowRecordsMenu(Shell& shell, const Catalog& catalog, const CharactersState& characters) {
+  // A missing file's message goes below the main menu's entries, not after the chosen one.
+  shell.Pc.GotoXY(1, 19);
   const Records records = ReadRecords(shell);
   if (shell.AbortFlag == kAborted) return;
   RecordsView view{shell, catalog, records, ReadUserWorlds(shell, true)};

@@ -1,6 +1,7 @@
 #include "shell/instructions.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,7 @@ void ShowPage(Shell& shell, const std::vector<std::string>& lines, int top) {
 }
 
 // Help screens print their rows from entry 31 of the text lines.
-void ShowHelp(Shell& shell, const std::vector<std::string>& rows) {
+void ShowHelp(Shell& shell, const std::vector<std::string>& rows, const std::function<void()>& extra = {}) {
   ClearScreen(shell);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const int row = int(i) + 2;
@@ -41,6 +42,7 @@ void ShowHelp(Shell& shell, const std::vector<std::string>& rows) {
     shell.Screen.MessageLine = shell.Screen.TextLines[row + 29];
     PrintAt(shell, 1, row, 15, 0);
   }
+  if (extra) extra();
   WaitKey(shell);
 }
 
@@ -89,10 +91,14 @@ void InstructionsViewer(Shell& shell) {
 }
 
 void MapKeyHelp(Shell& shell) {
+  // Each line true of the map's keys; the hole's sign shown as the map draws it.
   ShowHelp(shell, {"Keys: Moving Around In A World", "------------------------------",
-                   "Arrows \x18\x19\x1B\x1A: Move in that direction", "E/e: Enter or Exit boat", "m: turn Motor on/off",
-                   "S/s: toggle Sound", "<Space>: Get Global Coordinates", "F10 or D: End Session", "",
-                   "Move on an X square to fish", "", "Press any key..."});
+                   "Arrows \x18\x19\x1B\x1A: Move in that direction", "E/e: Enter boat (step onto it first)",
+                   "     or Exit it (on shallows)", "m: turn Motor on/off (in a boat)", "S/s: toggle Sound",
+                   "<Space>: Get Global Coordinates", "         (with a Coordinate Finder)", "F1: these keys",
+                   "F10 or D: End Session (in a tournament", "         at the takeout point)", "",
+                   "Move onto a yellow H to fish", "What the map shows: see Instructions", "", "Press any key..."},
+           [&shell] { PrintAt(shell, 20, 15, 14, 1, "H"); });
 }
 
 void FishingKeyHelp(Shell& shell) {

@@ -1,5 +1,6 @@
 #include "shell/keyboard.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "shell/screen.h"
@@ -88,6 +89,11 @@ void ChooseFromMenu(Shell& shell, int count, int col, int row, bool twoColumns, 
     if (choice != previous && shown) PrintItem(shell, previous, position(previous), screen.TextFg, screen.TextBg);
     if (done) return;
   }
+}
+
+int RowBelowMenu(int count, int row, bool twoColumns) {
+  const int rows = twoColumns ? count - count / 2 : count;
+  return std::min(row + rows + 1, 25);
 }
 
 bool ParseTypedNumber(std::string_view line, long& value) {

@@ -16,6 +16,9 @@ void WaitKey(Shell& shell);
 bool AskYesNo(Shell& shell);
 void FlushKeys(Shell& shell);
 void ChooseFromMenu(Shell& shell, int count, int col, int row, bool twoColumns, int& choice);
+// The first row below the items of such a menu (at most the screen's last), where a
+// message after the choice has a line of its own.
+int RowBelowMenu(int count, int row, bool twoColumns);
 int ReadSmallNumber(Shell& shell);
 // A typed line, read through the data-file channel's keyboard side.
 std::string ReadTypedLine(Shell& shell);

@@ -14,6 +14,11 @@ namespace {
 bool Between(int value, int low, int high) { return value >= low && value <= high; }
 bool InGrid(int column, int row) { return Between(column, 1, 10) && Between(row, 1, 10); }
 
+// Within a hole its keys show below the prompt (colour 0 takes them away again).
+void ShowHoleHint(Shell& shell, int colour) {
+  PrintAt(shell, 1, 24, colour, 0, "Arrows: move  <Enter>: fish here");
+}
+
 const CellGrid& Cells(const MapContext& context, int source) {
   return GridCells(context.View.World, source, context.Map.CurrentHole);
 }
@@ -161,7 +166,10 @@ void MoveWithinGrid(MapContext& context, int source, int player, int& column, in
   map.DriftX = 8;
   map.DriftY = 8;
   int lastPhase = 0;
-  if (source == 0) PrintAt(shell, 1, 23, 7, 0, "Press <Enter> when ready");
+  if (source == 0) {
+    ShowHoleHint(shell, 7);
+    PrintAt(shell, 1, 23, 7, 0, "Press <Enter> when ready");
+  }
   while (!done) {
     if (!redraw) {
       const int phase = int(std::trunc(shell.Pc.GetTime().Hundredths / 12.5)) % 4;
@@ -193,6 +201,11 @@ void MoveWithinGrid(MapContext& context, int source, int player, int& column, in
         if (!InGrid(column, row)) done = true;
       }
     }
+  }
+  if (source == 0) {
+    const auto message = shell.Screen.MessageLine;
+    ShowHoleHint(shell, 0);
+    shell.Screen.MessageLine = message;
   }
 }
 

@@ -97,5 +97,24 @@ TEST(PcKeysOfText, TypesTheCharactersThePcHasAndDropsTheRest) {
   }
 }
 
+TEST(PcKeysOfPaste, EachLineEndIsOneEnterAndOtherControlsAreDropped) {
+  const struct {
+    const char* Utf8;
+    std::string Expected;
+  } cases[] = {
+      {"/home/angler/GRANDPA.C2", "/home/angler/GRANDPA.C2"},
+      {"one\ntwo\r\nthree\rfour", "one\rtwo\rthree\rfour"},
+      {"\n\n", "\r\r"},
+      {"tab\there\x1b", "tabhere"},
+      {"caf\xC3\xA9\xE2\x82\xAC", "caf\x82"},
+      {"", ""},
+  };
+  for (const auto& test : cases) {
+    std::string typed;
+    for (const PcKey key : PcKeysOfPaste(test.Utf8)) typed += char(key.Char);
+    EXPECT_EQ(typed, test.Expected) << test.Utf8;
+  }
+}
+
 }  // namespace
 }  // namespace trollwick

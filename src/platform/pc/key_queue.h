@@ -21,7 +21,7 @@ inline constexpr std::uint8_t kScanUp = 72, kScanDown = 80, kScanLeft = 75, kSca
 
 class KeyQueue {
  public:
-  // The most pasted keys held back at once; a paste longer than this loses its end.
+  // The most keys the buffer and a paste held behind it take; a longer paste loses its end.
   static constexpr std::size_t kPasteLimit = 4096;
 
   explicit KeyQueue(std::size_t capacity = 15) : capacity_(capacity) {}
@@ -36,7 +36,7 @@ class KeyQueue {
   // A pasted key waits behind the buffer and moves in as the game takes keys, so a paste
   // types all of itself; what the game reads away to flush the keyboard goes with it.
   bool Paste(PcKey key) {
-    if (held_.size() >= kPasteLimit) return false;
+    if (keys_.size() + held_.size() >= kPasteLimit) return false;
     held_.push_back(key);
     MoveHeldIn();
     return true;

@@ -161,8 +161,7 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
     case SDL_QUIT: quit_ = true; break;
     case SDL_KEYDOWN: HandleKeyPress(event.key); break;
     case SDL_TEXTINPUT:
-      if (!dropText_ && devices_)
-        for (const PcKey key : PcKeysOfText(event.text.text)) devices_->Keys.Push(key);
+      if (!dropText_ && devices_) TypeText(event.text.text);
       dropText_ = false;
       break;
     case SDL_WINDOWEVENT:
@@ -190,10 +189,35 @@ void SdlHost::HandleKeyPress(const SDL_KeyboardEvent& press) {
     if (!press.repeat && speaker_) speaker_->ToggleMute();
     return;
   }
+  if ((ctrl && key.sym == SDLK_v) || ((key.mod & KMOD_SHIFT) && key.sym == SDLK_INSERT)) {
+    if (!press.repeat) PasteClipboard();
+    dropText_ = true;
+    return;
+  }
   if (const auto pcKey = PcKeyOfKeyPress(key.sym, key.scancode, key.mod); pcKey && devices_) {
     devices_->Keys.Push(*pcKey);
     dropText_ = alt || ctrl;
   }
+}
+
+// Text input of more than one character at once is a paste (an input method's, say): it
+// is held and typed whole, as the clipboard's is.
+void SdlHost::TypeText(std::string_view utf8) {
+  const std::vector<PcKey> keys = PcKeysOfText(utf8);
+  for (const PcKey key : keys) {
+    if (keys.size() > 1) {
+      devices_->Keys.Paste(key);
+    } else {
+      devices_->Keys.Push(key);
+    }
+  }
+}
+
+void SdlHost::PasteClipboard() {
+  if (!devices_ || !SDL_HasClipboardText()) return;
+  char* text = SDL_GetClipboardText();
+  for (const PcKey key : PcKeysOfPaste(text)) devices_->Keys.Paste(key);
+  SDL_free(text);
 }
 
 void SdlHost::ToggleFullscreen() {

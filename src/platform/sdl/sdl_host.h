@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/audio/sound_card_speaker.h"
 #include "platform/pc/host.h"
@@ -48,6 +49,8 @@ class SdlHost final : public Host {
   void HandlePendingEvents();
   void HandleEvent(const SDL_Event& event);
   void HandleKeyPress(const SDL_KeyboardEvent& press);
+  void TypeText(std::string_view utf8);
+  void PasteClipboard();
   void ToggleFullscreen();
   void Refresh();
   bool Visible() const;

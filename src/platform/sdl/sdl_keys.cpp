@@ -1,6 +1,8 @@
 #include "platform/sdl/sdl_keys.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
 
 #include "platform/pc/cp437.h"
 
@@ -96,6 +98,23 @@ std::vector<PcKey> PcKeysOfText(std::string_view utf8) {
     if (bytes.size() == 1 && (bytes[0] != '?' || character == "?"))
       keys.push_back({static_cast<std::uint8_t>(bytes[0]), 0});
     start = end;
+  }
+  return keys;
+}
+
+std::vector<PcKey> PcKeysOfPaste(std::string_view utf8) {
+  std::vector<PcKey> keys;
+  std::size_t start = 0;
+  while (start < utf8.size()) {
+    const std::size_t end = std::min(utf8.find_first_of("\r\n", start), utf8.size());
+    std::string line;
+    for (const char c : utf8.substr(start, end - start))
+      if (static_cast<unsigned char>(c) >= 32 && c != 127) line += c;
+    const std::vector<PcKey> typed = PcKeysOfText(line);
+    keys.insert(keys.end(), typed.begin(), typed.end());
+    if (end == utf8.size()) break;
+    keys.push_back({13, 0});
+    start = end + (utf8.compare(end, 2, "\r\n") == 0 ? 2 : 1);
   }
   return keys;
 }

@@ -19,4 +19,8 @@ std::optional<PcKey> PcKeyOfKeyPress(SDL_Keycode key, SDL_Scancode scan, Uint16 
 // The PC keys of typed text; characters the PC has no byte for are dropped.
 std::vector<PcKey> PcKeysOfText(std::string_view utf8);
 
+// The PC keys of pasted text: each line end (CR LF, LF or CR) an Enter, other control
+// characters dropped.
+std::vector<PcKey> PcKeysOfPaste(std::string_view utf8);
+
 }  // namespace trollwick
