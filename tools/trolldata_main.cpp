@@ -34,8 +34,8 @@ constexpr Command kCommands[] = {
 
 int Usage() {
   std::fputs("usage: trolldata COMMAND [OPTIONS]\n", stderr);
-  for (const Command& c : kCommands) std::fprintf(stderr, "  %.*s %.*s\n", int(c.Name.size()), c.Name.data(),
-                                                   int(c.Help.size()), c.Help.data());
+  for (const Command& c : kCommands)
+    std::fprintf(stderr, "  %.*s %.*s\n", int(c.Name.size()), c.Name.data(), int(c.Help.size()), c.Help.data());
   return 2;
 }
 

@@ -92,12 +92,13 @@ void InstructionsViewer(Shell& shell) {
 
 void MapKeyHelp(Shell& shell) {
   // Each line true of the map's keys; the hole's sign shown as the map draws it.
-  ShowHelp(shell, {"Keys: Moving Around In A World", "------------------------------",
-                   "Arrows \x18\x19\x1B\x1A: Move in that direction", "E/e: Enter boat (step onto it first)",
-                   "     or Exit it (on shallows)", "m: turn Motor on/off (in a boat)", "S/s: toggle Sound",
-                   "<Space>: Get Global Coordinates", "         (with a Coordinate Finder)", "F1: these keys",
-                   "F10 or D: End Session (in a tournament", "         at the takeout point)", "",
-                   "Move onto a yellow H to fish", "What the map shows: see Instructions", "", "Press any key..."},
+  ShowHelp(shell,
+           {"Keys: Moving Around In A World", "------------------------------",
+            "Arrows \x18\x19\x1B\x1A: Move in that direction", "E/e: Enter boat (step onto it first)",
+            "     or Exit it (on shallows)", "m: turn Motor on/off (in a boat)", "S/s: toggle Sound",
+            "<Space>: Get Global Coordinates", "         (with a Coordinate Finder)", "F1: these keys",
+            "F10 or D: End Session (in a tournament", "         at the takeout point)", "",
+            "Move onto a yellow H to fish", "What the map shows: see Instructions", "", "Press any key..."},
            [&shell] { PrintAt(shell, 20, 15, 14, 1, "H"); });
 }
 

@@ -15,9 +15,7 @@ bool Between(int value, int low, int high) { return value >= low && value <= hig
 bool InGrid(int column, int row) { return Between(column, 1, 10) && Between(row, 1, 10); }
 
 // Within a hole its keys show below the prompt (colour 0 takes them away again).
-void ShowHoleHint(Shell& shell, int colour) {
-  PrintAt(shell, 1, 24, colour, 0, "Arrows: move  <Enter>: fish here");
-}
+void ShowHoleHint(Shell& shell, int colour) { PrintAt(shell, 1, 24, colour, 0, "Arrows: move  <Enter>: fish here"); }
 
 const CellGrid& Cells(const MapContext& context, int source) {
   return GridCells(context.View.World, source, context.Map.CurrentHole);

@@ -113,6 +113,9 @@ TEST(SelectCharacter, ChoosesAmongTheStoredNames) {
   EXPECT_EQ(characters.Players[3]->Name, "Bob Bobber               ");
   EXPECT_EQ(characters.Players[3]->FileName, "BOB.C2     ");
   EXPECT_FALSE(characters.Players[1].has_value());
+  // What the caller says next starts on the line below the list, clear of its columns.
+  EXPECT_EQ(pc.machine.WhereX(), 1);
+  EXPECT_EQ(pc.machine.WhereY(), 4);
 }
 
 TEST(SelectCharacter, ListsAtMost77Files) {

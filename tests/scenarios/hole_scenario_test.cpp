@@ -30,15 +30,16 @@ TEST(HoleScenario, RiggedAtTheFishingPierAndBackToTheMap) {
   const std::string keys = std::string(kToThePier) + "y{Snap}{Enter}{Snap}" +  // 1: in the hole; 2: its menu
                            "1{Enter}{Snap}x" +                                 // 3: nothing to cast with
                            "3{Enter}3{Enter}{Enter}5{Enter}{Enter}2{Enter}{Enter}1{Enter}{Enter}{Snap}" +  // 4: rigged
-                           "7{Enter}{Snap}" +                                      // 5: the hole menu shows the rig
-                           "1{Enter}{Snap}{Enter}xn" +                             // 6: the cast cursor; the line tangles; no recast
-                           "6{Enter}{Snap}" +                                      // 7: back on the map
+                           "7{Enter}{Snap}" +           // 5: the hole menu shows the rig
+                           "1{Enter}{Snap}{Enter}xn" +  // 6: the cast cursor; the line tangles; no recast
+                           "6{Enter}{Snap}" +           // 7: back on the map
                            "D{Snap}y" + "n{Enter}xxx" + "y{Enter}xxx{Snap}{Esc}";  // 8: ending; 9: main menu
   const auto result = game.Run(keys);
   EXPECT_EQ(result.Status, 0);
   const std::string& snaps = result.Snaps;
   const std::string inHole = SnapNumber(snaps, 1);
   EXPECT_TRUE(Has(inHole, "Press <Enter> when ready")) << inHole;
+  EXPECT_EQ(testing::ScreenLine(inHole, 24), "Arrows: move  <Enter>: fish here") << inHole;
   const std::string menu = SnapNumber(snaps, 2);
   EXPECT_TRUE(Has(menu, "Hole: Fishing Pier")) << menu;
   for (const char* entry : {"1. Cast/Recast", "2. Move Within Hole", "3. Modify Rig", "4. Inventory",
@@ -56,6 +57,7 @@ TEST(HoleScenario, RiggedAtTheFishingPierAndBackToTheMap) {
   EXPECT_TRUE(Has(SnapNumber(snaps, 5), "6. Exit Hole")) << SnapNumber(snaps, 5);
   EXPECT_FALSE(Has(SnapNumber(snaps, 5), "None selected")) << SnapNumber(snaps, 5);
   EXPECT_FALSE(Has(SnapNumber(snaps, 6), "6. Exit Hole")) << SnapNumber(snaps, 6);
+  EXPECT_EQ(testing::ScreenLine(SnapNumber(snaps, 6), 24), "Arrows: aim  <Enter>: cast  Esc: back");
   const std::string map = SnapNumber(snaps, 7);
   EXPECT_TRUE(Has(map, "World: City Park Lake")) << map;
   EXPECT_TRUE(Has(SnapNumber(snaps, 8), "Are you sure you want to end now? (Y/N):")) << SnapNumber(snaps, 8);

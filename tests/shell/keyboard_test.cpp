@@ -58,6 +58,17 @@ TEST(ChooseFromMenu, TwoColumnsSplitAtHalf) {
   EXPECT_EQ(pc.Row(6).substr(40), "item 7");
 }
 
+TEST(RowBelowMenu, IsTheFirstRowUnderTheLongerColumn) {
+  struct Case {
+    int Count, Row;
+    bool TwoColumns;
+    int Want;
+  };
+  for (const Case& c : {Case{7, 10, false, 18}, Case{4, 1, true, 4}, Case{5, 1, true, 5}, Case{3, 1, true, 4},
+                        Case{1, 1, true, 3}, Case{79, 1, true, 25}, Case{30, 10, false, 25}})
+    EXPECT_EQ(RowBelowMenu(c.Count, c.Row, c.TwoColumns), c.Want) << c.Count << " items below row " << c.Row;
+}
+
 TEST(ChooseFromMenu, HighlightsInSwappedColoursAndEscRestoresTheItem) {
   TestPc pc("{Esc}");
   FillItems(pc.shell, 3);

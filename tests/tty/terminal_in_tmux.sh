@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Plays the title screen and main menu in a real terminal (tmux), leaves by Esc and by
-# "3. Exit This Program", and checks that the terminal is given back as it was.
+# Plays the game in a real terminal (tmux): the title screen and main menu with every way
+# out, the terminal given back as it was, the sound card or the word that there is none,
+# Ctrl+C, Ctrl+Z, a graphics display saved for the window, and a paste.
 set -euo pipefail
 binary=$1
 game_dir=$2
 work=$(mktemp -d)
 trap 'tmux -L "$socket" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
 socket="trollwick-test-$$"
-cp -r "$game_dir"/. "$work/"
+game="$work/game"
+mkdir "$game"
+cp -r "$game_dir"/. "$game/"
 
 screen() { tmux -L "$socket" capture-pane -p -t game; }
 wait_for() {
@@ -17,20 +20,27 @@ wait_for() {
   done
   echo "never saw: $1"; screen; return 1
 }
+fail() { echo "$1"; screen; exit 1; }
 
-send() {  # a key, or SIGTERM for the signal
-  if [ "$1" = SIGTERM ]; then
-    pkill -TERM -f "^$binary --terminal --dir $work\$"
-  else
-    tmux -L "$socket" send-keys -t game "$1"
-  fi
+send() {  # a key, SIGTERM or SIGINT for the signal, or PASTE:TEXT for a bracketed paste
+  case "$1" in
+    SIGTERM | SIGINT) pkill "-${1#SIG}" -f "^$binary --terminal --dir $game\$" ;;
+    PASTE:*)
+      tmux -L "$socket" set-buffer -b paste -- "${1#PASTE:}"
+      tmux -L "$socket" paste-buffer -p -d -b paste -t game ;;
+    *) tmux -L "$socket" send-keys -t game "$1" ;;
+  esac
 }
 
-# play KEY [SCREEN KEY]... : starts the game, types each key after the screen before it
-# shows, then checks the exit status and that the terminal settings are back.
+# play KEY [SCREEN KEY]... : starts the game (with the environment of $game_env), types
+# each key after the screen before it shows, then checks the exit status, that nothing
+# came on standard error and that the terminal settings are back. A game stopped by
+# Ctrl+Z is brought back to the front, as a shell's fg does.
 play() {
   tmux -L "$socket" new-session -d -s game -x 80 -y 25 \
-    "stty -a > $work/before; $binary --terminal --dir $work; echo \"status \$?\" > $work/after; stty -a >> $work/after; sleep 30"
+    "set -m; stty -a > $work/before; env ${game_env:-} $binary --terminal --dir $game 2>$work/stderr; st=\$?;
+     while [ \$st -eq 148 ]; do touch $work/stopped; fg; st=\$?; done;
+     echo status \$st > $work/after; stty -a >> $work/after; sleep 30"
   wait_for "TROLLWICK VERSION 2.2"
   send "$1"
   shift
@@ -42,6 +52,11 @@ play() {
   for _ in $(seq 1 400); do [ -s "$work/after" ] && break; sleep 0.05; done
   grep -q "^status ${expect_status:-0}\$" "$work/after" || { echo "bad exit:"; cat "$work/after"; return 1; }
   diff <(tail -n +2 "$work/after") "$work/before" || { echo "terminal settings not restored"; return 1; }
+  # A game ended by a signal repeats its last screen there; otherwise nothing may come.
+  # SDL's stand-in sound card announces itself, as it should.
+  local noise
+  noise=$(grep -v 'SDL disk i/o audio driver\|Writing to file \[' "$work/stderr" || true)
+  [ "${expect_status:-0}" -ne 0 ] || [ -z "$noise" ] || { echo "noise on standard error:"; echo "$noise"; return 1; }
   tmux -L "$socket" kill-session -t game
   rm -f "$work/after"
 }
@@ -49,7 +64,40 @@ play() {
 play Escape
 # A signal ends the game too, with the terminal given back.
 expect_status=143 play SIGTERM
+expect_status=130 play SIGINT
 play Enter "7. Exit" Escape
 play Enter "7. Exit" 7 "TROLLWICK Version II" Enter
 play Down "3. Exit" Down "3. Exit" Enter
 echo "terminal frontend: title, main menu and every way out work"
+
+# Ctrl+C asks first: N goes on with the game, Y ends it as the exit entry does.
+play Enter "7. Exit" C-c "End TROLLWICK now?" n "7. Exit" C-c "End TROLLWICK now?" y
+# Ctrl+Z gives the terminal back; brought to the front the game shows again and goes on.
+rm -f "$work/stopped"
+play Enter "7. Exit" C-z "7. Exit" Escape
+[ -e "$work/stopped" ] || fail "Ctrl+Z did not stop the game"
+echo "terminal frontend: Ctrl+C asks and ends the game, Ctrl+Z suspends it"
+
+# The sound card: SDL's disk driver stands in for one, and the records file's missing
+# beep reaches it; a driver that cannot open is told on the title screen, and quietly.
+rm "$game/records.tw2"
+game_env="SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$work/audio.raw" \
+  play Enter "6. View Records" 6 "6. View Records" Enter "File RECORDS.TW2 not found!" x "7. Exit" Escape
+[ "$(tr -d '\0' < "$work/audio.raw" | head -c 1 | wc -c)" -eq 1 ] || fail "the beep never reached the sound card"
+game_env="SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$work/audio.raw" play "3" "Sound: On" Escape
+game_env="SDL_AUDIODRIVER=none-such" play "3" "Sound: On (no sound device found, so silent)" Escape
+cp "$game_dir/records.tw2" "$game/"
+echo "terminal frontend: the speaker plays through the sound card, or the title says there is none"
+
+# A graphics display saved for the window: the terminal plays text and keeps the choice.
+printf '\011\000\001\001\001' > "$game/troll2.cfg"
+play 1 "the graphics are kept for the window" Enter "5. Not Available" Escape
+cmp -s "$game/troll2.cfg" <(printf '\011\000\001\001\001') || fail "the saved display was changed"
+rm "$game/troll2.cfg"
+echo "terminal frontend: a graphics display saved plays in text"
+
+# A paste types all of itself, far past the keyboard's fifteen keys.
+long_path="/tmp/a-long-path/for-the-characters-of-our-anglers/"
+play Enter "7. Exit" 3 "3. Visit Store" Enter "*From Different Path*" Enter "Path (A:" \
+  "PASTE:$long_path" "$long_path" Enter "$long_path Select Player 1:" Escape "7. Exit" Escape
+echo "terminal frontend: a paste is typed whole"
