@@ -76,6 +76,13 @@ play Enter "7. Exit" C-c "End TROLLWICK now?" n "7. Exit" C-c "End TROLLWICK now
 rm -f "$work/stopped"
 play Enter "7. Exit" C-z "7. Exit" Escape
 [ -e "$work/stopped" ] || fail "Ctrl+Z did not stop the game"
+# On the map Ctrl+C ends the session unsaved: the character's file stays as it was.
+printf '{Enter}4{Enter}Ann{Enter}{Enter}{Esc}' | "$binary" --headless --keys - --dir "$game" >/dev/null
+cp "$game/Ann.C2" "$work/Ann.before"
+play Enter "7. Exit" 1 "1. Go Fishin'" Enter "1. Play in" Enter "Select Player 1:" Enter "1. Fish at" 1 "1. Fish at" Enter \
+  "1 Hour" Enter "Press any key" x "F 1   H e l p" Up "F 1   H e l p" C-c "End TROLLWICK now?" y
+cmp -s "$game/Ann.C2" "$work/Ann.before" || fail "the session in progress was saved"
+rm "$game/Ann.C2"
 echo "terminal frontend: Ctrl+C asks and ends the game, Ctrl+Z suspends it"
 
 # The sound card: SDL's disk driver stands in for one, and the records file's missing
