@@ -3,6 +3,7 @@
 // SourceError naming the source line.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -13,10 +14,19 @@
 
 namespace trollwick::tools {
 
+// The waters a species lives in, as bits, which the holes of the world sources are
+// checked against. Only the tool knows them; the game files have no room for them.
+enum WaterBits : int { kFreshWater = 1, kBrackishWater = 2, kSaltWater = 4 };
+using SpeciesWaters = std::array<int, kSpeciesCount + 1>;
+
 struct CompiledData {
   trollwick::Catalog Catalog;
   StartupFileLists Lists;
+  SpeciesWaters Waters{};
 };
+
+// "fresh", "brackish" or "salt" as its bit.
+int WaterBit(const YamlSource& source, const YAML::Node& node);
 
 // Terrain names ("weeds") to their tile codes, for the species' habitats.
 using TerrainNames = std::map<std::string, int>;

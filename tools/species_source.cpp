@@ -1,4 +1,5 @@
 // data/species.yaml: the 44 species, their names, sizes and traits.
+#include <cstdio>
 #include <utility>
 
 #include "data_sources.h"
@@ -76,7 +77,52 @@ void ReadTraits(const YamlSource& source, const YAML::Node& entry, const Terrain
   ReadHabitat(source, entry, names, record);
 }
 
+// The heaviest fish the game can make: 2 % of the fish drawn from the full range reach
+// one inch past the largest length, and every weight is varied by up to 10 %.
+double HeaviestPounds(int largestLength, int divisor) {
+  const double length = largestLength + 1;
+  return length * length * length / (divisor * 50.0) * 1.1;
+}
+
+std::string Pounds(double pounds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", pounds);
+  return text;
+}
+
+// No fish outweighs its kind's all-tackle record by more than the 10 % of the spread,
+// not even the giant one world grows it to.
+void CheckRecord(const YamlSource& source, const YAML::Node& entry, const SpeciesRecord& record) {
+  if (!entry["record"]) return;
+  const double limit = 1.1 * source.Real(entry, "record", 0.01, 1000);
+  const int divisor = record.WeightDivisor();
+  for (const char* key : {"sizes", "giant_length"}) {
+    if (!entry[key]) continue;
+    const int length = key == std::string("sizes") ? record.SizeBounds[4] : int(source.Int(entry, key, 1, 254));
+    const double heaviest = HeaviestPounds(length, divisor);
+    if (heaviest > limit)
+      source.Fail(entry[key], "a " + std::to_string(length) + " in fish weighs up to " + Pounds(heaviest) +
+                                  " lb with weight_divisor " + std::to_string(divisor) +
+                                  ", more than 1.1 x its record");
+  }
+}
+
+int ReadWaters(const YamlSource& source, const YAML::Node& entry) {
+  int waters = 0;
+  for (const YAML::Node& water : source.NeedSequence(entry, "waters")) waters |= WaterBit(source, water);
+  if (waters == 0) source.Fail(entry, "\"waters\" names at least one of fresh, brackish and salt");
+  return waters;
+}
+
 }  // namespace
+
+int WaterBit(const YamlSource& source, const YAML::Node& node) {
+  const std::string name = source.Text(node, 8, "a water");
+  if (name == "fresh") return kFreshWater;
+  if (name == "brackish") return kBrackishWater;
+  if (name == "salt") return kSaltWater;
+  source.Fail(node, "a water is fresh, brackish or salt, not \"" + name + "\"");
+}
 
 void ReadSpecies(const YamlSource& source, const TerrainNames& names, CompiledData& data, PreferenceInputs& inputs) {
   const YAML::Node list = source.NeedSequence(source.Root(), "species", kSpeciesCount);
@@ -89,7 +135,11 @@ void ReadSpecies(const YamlSource& source, const TerrainNames& names, CompiledDa
     const YAML::Node unused = source.NeedSequence(entry, "unused_traits", 3);
     for (int t = 0; t < 3; ++t)
       record.Traits[84 + t] = std::uint8_t(source.Int(unused[std::size_t(t)], 0, 255, "a trait"));
-    if (HasTraits(number)) ReadTraits(source, entry, names, record);
+    if (HasTraits(number)) {
+      ReadTraits(source, entry, names, record);
+      CheckRecord(source, entry, record);
+    }
+    data.Waters[std::size_t(number)] = ReadWaters(source, entry);
     SpeciesFactors& factors = inputs.Species[number];
     factors.Hooking = int(source.Int(entry, "hooking", 0, 255));
     factors.BaitThief = int(source.Int(entry, "bait_thief", 0, 100));

@@ -6,8 +6,8 @@
 #include <map>
 
 #include "data_sources.h"
-#include "platform/pc/cp437.h"
 #include "output_file.h"
+#include "platform/pc/cp437.h"
 #include "tool_options.h"
 #include "world/map_preview.h"
 #include "world/world_file.h"
@@ -19,16 +19,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-Catalog ReadTerrainOf(const fs::path& dataDirectory) {
+// The terrain and the species a world's map and holes are checked against.
+CompiledData ReadTerrainAndSpecies(const fs::path& dataDirectory) {
   CompiledData data;
   TerrainNames names;
+  PreferenceInputs unused;
   ReadTerrain(YamlSource::Load(dataDirectory / "terrain.yaml"), data, names);
-  return data.Catalog;
+  ReadSpecies(YamlSource::Load(dataDirectory / "species.yaml"), names, data, unused);
+  return data;
 }
 
-WorldSource CompileSource(const fs::path& dataDirectory, const fs::path& file, const Catalog& terrain) {
+WorldSource CompileSource(const fs::path& dataDirectory, const fs::path& file, const CompiledData& data) {
   const YamlSource shared = YamlSource::Load(dataDirectory / "worlds" / "legend.yaml");
-  return ReadWorldSource(YamlSource::Load(file), shared, terrain);
+  return ReadWorldSource(YamlSource::Load(file), shared, data.Catalog, data.Waters);
 }
 
 void WriteWorld(const WorldSource& compiled, const fs::path& path) {
@@ -87,12 +90,12 @@ int BuildWorlds(const ToolOptions& options) {
   try {
     const fs::path data = options.Get("source", "data");
     const fs::path out = options.Get("out", ".");
-    const Catalog terrain = ReadTerrainOf(data);
+    const CompiledData sources = ReadTerrainAndSpecies(data);
     std::map<int, WorldSource> worlds;
     for (const auto& entry : fs::directory_iterator(data / "worlds")) {
       const std::string name = entry.path().filename().string();
       if (!name.starts_with("world") || entry.path().extension() != ".yaml") continue;
-      WorldSource compiled = CompileSource(data, entry.path(), terrain);
+      WorldSource compiled = CompileSource(data, entry.path(), sources);
       const int number = compiled.World.WorldNumber;
       if (IsUserWorld(number)) throw SourceError(name + ": built-in worlds are numbered 1-25");
       if (name != "world" + std::to_string(number) + ".yaml")
@@ -113,10 +116,10 @@ int CompileWorld(const ToolOptions& options) {
     const fs::path data = options.Get("source", "data");
     const std::string file = options.Get("world");
     if (file.empty()) throw SourceError("name the world source with --world FILE.yaml");
-    const Catalog terrain = ReadTerrainOf(data);
-    const WorldSource compiled = CompileSource(data, file, terrain);
+    const CompiledData sources = ReadTerrainAndSpecies(data);
+    const WorldSource compiled = CompileSource(data, file, sources);
     const std::string preview = options.Get("preview");
-    if (!preview.empty()) PrintPreview(compiled, terrain, preview == "colour");
+    if (!preview.empty()) PrintPreview(compiled, sources.Catalog, preview == "colour");
     const std::string out = options.Get("out");
     if (!out.empty()) WriteWorld(compiled, out);
     if (preview.empty() && out.empty()) std::fprintf(stderr, "trolldata: %s is sound\n", file.c_str());

@@ -90,8 +90,7 @@ void ReadHeader(const YamlSource& source, WorldSource& out) {
     source.Fail(root["stock_base"], "a world of your own keeps its stock by its number; leave out stock_base");
   if (user && (world.WorldNumber < 31 || world.WorldNumber > 254))
     source.Fail(root["number"], "worlds of your own are numbered 31-254");
-  world.HoleStockBase =
-      user ? world.WorldNumber + kUserStockOffset : int(source.Int(root, "stock_base", 0, 255));
+  world.HoleStockBase = user ? world.WorldNumber + kUserStockOffset : int(source.Int(root, "stock_base", 0, 255));
   ReadItems(source, root, world);
   world.StartSquare = ReadSquare(source, root, "start");
   world.TakeoutPoint = ReadSquare(source, root, "takeout");
@@ -212,6 +211,47 @@ void ReadHoles(const YamlSource& source, const Legend& legend, WorldState& world
   }
 }
 
+std::string SpeciesName(const Catalog& catalog, int species) {
+  return species == 32 ? "the snag" : species == 33 ? "the turtle" : catalog.SpeciesTable[species].Names[1].Str();
+}
+
+// The odds entry that gives a list slot its share.
+YAML::Node OddsEntry(const YAML::Node& odds, int slot) {
+  for (const auto& entry : odds)
+    if (entry.first.as<int>(0) == slot) return entry.first;
+  return odds;
+}
+
+// Every fish a hole is stocked with lives in its water ("water: fresh", the default,
+// "brackish" or "salt") and finds a cell deeper than the shallowest it swims at.
+void CheckHoleStock(const YamlSource& source, const WorldSource& out, const Catalog& catalog,
+                    const SpeciesWaters& waters) {
+  const YAML::Node holes = source.Root()["holes"];
+  for (int h = 1; h <= out.World.HoleCount; ++h) {
+    const YAML::Node hole = holes[std::size_t(h - 1)];
+    const HoleRecord& record = out.World.Holes[h];
+    const YAML::Node water = hole["water"] ? hole["water"] : YAML::Node("fresh");
+    const int waterBit = WaterBit(source, water);
+    int last = 0;
+    for (int slot = 1; slot <= kListedSpecies; ++slot) {
+      const int share = record.SpeciesOdds[slot] - last;
+      last = record.SpeciesOdds[slot];
+      if (share <= 0) continue;
+      const int species = out.Species ? (*out.Species)[slot] : slot;
+      const std::string name = species == 32   ? "the snag"
+                               : species == 33 ? "the turtle"
+                                               : catalog.SpeciesTable[species].Names[1].Str();
+      const YAML::Node entry = OddsEntry(hole["odds"], slot);
+      if ((waters[std::size_t(species)] & waterBit) == 0)
+        source.Fail(entry, name + " does not live in " + water.Scalar() + " water");
+      const int shallowest = species == 32 || species == 33 ? 0 : catalog.SpeciesTable[species].MinDepth();
+      if (12 * record.DeepestDepth <= shallowest)
+        source.Fail(entry, name + " swims deeper than " + std::to_string(shallowest) +
+                               " in, and this hole is at most " + std::to_string(record.DeepestDepth) + " ft deep");
+    }
+  }
+}
+
 int DirectionOf(const YamlSource& source, const YAML::Node& node) {
   const std::string text = source.Text(node, 5, "the direction");
   const char* names[] = {"north", "south", "east", "west"};
@@ -329,14 +369,16 @@ void CheckMap(const YamlSource& source, const WorldState& world) {
 
 Square RouteStart(int worldNumber) { return worldNumber == 6 ? Square{181, 3} : Square{7, 169}; }
 
-WorldSource ReadWorldSource(const YamlSource& source, const YamlSource& shared, const Catalog& terrain) {
+WorldSource ReadWorldSource(const YamlSource& source, const YamlSource& shared, const Catalog& catalog,
+                            const SpeciesWaters& waters) {
   WorldSource out;
   ReadHeader(source, out);
   Legend legend;
-  ReadLegendInto(shared, shared.Root()["legend"], terrain, legend);
-  ReadLegendInto(source, source.Root()["legend"], terrain, legend);
+  ReadLegendInto(shared, shared.Root()["legend"], catalog, legend);
+  ReadLegendInto(source, source.Root()["legend"], catalog, legend);
   ReadMap(source, legend, out.World);
   ReadHoles(source, legend, out.World);
+  CheckHoleStock(source, out, catalog, waters);
   ReadRapids(source, legend, out.World);
   ReadRoute(source, out.World);
   const std::string fault = WorldLimitFault(out.World);

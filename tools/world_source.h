@@ -7,6 +7,7 @@
 #include <string>
 
 #include "catalog/catalog.h"
+#include "data_sources.h"
 #include "world/world_model.h"
 #include "yaml_source.h"
 
@@ -19,8 +20,11 @@ struct WorldSource {
 };
 
 // Reads a world source; the legend of `shared` (data/worlds/legend.yaml) applies unless
-// the world redefines a character. Throws SourceError naming the source line of a fault.
-WorldSource ReadWorldSource(const YamlSource& source, const YamlSource& shared, const Catalog& terrain);
+// the world redefines a character. The catalog gives the terrain and the species, whose
+// waters and depths every hole's fish must suit. Throws SourceError naming the source
+// line of a fault.
+WorldSource ReadWorldSource(const YamlSource& source, const YamlSource& shared, const Catalog& catalog,
+                            const SpeciesWaters& waters);
 
 // The square where the takeout notice starts replaying a world's route.
 Square RouteStart(int worldNumber);

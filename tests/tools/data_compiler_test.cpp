@@ -6,6 +6,7 @@
 #include "catalog/startup_data.h"
 #include "data_sources.h"
 #include "support/test_pc.h"
+#include "world_source.h"
 
 namespace trollwick::tools {
 namespace {
@@ -34,9 +35,13 @@ struct SourceCopy {
     WriteText(dir.Path() / file, text);
     return 1 + int(std::count(text.begin(), text.begin() + long(at), '\n'));
   }
-  std::string Problem() {
+  // What the compiler refuses in the data sources, or in one world source when given.
+  std::string Problem(const std::string& worldFile = "") {
     try {
-      CompileDataSources(dir.Path());
+      const CompiledData data = CompileDataSources(dir.Path());
+      if (!worldFile.empty())
+        ReadWorldSource(YamlSource::Load(dir.Path() / worldFile), YamlSource::Load(dir.Path() / "worlds/legend.yaml"),
+                        data.Catalog, data.Waters);
     } catch (const SourceError& e) {
       return e.what();
     }
@@ -155,12 +160,24 @@ TEST(DataCompiler, ASourceThatBreaksALimitIsRefusedNamingItsLine) {
       {"pictures/tiles.yaml", "  - code: 102", "  - file: 8\n    code: 102", "the end block belongs to file02"},
       {"pictures/rigs.yaml", "number: 36", "number: 38", "\"number\" is 38, outside 35-37"},
       {"species.yaml", "names: [\"Bluegill\", ", "names: [\"Bluegill\", [", ""},  // a YAML syntax error
+      // The heaviest fish: (41 + 1)^3 / (52 x 50) x 1.1 = 31.3 lb against 1.1 x 25 lb.
+      {"species.yaml", "sizes: [6, 12, 24, 40]\n    record: 25\n    weight_divisor: 56",
+       "sizes: [6, 12, 24, 41]\n    record: 25\n    weight_divisor: 52",
+       "a 41 in fish weighs up to 31.3 lb with weight_divisor 52, more than 1.1 x its record"},
+      {"species.yaml", "giant_length: 110", "giant_length: 120", "a 120 in fish weighs up to 175.6 lb"},
+      {"species.yaml", "waters: [fresh]", "waters: [fresh, swamp]", "a water is fresh, brackish or salt"},
+      // Fish only where they live, and deep enough for them.
+      {"worlds/world25.yaml", "      14: 33  # seatrout", "      10: 33  # largemouth",
+       "Largemouth Bass does not live in salt water"},
+      {"worlds/world25.yaml", "water: salt", "water: salty", "a water is fresh, brackish or salt"},
+      {"worlds/world3.yaml", "      18: 255  # bullhead", "      23: 255  # lake trout",
+       "Lake Trout swims deeper than 180 in, and this hole is at most 12 ft deep"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.File + ": " + c.To);
     SourceCopy copy;
     const int line = copy.Replace(c.File, c.From, c.To);
-    const std::string problem = copy.Problem();
+    const std::string problem = copy.Problem(c.File.starts_with("worlds/") ? c.File : "");
     const std::string where = (copy.dir.Path() / c.File).string() + ":";
     EXPECT_EQ(problem.rfind(where, 0), 0u) << problem;
     if (c.Problem.empty()) continue;
