@@ -233,7 +233,7 @@ class SessionLoop {
       int slot = 1;
       const Square at = SeenSquare(context_, other, slot);
       if (OtherAnglerVisible(sessions_.NightFishing != 0, {me.X, me.Y}, at))
-        ShowOtherAngler(context_, at.X - me.X + 8, at.Y - me.Y + 5, other, slot);
+        ShowOtherAngler(context_, at.X - me.X + 8, at.Y - me.Y + 5, other, slot, TileAt(context_.World, at.X, at.Y));
     }
   }
 

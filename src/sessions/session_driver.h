@@ -53,9 +53,10 @@ void NewRoundOrder(SessionContext& context);
 bool AllOut(SessionContext& context);
 // The quarter-minute slot of a turn that a player's time left falls in (8 bits).
 int TurnSlot(int sessionHours, int round, double timeLeft);
-// Another angler is drawn inside the map view by day, next to the player at night.
+// Another angler is drawn inside the map view by day, next to the player at night;
+// `under` is the code of his square (an angler on foot in water shows over water).
 bool OtherAnglerVisible(bool night, Square me, Square other);
-void ShowOtherAngler(SessionContext& context, int cellX, int cellY, int player, int slot);
+void ShowOtherAngler(SessionContext& context, int cellX, int cellY, int player, int slot, int under);
 void UpdateTimeLeft(SessionContext& context, int player);
 void StatusLines(SessionContext& context, int player, bool noHelp);
 void TurnChangeNotice(SessionContext& context, int nextPlayer);

@@ -23,16 +23,16 @@ void StartTrack(SessionContext& context, int position, int player) {
   if (session.InBoat == 1) track.InBoat.set(1);
 }
 
-void DrawMarker(SessionContext& context, int cellX, int cellY, int code) {
+void DrawMarker(SessionContext& context, int cellX, int cellY, int code, int under) {
   Shell& shell = context.Shell;
   const ScreenState& screen = shell.Screen;
   if (screen.GraphicsActive != 0) {
     shell.Pc.PutImage(screen.HorizontalScale * (cellX - 1) * 16, (cellY - 1) * 16 + 8,
-                      context.World.Images.TileImage[code], PutMode::Copy);
+                      MarkerImage(context.World, code, under), PutMode::Copy);
     return;
   }
   const TileInfoRecord& info = context.Catalog.TileInfo[code];
-  std::uint8_t attribute = info.Colour;
+  std::uint8_t attribute = MarkerAttribute(context.Catalog, code, under);
   if (screen.MonoColour != 0) attribute = ApplyMonoAttribute(shell, attribute);
   shell.Pc.GotoXY(cellX + 5, cellY + 2);
   shell.Pc.SetTextAttribute(attribute);
@@ -112,7 +112,7 @@ int TurnSlot(int sessionHours, int round, double timeLeft) {
   return int(slot & 0xFF);
 }
 
-void ShowOtherAngler(SessionContext& context, int cellX, int cellY, int player, int slot) {
+void ShowOtherAngler(SessionContext& context, int cellX, int cellY, int player, int slot, int under) {
   if (cellX == 8 && cellY == 5) return;
   const SessionsState& sessions = context.Sessions;
   int code = SessionOf(context, player).InBoat == 1 ? kBoatMarkerOther : kWalkerMarkerOther;
@@ -124,7 +124,7 @@ void ShowOtherAngler(SessionContext& context, int cellX, int cellY, int player, 
                         sessions.Tracks[position].InBoat[std::size_t(slot)];
     code = inBoat ? kBoatMarkerOther : kWalkerMarkerOther;
   }
-  DrawMarker(context, cellX, cellY, code);
+  DrawMarker(context, cellX, cellY, code, under);
 }
 
 void TurnChangeNotice(SessionContext& context, int nextPlayer) {

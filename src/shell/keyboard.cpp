@@ -66,6 +66,8 @@ void ChooseFromMenu(Shell& shell, int count, int col, int row, bool twoColumns, 
     if (screen.GraphicsActive == 0) {
       if (screen.TextBg > 7) highlightBg = screen.TextFg - 8;
       if (screen.TextFg == screen.TextBg + 8) highlightFg = 15;
+      // A monochrome screen shows any background but light grey as black: reverse video.
+      if (shell.Pc.TextMode() == kTextModeMono && highlightBg != 0) highlightFg = 0, highlightBg = 7;
     }
     // A choice outside the items (a caller's stale value) is shown as nothing highlighted.
     const bool shown = choice >= 1 && choice <= count;

@@ -21,7 +21,12 @@ constexpr int kWaterFrames[12][3] = {
     {44, 43, 42}, {42, 43, 44}, {54, 55, 56}, {56, 55, 54}, {47, 46, 45}, {45, 46, 47},
 };
 
+constexpr int kOpenWater = 29;
+
 bool IsWater(int code) { return code >= kFirstWater && code <= kLastWater; }
+bool IsWalker(int code) { return code == kWalkerMarker || code == kWalkerMarker - 1; }
+// Water, rapids, weeds and the rest a walker can only stand in by wading (29-90).
+bool StandsInWater(int marker, int under) { return IsWalker(marker) && under >= kOpenWater && under <= 90; }
 bool Drawable(int code) { return code >= 1 && code <= kMaxTileCode; }
 
 // The cells of a view that are drawn, and where the view sits on the screen.
@@ -40,10 +45,10 @@ void WaterPictureOf(int code, int& picture, int& shift) {
   shift = group < 3 ? step : 100 + step;
 }
 
-void DrawTextCell(MapViewContext& view, int column, int row, int code) {
+void DrawTextCell(MapViewContext& view, int column, int row, int code, int under) {
   Platform& pc = view.Shell.Pc;
   const TileInfoRecord& info = view.Catalog.TileInfo[code];
-  std::uint8_t attribute = info.Colour;
+  std::uint8_t attribute = MarkerAttribute(view.Catalog, code, under);
   if (view.Shell.Screen.MonoColour != 0) attribute = ApplyMonoAttribute(view.Shell, attribute);
   pc.GotoXY(column, row);
   pc.SetTextAttribute(attribute);
@@ -61,16 +66,17 @@ void DrawCells(MapViewContext& view, const ViewLayout& layout, bool inBoat, Code
   }
   for (int i = layout.FirstColumn; i <= layout.LastColumn; ++i) {
     for (int j = layout.FirstRow; j <= layout.LastRow; ++j) {
-      int code = codeAt(i, j);
+      const int under = codeAt(i, j);
+      int code = under;
       if (i == layout.MarkerColumn && j == layout.MarkerRow) code = inBoat ? kBoatMarker : kWalkerMarker;
       if (!Drawable(code)) continue;  // no terrain to show
       if (!graphics) {
-        DrawTextCell(view, i + 5, j + 2, code);
+        DrawTextCell(view, i + 5, j + 2, code, under);
         continue;
       }
       if (IsWater(code)) code = WaterFrame(code, phase(code));
       const int px = screen.HorizontalScale * (i - 1) * kTileSize + layout.PixelLeft;
-      pc.PutImage(px, (j - 1) * kTileSize + 8, view.World.Images.TileImage[code], PutMode::Copy);
+      pc.PutImage(px, (j - 1) * kTileSize + 8, MarkerImage(view.World, code, under), PutMode::Copy);
     }
   }
   if (graphics && screen.TwoPages) {
@@ -96,7 +102,11 @@ int GridWaterPhase(int code, int hundredths) {
   return (hundredths / 25) % 4;
 }
 
-void DrawTilePicture(trollwick::Shell& shell, const Catalog& catalog, int px, int py, int code, int shift) {
+namespace {
+
+// The pixels of a tile picture, but none of the colour `transparent` (-1: all of them).
+void DrawTilePixels(trollwick::Shell& shell, const Catalog& catalog, int px, int py, int code, int shift,
+                    int transparent) {
   const int hs = shift >= 1 && shift <= 100 ? shift : 0;
   const int vs = shift >= 101 && shift <= 255 ? shift - 100 : 0;
   const int scale = shell.Screen.HorizontalScale;
@@ -105,6 +115,7 @@ void DrawTilePicture(trollwick::Shell& shell, const Catalog& catalog, int px, in
   for (int i = 1; i <= kTileSize; ++i) {
     for (int j = 1; j <= kTileSize; ++j) {
       int colour = picture.At((j - 1 + hs) % kTileSize + 1, (i - 1 + vs) % kTileSize + 1);
+      if (colour == transparent) continue;
       if (mode == kCga && code == 73 && colour == 7) colour = 0;
       if (mode == kHercules) {
         if (code >= 72 && code <= 74) {
@@ -117,6 +128,22 @@ void DrawTilePicture(trollwick::Shell& shell, const Catalog& catalog, int px, in
       if (scale == 2) shell.Pc.PutPixel(px + 2 * j + 1, py + i, colour);
     }
   }
+}
+
+}  // namespace
+
+void DrawTilePicture(trollwick::Shell& shell, const Catalog& catalog, int px, int py, int code, int shift) {
+  DrawTilePixels(shell, catalog, px, py, code, shift, -1);
+}
+
+const GraphicsImage& MarkerImage(const WorldState& world, int marker, int under) {
+  return StandsInWater(marker, under) ? world.Images.WalkerOnWater[marker] : world.Images.TileImage[marker];
+}
+
+std::uint8_t MarkerAttribute(const Catalog& catalog, int marker, int under) {
+  const std::uint8_t own = catalog.TileInfo[marker].Colour;
+  if (!StandsInWater(marker, under)) return own;
+  return std::uint8_t((catalog.TileInfo[under].Colour & 0xF0) | (own & 0x0F));
 }
 
 void PrepareTileImages(MapViewContext& view) {
@@ -137,6 +164,12 @@ void PrepareTileImages(MapViewContext& view) {
     }
     // Every code keeps an image, drawn or not, so no lookup can miss.
     view.World.Images.TileImage[code] = pc.GetImage(scale, 1, 17 * scale - 1, kTileSize);
+  }
+  // The walker's picture stands on grass: its corner colour.
+  for (int marker : {kWalkerMarker - 1, kWalkerMarker}) {
+    DrawTilePicture(shell, view.Catalog, 0, 0, kOpenWater, 0);
+    DrawTilePixels(shell, view.Catalog, 0, 0, marker, 0, view.Catalog.TilePictures[marker].At(1, 1));
+    view.World.Images.WalkerOnWater[marker] = pc.GetImage(scale, 1, 17 * scale - 1, kTileSize);
   }
   if (screen.TwoPages) {
     pc.SetActivePage(screen.DrawPage);

@@ -28,8 +28,13 @@ int GridWaterPhase(int code, int hundredths);
 // Draws tile picture `code` with its top-left at (px, py); shift 1..100 scrolls it
 // horizontally, 101..255 vertically by shift - 100 pixels.
 void DrawTilePicture(trollwick::Shell& shell, const Catalog& catalog, int px, int py, int code, int shift);
-// Makes TileImage[1..127] once per run, on a graphics screen.
+// Makes TileImage[1..127] and WalkerOnWater once per run, on a graphics screen.
 void PrepareTileImages(MapViewContext& view);
+// A marker's image on the square whose code is `under`: an angler on foot (99, 100)
+// who stands in water is drawn over water rather than on his own grass.
+const GraphicsImage& MarkerImage(const WorldState& world, int marker, int under);
+// The text attribute of a marker: over water it takes the water's background.
+std::uint8_t MarkerAttribute(const Catalog& catalog, int marker, int under);
 
 // The map around (x, y) with the player's boat or walker marker at its centre.
 void DrawMapView(MapViewContext& view, int x, int y, bool inBoat);

@@ -51,6 +51,7 @@ struct RapidsRecord {
 struct TileImages {
   bool Made = false;
   Table<GraphicsImage, 1, 127> TileImage;
+  Table<GraphicsImage, 99, 100> WalkerOnWater;  // the anglers on foot standing in water
 };
 
 // One 18 x 18 image per rig picture, made on the first graphics session and kept to the

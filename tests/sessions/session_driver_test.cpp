@@ -128,14 +128,14 @@ TEST(ShowOtherAngler, BoatOrWalkerAsTheTrackRemembers) {
   h.sessions.TurnOrder[3] = 3;
   for (int s = 1; s <= 10; ++s) h.sessions.Tracks[1].InBoat.set(std::size_t(s));
   auto cell = [&](int col, int row) { return testing::ScreenLineOf(h.Screen(), row)[std::size_t(col - 1)]; };
-  ShowOtherAngler(h.context, 3, 4, 2, 5);
+  ShowOtherAngler(h.context, 3, 4, 2, 5, 1);
   EXPECT_EQ(cell(8, 6), 'B');
-  ShowOtherAngler(h.context, 3, 4, 2, 20);
+  ShowOtherAngler(h.context, 3, 4, 2, 20, 1);
   EXPECT_EQ(cell(8, 6), 'W');
   h.Session(3).InBoat = 1;
-  ShowOtherAngler(h.context, 4, 4, 3, 1);  // slot 1: where the player is now
+  ShowOtherAngler(h.context, 4, 4, 3, 1, 1);  // slot 1: where the player is now
   EXPECT_EQ(cell(9, 6), 'B');
-  ShowOtherAngler(h.context, 8, 5, 3, 1);  // the player's own cell is left alone
+  ShowOtherAngler(h.context, 8, 5, 3, 1, 1);  // the player's own cell is left alone
   EXPECT_NE(cell(13, 7), 'B');
 }
 

@@ -91,17 +91,21 @@ TEST(ChooseFromMenu, EnterLeavesThePickedItemHighlighted) {
 TEST(ChooseFromMenu, HighlightCorrectionsOnTextScreens) {
   struct Case {
     int Fg, Bg, WantAttribute;
+    bool Mono = false;
   };
   // Swapped; a bright background folds to TextFg - 8; a foreground equal to the
-  // background's bright twin becomes white.
-  for (const Case& c : {Case{7, 0, 0x70}, Case{15, 9, 0x79}, Case{14, 1, 0x61}, Case{9, 1, 0x1F}}) {
+  // background's bright twin becomes white; a monochrome screen, which shows every
+  // background but light grey as black, highlights in reverse video.
+  for (const Case& c : {Case{7, 0, 0x70}, Case{15, 9, 0x79}, Case{14, 1, 0x61}, Case{9, 1, 0x1F}, Case{11, 0, 0x70, true},
+                        Case{14, 0, 0x70, true}, Case{7, 0, 0x70, true}}) {
     TestPc pc("{Enter}");
+    if (c.Mono) pc.machine.SetTextMode(kTextModeMono);
     FillItems(pc.shell, 1);
     pc.shell.Screen.TextFg = c.Fg;
     pc.shell.Screen.TextBg = c.Bg;
     int choice = 1;
     ChooseFromMenu(pc.shell, 1, 1, 1, false, choice);
-    EXPECT_EQ(pc.Devices().Text.Cell(1, 2).Attribute, c.WantAttribute) << c.Fg << " on " << c.Bg;
+    EXPECT_EQ(pc.Devices().Text.Cell(1, 2).Attribute, c.WantAttribute) << c.Fg << " on " << c.Bg << " " << c.Mono;
   }
 }
 

@@ -237,10 +237,37 @@ TEST_F(GraphicsMapTest, TileImagesHoldEveryCodeAndTheScrolledWater) {
   EXPECT_EQ(world.Images.TileImage[52].Pixels[0], 37 % 16);
 }
 
+// The walker's picture is a figure (colour 15) on its own grass (colour 2): standing in
+// water he shows over the water, on land on his grass.
+TEST_F(GraphicsMapTest, AWalkerInTheWaterStandsOverWater) {
+  for (int x = 1; x <= 16; ++x)
+    for (int y = 1; y <= 16; ++y) catalog.TilePictures[kWalkerMarker].At(x, y) = x >= 3 && x <= 12 ? 15 : 2;
+  MapViewContext view = View();
+  PrepareTileImages(view);
+  auto corner = [&] {  // the first pixel of the centre cell (8, 5) on the page drawn
+    const GraphicsPage& p = pc.Devices().Graphics.Page(1 - pc.shell.Screen.DrawPage);
+    return p.Pixels[std::size_t((4 * 16 + 8) * p.Width + 2 * 7 * 16)];
+  };
+  struct Case {
+    int Under, Corner;
+  } cases[] = {{29, 29 % 16}, {70, 29 % 16}, {5, 2}, {25, 2}};
+  for (const Case& c : cases) {
+    SetTileAt(world, 12, 8, std::uint8_t(c.Under));
+    DrawMapView(view, 12, 8, false);
+    EXPECT_EQ(corner(), c.Corner) << c.Under;
+    EXPECT_EQ(CellColour(1 - pc.shell.Screen.DrawPage, 8, 5), 15) << c.Under;
+  }
+  EXPECT_EQ(MarkerAttribute(catalog, kWalkerMarker, 5), catalog.TileInfo[kWalkerMarker].Colour);
+  catalog.TileInfo[29].Colour = 0x19;
+  catalog.TileInfo[kWalkerMarker].Colour = 0x2F;
+  EXPECT_EQ(MarkerAttribute(catalog, kWalkerMarker, 29), 0x1F);  // white on the water's blue
+  EXPECT_EQ(MarkerAttribute(catalog, kBoatMarker, 29), catalog.TileInfo[kBoatMarker].Colour);
+}
+
 TEST_F(GraphicsMapTest, TwoPageDisplaysDrawOnTheHiddenPageAndFlip) {
   MapViewContext view = View();
   ASSERT_TRUE(pc.shell.Screen.TwoPages);
-  DrawMapView(view, 12, 8, false);
+  DrawMapView(view, 13, 8, false);  // the walker on land
   EXPECT_EQ(pc.Devices().Graphics.VisualPage(), 0);
   EXPECT_EQ(pc.shell.Screen.DrawPage, 1);
   EXPECT_EQ(CellColour(0, 8, 5), kWalkerMarker % 16);
@@ -280,6 +307,7 @@ TEST_F(WaterAtSecondTwo, SlowWaterMovesOnInTheNextPhase) {
 TEST_F(GraphicsMapTest, GridViewSitsFortyEightPixelsIn) {
   world.HoleCount = 1;
   for (auto& column : world.Holes[1].Cells) column.Fill(63);
+  world.Holes[1].Cells[2][2] = 5;  // the walker stands on the bank
   MapViewContext view = View();
   pc.machine.ClearDevice();
   DrawGridView(view, GridCells(world, 0, 1), 2, 2, false);
