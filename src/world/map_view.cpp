@@ -120,8 +120,10 @@ void DrawTilePixels(trollwick::Shell& shell, const Catalog& catalog, int px, int
       if (mode == kHercules) {
         if (code >= 72 && code <= 74) {
           if (colour == 7) colour = 0;
-        } else if (colour == 2 || colour == 6 || colour == 10) {
+        } else if (colour == 6 || colour == 10) {
           colour = 7;
+        } else if (colour == 2) {
+          colour = 0;  // green stays dark, so grass never looks like the lit water
         }
       }
       shell.Pc.PutPixel(px + j * scale, py + i, colour);

@@ -158,7 +158,7 @@ TEST(DrawTilePicture, EachDisplayFixRecoloursItsPixels) {
       {"CGA keeps 2", kCga, 73, 2, 2},
       {"Hercules tiles 72-74 draw 7 as 0", kHercules, 74, 7, 0},
       {"Hercules tiles 72-74 keep 2", kHercules, 72, 2, 2},
-      {"Hercules draws 2 as 7", kHercules, 5, 2, 7},
+      {"Hercules draws 2 as 0", kHercules, 5, 2, 0},
       {"Hercules draws 6 as 7", kHercules, 5, 6, 7},
       {"Hercules draws 10 as 7", kHercules, 36, 10, 7},
       {"Hercules keeps 7 in other tiles", kHercules, 5, 7, 7},
