@@ -96,8 +96,8 @@ TEST(ChooseFromMenu, HighlightCorrectionsOnTextScreens) {
   // Swapped; a bright background folds to TextFg - 8; a foreground equal to the
   // background's bright twin becomes white; a monochrome screen, which shows every
   // background but light grey as black, highlights in reverse video.
-  for (const Case& c : {Case{7, 0, 0x70}, Case{15, 9, 0x79}, Case{14, 1, 0x61}, Case{9, 1, 0x1F}, Case{11, 0, 0x70, true},
-                        Case{14, 0, 0x70, true}, Case{7, 0, 0x70, true}}) {
+  for (const Case& c : {Case{7, 0, 0x70}, Case{15, 9, 0x79}, Case{14, 1, 0x61}, Case{9, 1, 0x1F},
+                        Case{11, 0, 0x70, true}, Case{14, 0, 0x70, true}, Case{7, 0, 0x70, true}}) {
     TestPc pc("{Enter}");
     if (c.Mono) pc.machine.SetTextMode(kTextModeMono);
     FillItems(pc.shell, 1);
