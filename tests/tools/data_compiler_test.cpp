@@ -54,7 +54,7 @@ TEST(DataCompiler, ShippedSourcesPassEveryCheck) {
   const CompiledData data = CompileDataSources(kSources);
   const Catalog& c = data.Catalog;
   EXPECT_EQ(c.SpeciesTable[1].Names[1], "Golden Shiner");
-  EXPECT_EQ(c.SpeciesTable[17].SizeBounds[4], 61);
+  EXPECT_EQ(c.SpeciesTable[17].SizeBounds[4], 100);
   EXPECT_EQ(c.TackleCatalog.Items[8].Name, "Hellgrammites");
   EXPECT_EQ(c.DefaultHoles[1].SpeciesOdds[33], 255);
   EXPECT_EQ(data.Lists.File02Tiles.back(), 102);
@@ -164,7 +164,7 @@ TEST(DataCompiler, ASourceThatBreaksALimitIsRefusedNamingItsLine) {
       {"species.yaml", "sizes: [6, 12, 24, 40]\n    record: 25\n    weight_divisor: 56",
        "sizes: [6, 12, 24, 41]\n    record: 25\n    weight_divisor: 52",
        "a 41 in fish weighs up to 31.3 lb with weight_divisor 52, more than 1.1 x its record"},
-      {"species.yaml", "giant_length: 110", "giant_length: 120", "a 120 in fish weighs up to 175.6 lb"},
+      {"species.yaml", "giant_length: 110", "giant_length: 120", "a 120 in fish weighs up to 401.8 lb"},
       {"species.yaml", "waters: [fresh]", "waters: [fresh, swamp]", "a water is fresh, brackish or salt"},
       // Fish only where they live, and deep enough for them.
       {"worlds/world25.yaml", "      14: 33  # seatrout", "      10: 33  # largemouth",

@@ -83,7 +83,7 @@ TEST_P(RecordsSourceErrors, NameTheLine) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RecordsSourceErrors,
     ::testing::Values(BadSource{"  - {species: 40,", "  - {species: 32,", "keeps no records of its own"},
-                      BadSource{"weight: 80.92", "weight: 90.5", "out of order"},
+                      BadSource{"weight: 79.94", "weight: 90.5", "out of order"},
                       BadSource{"angler: \"Wendell Pruitt\"", "angler: \"Wendell Pruitt The Third\"", "longer than 20"},
                       BadSource{"world: 25}", "world: 9}", "world 9 is not a built-in world"},
                       BadSource{"{line: 20,", "{line: 12,", "class 2 is the line \"20\""},
