@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -182,6 +183,9 @@ std::optional<int> RunWindow(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Under a file-size limit a write that goes too far must fail (EFBIG) into the game's
+  // own "could not save" paths, not end the game on the spot.
+  std::signal(SIGXFSZ, SIG_IGN);
   Options options;
   if (const auto status = ParseOptions(argc, argv, options)) return *status;
   std::error_code error;

@@ -70,6 +70,7 @@ Character NewCharacter(std::string_view name, std::string_view fileName, std::st
   character.Name = name;
   character.FileName = fileName;
   character.Path = path;
+  character.OpenedFile = fileName;
   character.World = 1;
   character.Money = 47.0;
   character.SpeciesNameChoice.Fill(1);

@@ -26,6 +26,9 @@ struct Character {
   Table<std::uint8_t, 1, 64> SpeciesNameChoice;
   Table<std::uint8_t, 1, 512> HoleStock;
   BoundedString<255> Path;  // as the player typed it; not stored in the file
+  // The file this character was opened from or created as, the one every save goes to.
+  // Not stored: the name in the file is the player's to copy, never a destination.
+  BoundedString<255> OpenedFile;
 
   bool operator==(const Character&) const = default;
 };
@@ -37,7 +40,7 @@ Character NewCharacter(std::string_view name, std::string_view fileName, std::st
 
 // The file's bytes: names blank-padded, mapped fields coded, integers low byte first.
 CharacterBytes EncodeCharacter(const Character& character);
-// Fills every stored field from the file's bytes; Path is left as it is.
+// Fills every stored field from the file's bytes; Path and OpenedFile are left as they are.
 void DecodeCharacter(const CharacterBytes& bytes, Character& character);
 
 }  // namespace trollwick

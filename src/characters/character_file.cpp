@@ -18,11 +18,6 @@ bool IsFileNameCharacter(char c) {
   return c != '\0' && std::strchr("!#$%&'()-@^_`{}~", c) != nullptr;
 }
 
-std::string WithoutTrailingBlanks(std::string_view text) {
-  const std::size_t end = text.find_last_not_of(' ');
-  return std::string(end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1));
-}
-
 }  // namespace
 
 std::string CharacterFileName(std::string_view name) {
@@ -32,24 +27,18 @@ std::string CharacterFileName(std::string_view name) {
   return stem + ".C2";
 }
 
-bool IsPlainFileName(std::string_view fileName) {
-  if (fileName.empty() || fileName.front() == '.') return false;
-  for (const char c : fileName)
-    if (c != '.' && !IsFileNameCharacter(c)) return false;
-  return true;
-}
+std::string CharacterFilePath(const Character& character) { return character.Path.Str() + character.OpenedFile.Str(); }
 
-std::string CharacterFilePath(const Character& character) {
-  return character.Path.Str() + WithoutTrailingBlanks(character.FileName);
-}
-
-void LoadCharacter(Shell& shell, Character& character) {
+bool LoadCharacter(Shell& shell, Character& character) {
   CharacterBytes bytes{};
-  for (std::uint8_t& byte : bytes) byte = shell.Data.ReadByte();
+  bool whole = true;
+  for (std::uint8_t& byte : bytes) {
+    whole = whole && !shell.Data.AtEnd();
+    byte = shell.Data.ReadByte();
+  }
   CloseDataFile(shell);
-  const std::string openedAs = character.FileName.Str();
-  DecodeCharacter(bytes, character);
-  if (!IsPlainFileName(WithoutTrailingBlanks(character.FileName))) character.FileName = openedAs;
+  if (whole) DecodeCharacter(bytes, character);
+  return whole;
 }
 
 void SaveCharacter(Shell& shell, const Character& character) {
@@ -64,6 +53,7 @@ void SaveCharacter(Shell& shell, const Character& character) {
   }
   const CharacterBytes bytes = EncodeCharacter(character);
   if (!pc.WriteFile(CharacterFilePath(character), bytes)) {
+    if (pc.WhereX() != 1) pc.WriteLine("");  // under the menu the save was chosen from, not after it
     pc.WriteLine("I/O Error!  Returning to main...");
     ErrorBeep(shell);
     WaitKey(shell);

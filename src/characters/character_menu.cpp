@@ -47,14 +47,19 @@ void LoadChosenCharacter(Shell& shell, CharactersState& characters, int player, 
   const std::string file = chosen <= int(files.size()) ? files[std::size_t(chosen - 1)] : "";
   Character& character = characters.Players[player].emplace();
   character.FileName = file;
+  character.OpenedFile = file;
   character.Path = path;
   characters.PlayerSessions[player].emplace();
-  if (!file.empty() && shell.Data.Open(shell.Pc, path + file)) {
-    LoadCharacter(shell, character);
-    return;
-  }
+  const bool opened = !file.empty() && shell.Data.Open(shell.Pc, path + file);
+  if (opened && LoadCharacter(shell, character)) return;
   ReleasePlayer(characters, player);
-  shell.Pc.WriteLine("I/O error (file not found?) - Start over from main menu!");
+  if (opened) {
+    // Not loaded, never saved over: the cut file stays as the player may still mend it.
+    ClearScreen(shell);
+    shell.Pc.WriteLine(file + " is too short to be a character file - Start over from main menu!");
+  } else {
+    shell.Pc.WriteLine("I/O error (file not found?) - Start over from main menu!");
+  }
   ErrorBeep(shell);
   shell.AbortFlag = kAborted;
   WaitKey(shell);

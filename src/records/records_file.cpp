@@ -1,5 +1,6 @@
 #include "records/records_file.h"
 
+#include <string>
 #include <string_view>
 
 #include "records/records_layout.h"
@@ -27,8 +28,13 @@ void ReadOneFile(Shell& shell, const char* name, std::string_view missing, Recor
   CloseDataFile(shell);
 }
 
-void WriteOneFile(Shell& shell, const char* name, std::string_view failed, const std::vector<std::uint8_t>& bytes) {
-  if (!shell.Pc.WriteFile(name, bytes)) ReportFileProblem(shell, failed);
+// A file that is there but will not take the new bytes (a full or read-only disk) is
+// not "not found": it is said so, and stays as it was.
+void WriteOneFile(Shell& shell, const char* name, std::string_view label, const std::vector<std::uint8_t>& bytes) {
+  const bool there = shell.Pc.FileExists(name);
+  if (shell.Pc.WriteFile(name, bytes)) return;
+  const std::string problem = there ? " could not be written" : " not found";
+  ReportFileProblem(shell, "File " + std::string(label) + problem + "; any new records not saved!");
 }
 
 }  // namespace
@@ -41,10 +47,8 @@ Records ReadRecords(Shell& shell) {
 }
 
 void WriteRecords(Shell& shell, const Records& records) {
-  WriteOneFile(shell, kRecordsFileName, "File RECORDS.TW2 not found; any new records not saved!",
-               EncodeRecordsFile(records));
-  WriteOneFile(shell, kRecords2FileName, "File RECORDS2.TW2 not found; any new records not saved!",
-               EncodeRecords2File(records));
+  WriteOneFile(shell, kRecordsFileName, "RECORDS.TW2", EncodeRecordsFile(records));
+  WriteOneFile(shell, kRecords2FileName, "RECORDS2.TW2", EncodeRecords2File(records));
 }
 
 }  // namespace trollwick

@@ -112,7 +112,8 @@ std::string TranscriptText(SessionContext& context, int player, const SessionSta
 }
 
 std::string TranscriptFileName(const Character& character) {
-  std::string name = character.FileName.Str();
+  // From the file the character came from: the name stored inside may be anything.
+  std::string name = character.OpenedFile.Str();
   name.erase(name.find_last_not_of(' ') + 1);
   // The dot is looked for from the second-to-last character back.
   std::size_t dot = std::string::npos;

@@ -92,7 +92,7 @@ bool ChoosePlayers(SessionContext& context) {
     SelectCharacter(shell, context.Characters, i);
     if (shell.AbortFlag == kAborted) return false;
     for (int earlier = 1; earlier < i; ++earlier) {
-      if (CharacterOf(context, earlier).FileName == CharacterOf(context, i).FileName) {
+      if (CharacterFilePath(CharacterOf(context, earlier)) == CharacterFilePath(CharacterOf(context, i))) {
         shell.Pc.Write("You can't use the same character twice!");
         ErrorBeep(shell);
         shell.Pc.Delay(3000);

@@ -1,6 +1,8 @@
 #include "shell/configuration.h"
 
 #include <array>
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "shell/keyboard.h"
@@ -19,20 +21,27 @@ const char* OnOff(int value) { return value == 1 ? "On" : "Off"; }
 }  // namespace
 
 void ReadConfiguration(Shell& shell) {
+  // Each setting with the values it takes, one bit a value. A display byte names one of
+  // the five displays the game has: any other (2, 4, 5, 6, 8, or above 9) is no display.
   struct Field {
     int* Setting;
-    int Highest;
+    std::uint16_t Accepted;
   };
-  const std::array<Field, 5> fields{{{&shell.Screen.DisplayMode, 9},
-                                     {&shell.Screen.MonoColour, 15},
-                                     {&shell.Settings.SoundOn, 1},
-                                     {&shell.Settings.ShowRodAfterCast, 1},
-                                     {&shell.Settings.FishAlarmOn, 1}}};
+  constexpr auto kBits = [](std::initializer_list<int> values) {
+    std::uint16_t bits = 0;
+    for (const int v : values) bits |= std::uint16_t(1u << v);
+    return bits;
+  };
+  const std::array<Field, 5> fields{{{&shell.Screen.DisplayMode, kBits({0, 1, 3, 7, 9})},
+                                     {&shell.Screen.MonoColour, 0xFFFF},
+                                     {&shell.Settings.SoundOn, kBits({0, 1})},
+                                     {&shell.Settings.ShowRodAfterCast, kBits({0, 1})},
+                                     {&shell.Settings.FishAlarmOn, kBits({0, 1})}}};
   for (const Field& field : fields) {
     // A file shorter than five bytes leaves the missing settings as they are.
     if (shell.Data.AtEnd()) break;
     const int value = shell.Data.ReadByte();
-    if (value <= field.Highest) *field.Setting = value;
+    if (value < 16 && (field.Accepted >> value & 1u) != 0) *field.Setting = value;
   }
   CloseDataFile(shell);
 }

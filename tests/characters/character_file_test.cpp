@@ -1,18 +1,18 @@
 #include "characters/character_file.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <fstream>
 #include <iterator>
 
 #include "catalog/codec.h"
+#include "support/file_size_limit.h"
 #include "support/test_pc.h"
 
 namespace trollwick {
 namespace {
 
+using testing::FileSizeLimit;
 using testing::TestPc;
 
 std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
@@ -78,6 +78,7 @@ Character AsLoaded(Character c) {
 TEST(CharacterBytes, ReadBackEqual) {
   const Character c = KnownCharacter();
   Character back;
+  back.OpenedFile = c.OpenedFile;
   DecodeCharacter(EncodeCharacter(c), back);
   EXPECT_EQ(back, AsLoaded(c));
 }
@@ -123,10 +124,11 @@ TEST(CharacterFileName, FromTheFirstEightCharacters) {
   for (const auto& [name, file] : cases) EXPECT_EQ(CharacterFileName(name), file) << name;
 }
 
-TEST(CharacterFilePath, PathGoesInFrontAsTypedAndTrailingBlanksAreDropped) {
-  Character c = NewCharacter("John", "JOHN.C2    ", "C:\\TEMP");
+TEST(CharacterFilePath, PathGoesInFrontOfTheFileItCameFrom) {
+  Character c = NewCharacter("John", "JOHN.C2", "C:\\TEMP");
   EXPECT_EQ(CharacterFilePath(c), "C:\\TEMPJOHN.C2");
   c.Path = "";
+  c.FileName = "WORLD1.TW2 ";  // the name stored inside takes no part
   EXPECT_EQ(CharacterFilePath(c), "JOHN.C2");
 }
 
@@ -142,38 +144,47 @@ TEST_F(CharacterFile, SavedAndLoadedAlike) {
   ASSERT_EQ(ReadBytes(FileIn("Big_Bass.C2")).size(), kCharacterFileSize);
   ASSERT_TRUE(pc.shell.Data.Open(pc.machine, "BIG_BASS.C2"));
   Character back;
-  back.FileName = "BIG_BASS.C2";
-  LoadCharacter(pc.shell, back);
+  back.OpenedFile = "Big_Bass.C2";
+  EXPECT_TRUE(LoadCharacter(pc.shell, back));
   EXPECT_EQ(back, AsLoaded(c));
   EXPECT_TRUE(pc.shell.Data.OnKeyboard());
 }
 
-TEST_F(CharacterFile, ShortFileReadsPastItsEndAs26) {
+// A cut file would load as nonsense (bytes past its end read as 26) and the next save
+// would make that the character for good: it is refused and the character left as it was.
+TEST_F(CharacterFile, AFileShorterThanACharacterIsRefused) {
   const CharacterBytes full = EncodeCharacter(KnownCharacter());
-  WriteBytes(FileIn("SHORT.C2"), std::span(full).first(38));
-  ASSERT_TRUE(pc.shell.Data.Open(pc.machine, "SHORT.C2"));
-  Character c;
-  c.FileName = "SHORT.C2";
-  LoadCharacter(pc.shell, c);
-  EXPECT_EQ(c.Name, "Big Bass Bob             ");
-  EXPECT_EQ(c.World, 22);
-  EXPECT_EQ(c.FishCaught[1], 0x1A02);  // one byte of the file, one past its end
-  EXPECT_EQ(c.FishCaught[2], 0x1A1A);
-  EXPECT_EQ(c.Inventory[1], DecodeByte(26));
-  EXPECT_EQ(c.SpeciesNameChoice[1], 26);
-  EXPECT_EQ(c.HoleStock[512], DecodeByte(26));
+  for (const std::size_t size : {std::size_t(0), std::size_t(38), std::size_t(100), kCharacterFileSize - 1}) {
+    WriteBytes(FileIn("SHORT.C2"), std::span(full).first(size));
+    ASSERT_TRUE(pc.shell.Data.Open(pc.machine, "SHORT.C2"));
+    Character c;
+    c.OpenedFile = "SHORT.C2";
+    const Character before = c;
+    EXPECT_FALSE(LoadCharacter(pc.shell, c)) << size;
+    EXPECT_EQ(c, before) << size;
+    EXPECT_TRUE(pc.shell.Data.OnKeyboard());
+  }
 }
 
-TEST_F(CharacterFile, StoredNameLeadingOutOfTheDirectoryIsNotTaken) {
-  for (const char* stored : {"../EVIL.C2 ", "/tmp/x.C2  ", "           ", "A\\B.C2     "}) {
+// Characters are files players copy to each other; the name stored inside is theirs to
+// keep, never a place to save to (a stored "world1.tw2" once overwrote City Park Lake).
+TEST_F(CharacterFile, SavesGoToTheFileTheCharacterCameFromWhateverNameItStores) {
+  for (const char* stored :
+       {"world1.tw2 ", "records.tw2", "troll2.cfg ", "Bob.CB     ", "../EVIL.C2 ", "           "}) {
     CharacterBytes bytes = EncodeCharacter(KnownCharacter());
     std::copy_n(stored, kFileNameLength, bytes.begin() + 25);
-    WriteBytes(FileIn("ODD.C2"), bytes);
-    ASSERT_TRUE(pc.shell.Data.Open(pc.machine, "ODD.C2"));
+    WriteBytes(FileIn("Odd.C2"), bytes);
+    ASSERT_TRUE(pc.shell.Data.Open(pc.machine, "Odd.C2"));
     Character c;
-    c.FileName = "ODD.C2";
-    LoadCharacter(pc.shell, c);
-    EXPECT_EQ(c.FileName, "ODD.C2") << stored;
+    c.OpenedFile = "Odd.C2";
+    ASSERT_TRUE(LoadCharacter(pc.shell, c));
+    EXPECT_EQ(c.FileName, stored);
+    c.Money = 5.0;
+    SaveCharacter(pc.shell, c);
+    CharacterBytes expected = EncodeCharacter(c);
+    EXPECT_EQ(std::string(expected.begin() + 25, expected.begin() + 36), stored);  // kept in the file
+    EXPECT_EQ(ReadBytes(FileIn("Odd.C2")), std::vector<std::uint8_t>(expected.begin(), expected.end())) << stored;
+    EXPECT_EQ(pc.machine.FindFiles("*"), std::vector<std::string>{"Odd.C2"}) << stored;
   }
 }
 
@@ -194,26 +205,6 @@ TEST_F(CharacterFile, FailedCreateIsReported) {
   SaveCharacter(pc.shell, c);
   EXPECT_EQ(pc.Row(4), "I/O Error!  Returning to main...");
 }
-
-// A disk that fills up part way through the file.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    previous_ = signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    signal(SIGXFSZ, previous_);
-  }
-
- private:
-  rlimit saved_{};
-  sighandler_t previous_{};
-};
 
 TEST_F(CharacterFile, SaveInterruptedMidWriteLeavesThePreviousFile) {
   Character c = KnownCharacter();

@@ -1,15 +1,16 @@
 #include "platform/pc/dos_files.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
+#include <fstream>
 
+#include "support/file_size_limit.h"
 #include "support/test_pc.h"
 
 namespace trollwick {
 namespace {
 
+using testing::FileSizeLimit;
 using testing::TempDirectory;
 
 TEST(DosMask, MatchesLikeDos) {
@@ -52,19 +53,43 @@ TEST(DosFiles, AWriteCutShortLeavesTheOldFile) {
   TempDirectory dir;
   DosFiles files(dir.Path());
   ASSERT_TRUE(files.Write("bob.c2", std::vector<std::uint8_t>{1, 2}));
-  // A file-size limit makes the write fail half way, as a full disk would.
-  rlimit old{};
-  getrlimit(RLIMIT_FSIZE, &old);
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = old;
-  small.rlim_cur = 4;
-  setrlimit(RLIMIT_FSIZE, &small);
-  const bool written = files.Write("bob.c2", std::vector<std::uint8_t>(64, 9));
-  setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, oldHandler);
+  bool written = true;
+  {
+    FileSizeLimit limit(4);
+    written = files.Write("bob.c2", std::vector<std::uint8_t>(64, 9));
+  }
   EXPECT_FALSE(written);
   EXPECT_EQ(*files.Read("bob.c2"), (std::vector<std::uint8_t>{1, 2}));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);  // no temporary left
+}
+
+// A game killed during a save leaves its temporary behind: no listing shows it, and the
+// next save of that file clears it away.
+TEST(DosFiles, ATemporaryLeftByAKilledSaveIsHiddenAndClearedByTheNextSave) {
+  TempDirectory dir;
+  DosFiles files(dir.Path());
+  ASSERT_TRUE(files.Write("BOB.C2", std::vector<std::uint8_t>{1}));
+  const std::filesystem::path stale = dir.Path() / ".~BOB.C2.new";
+  const std::filesystem::path staleOther = dir.Path() / ".~ANN.C2.new";
+  for (const auto& path : {stale, staleOther}) std::ofstream(path) << "half a save";
+  const std::vector<std::pair<const char*, std::vector<std::string>>> listings{
+      {"*.C2", {"BOB.C2"}}, {"*", {"BOB.C2"}}, {"*.new", {}}, {".~*", {}}};
+  for (const auto& [mask, listed] : listings) EXPECT_EQ(files.Find(mask), listed) << mask;
+  ASSERT_TRUE(files.Write("bob.c2", std::vector<std::uint8_t>{2, 3}));
+  EXPECT_EQ(*files.Read("BOB.C2"), (std::vector<std::uint8_t>{2, 3}));
+  EXPECT_FALSE(std::filesystem::exists(stale));
+  EXPECT_TRUE(std::filesystem::exists(staleOther));  // another file's, left to its own next save
+}
+
+// The temporary is made afresh: a link planted under its name is not written through.
+TEST(DosFiles, ALinkInPlaceOfTheTemporaryIsNotFollowed) {
+  TempDirectory dir;
+  DosFiles files(dir.Path());
+  std::ofstream(dir.Path() / "victim") << "keep";
+  std::filesystem::create_symlink(dir.Path() / "victim", dir.Path() / ".~BOB.C2.new");
+  ASSERT_TRUE(files.Write("BOB.C2", std::vector<std::uint8_t>{5}));
+  EXPECT_EQ(*files.Read("victim"), (std::vector<std::uint8_t>{'k', 'e', 'e', 'p'}));
+  EXPECT_EQ(*files.Read("BOB.C2"), (std::vector<std::uint8_t>{5}));
 }
 
 TEST(DosFiles, AWriteIntoAMissingDirectoryFails) {

@@ -5,16 +5,19 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "catalog/codec.h"
 #include "records/records_fixture.h"
 #include "records/records_layout.h"
+#include "support/file_size_limit.h"
 #include "support/test_pc.h"
 
 namespace trollwick {
 namespace {
 
 using testing::DistinctRecords;
+using testing::FileSizeLimit;
 using testing::TestPc;
 
 std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
@@ -151,21 +154,41 @@ TEST(RecordsFile, NamesMatchWithoutRegardToCase) {
   EXPECT_EQ(pc.shell.AbortFlag, 0);
 }
 
+// A file that is there but cannot take the new records (a full disk, a directory in its
+// way) says so; "not found" is for a file that is not there. The other file is still
+// written, and a file that could not be written stays as it was.
 TEST(RecordsFile, AFileThatCannotBeWrittenIsReportedAndTheOtherIsStillWritten) {
-  TestPc pc("x");
-  WriteBothFiles(pc, DistinctRecords());
-  const auto first = ReadBytes(pc.directory.Path() / kRecordsFileName);
-  // A directory where the second file would go cannot be replaced by a file.
-  std::filesystem::remove(pc.directory.Path() / kRecords2FileName);
-  std::filesystem::create_directory(pc.directory.Path() / kRecords2FileName);
-  Records changed = DistinctRecords();
-  changed.Top20[1].Weight = 99.0;
-  WriteRecords(pc.shell, changed);
-  EXPECT_EQ(pc.shell.AbortFlag, kAborted);
-  EXPECT_NE(pc.Screen().find("File RECORDS2.TW2 not found; any new records not saved!"), std::string::npos)
-      << pc.Screen();
-  EXPECT_NE(ReadBytes(pc.directory.Path() / kRecordsFileName), first);
-  EXPECT_EQ(ReadBytes(pc.directory.Path() / kRecordsFileName), EncodeRecordsFile(changed));
+  enum class Problem { FullDisk, MissingOnAFullDisk, DirectoryInTheWay };
+  struct Case {
+    Problem Trouble;
+    const char* Message;
+  };
+  for (const Case& c :
+       {Case{Problem::FullDisk, "File RECORDS.TW2 could not be written; any new records not saved!"},
+        Case{Problem::MissingOnAFullDisk, "File RECORDS.TW2 not found; any new records not saved!"},
+        Case{Problem::DirectoryInTheWay, "File RECORDS2.TW2 could not be written; any new records not saved!"}}) {
+    TestPc pc("xx");
+    WriteBothFiles(pc, DistinctRecords());
+    const auto first = pc.directory.Path() / kRecordsFileName;
+    const auto second = pc.directory.Path() / kRecords2FileName;
+    const auto before = ReadBytes(first);
+    if (c.Trouble == Problem::MissingOnAFullDisk) std::filesystem::remove(first);
+    if (c.Trouble == Problem::DirectoryInTheWay) {
+      std::filesystem::remove(second);
+      std::filesystem::create_directory(second);
+    }
+    Records changed = DistinctRecords();
+    changed.Top20[1].Weight = 99.0;
+    {
+      std::optional<FileSizeLimit> fullDisk;
+      if (c.Trouble != Problem::DirectoryInTheWay) fullDisk.emplace(100);
+      WriteRecords(pc.shell, changed);
+    }
+    EXPECT_EQ(pc.shell.AbortFlag, kAborted);
+    EXPECT_NE(pc.Screen().find(c.Message), std::string::npos) << pc.Screen();
+    if (c.Trouble == Problem::FullDisk) EXPECT_EQ(ReadBytes(first), before);
+    if (c.Trouble == Problem::DirectoryInTheWay) EXPECT_EQ(ReadBytes(first), EncodeRecordsFile(changed));
+  }
 }
 
 }  // namespace

@@ -262,7 +262,7 @@ TEST(Transcript, TheFileName) {
   } cases[] = {{"BOB.C2", 1012, "BOB.12"}, {"ANN.C2     ", 7, "ANN.7"}, {"A.B.C2", 3, "A.B.3"}, {"NODOT", 3, "3"}};
   for (const Case& c : cases) {
     Character character;
-    character.FileName = c.FileName;
+    character.OpenedFile = c.FileName;
     character.HoursFished = std::uint16_t(c.Hours);
     EXPECT_EQ(TranscriptFileName(character), c.Name) << c.FileName;
   }

@@ -59,6 +59,7 @@ struct SessionHarness {
       characters.Players[i].emplace();
       characters.Players[i]->Name = names[i - 1];
       characters.Players[i]->FileName = std::string(names[i - 1]) + ".C2";
+      characters.Players[i]->OpenedFile = characters.Players[i]->FileName;
       characters.PlayerSessions[i].emplace();
     }
   }

@@ -18,7 +18,11 @@ struct ConfigCase {
 TEST(ReadConfiguration, KeepsEachByteInRangeAndIgnoresTheRest) {
   for (const ConfigCase& c :
        {ConfigCase{{9, 7, 0, 1, 1}, 9, 7, 0, 1, 1}, ConfigCase{{12, 15, 1, 0, 0}, 0, 15, 1, 0, 0},
-        ConfigCase{{3, 16, 2, 1, 9}, 3, 0, 0, 1, 0}, ConfigCase{{1, 7}, 1, 7, 0, 0, 0}}) {  // a short file
+        ConfigCase{{3, 16, 2, 1, 9}, 3, 0, 0, 1, 0}, ConfigCase{{1, 7}, 1, 7, 0, 0, 0},  // a short file
+        // display bytes that name no display the game has
+        ConfigCase{{2, 7, 1, 1, 1}, 0, 7, 1, 1, 1}, ConfigCase{{4, 0, 0, 0, 0}, 0, 0, 0, 0, 0},
+        ConfigCase{{5, 15, 1, 0, 1}, 0, 15, 1, 0, 1}, ConfigCase{{6, 0, 1, 1, 0}, 0, 0, 1, 1, 0},
+        ConfigCase{{8, 7, 0, 0, 1}, 0, 7, 0, 0, 1}, ConfigCase{{7, 7, 1, 1, 1}, 7, 7, 1, 1, 1}}) {
     TestPc pc;
     pc.shell.Settings = {0, 0, 0, 4};
     pc.machine.WriteFile("TROLL2.CFG", c.Bytes);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -14,6 +15,9 @@ namespace trollwick {
 namespace fs = std::filesystem;
 
 namespace {
+
+// Written files start under this prefix; no listing shows them.
+constexpr std::string_view kTemporaryPrefix = ".~";
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -79,22 +83,49 @@ std::optional<std::vector<std::uint8_t>> DosFiles::Read(std::string_view dosPath
   return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
-bool DosFiles::Write(std::string_view dosPath, std::span<const std::uint8_t> bytes) const {
-  const fs::path target = Resolve(dosPath);
-  const fs::path temporary = target.parent_path() / (".~" + target.filename().string() + ".new");
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
+namespace {
+
+// The temporary file a write goes to first, hidden from every listing.
+fs::path TemporaryFor(const fs::path& target) {
+  return target.parent_path() / (std::string(kTemporaryPrefix) + target.filename().string() + ".new");
+}
+
+// Everything to the file, then to the disk itself; false on any short or failed write.
+bool WriteWhole(int fd, std::span<const std::uint8_t> bytes) {
   std::size_t written = 0;
   while (written < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (n <= 0) break;
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
     written += std::size_t(n);
   }
-  const bool complete = written == bytes.size() && ::fsync(fd) == 0;
+  return ::fsync(fd) == 0;
+}
+
+// After a rename the directory entry itself must reach the disk for the new file to
+// survive a power cut.
+void SyncDirectory(const fs::path& dir) {
+  const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+bool DosFiles::Write(std::string_view dosPath, std::span<const std::uint8_t> bytes) const {
+  const fs::path target = Resolve(dosPath);
+  const fs::path temporary = TemporaryFor(target);
+  // A temporary left by a write that never finished (the game killed) goes first.
+  ::unlink(temporary.c_str());
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  const bool complete = WriteWhole(fd, bytes);
   if (::close(fd) != 0 || !complete || ::rename(temporary.c_str(), target.c_str()) != 0) {
     ::unlink(temporary.c_str());
     return false;
   }
+  SyncDirectory(target.parent_path());
   return true;
 }
 
@@ -112,7 +143,7 @@ std::vector<std::string> DosFiles::Find(std::string_view dosMask) const {
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(dir, error)) {
     const std::string name = entry.path().filename().string();
-    if (name.rfind(".~", 0) != 0 && MatchesDosMask(mask, name)) names.push_back(name);
+    if (!name.starts_with(kTemporaryPrefix) && MatchesDosMask(mask, name)) names.push_back(name);
   }
   std::sort(names.begin(), names.end());
   return names;
