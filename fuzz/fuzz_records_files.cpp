@@ -1,11 +1,9 @@
-// Any bytes as the two records files: every screen shows them, a session's checks run
-// over them, and what is written back reads back as the same bytes.
-#include <unistd.h>
-
-#include <cstdlib>
+// Any bytes as the two records files (a 16-bit length, the first file, the second): every screen shows them, a
+// session's checks run over them, and what is written back reads back as the same bytes.
 #include <filesystem>
 #include <sstream>
 
+#include "fuzz_support.h"
 #include "platform/headless/headless_host.h"
 #include "platform/pc/pc_machine.h"
 #include "records/record_checks.h"
@@ -17,10 +15,7 @@
 namespace {
 
 using namespace trollwick;
-
-void Require(bool holds) {
-  if (!holds) std::abort();
-}
+using fuzz::Require;
 
 void ShowEveryScreen(Shell& shell, const Records& records) {
   Catalog catalog;
@@ -53,22 +48,21 @@ void CheckOneSession(Shell& shell, Records& records) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const std::filesystem::path directory = [] {
-    auto path = std::filesystem::temp_directory_path() / ("trollwick-fuzz-records-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(path);
-    return path;
-  }();
-  if (size == 0) return 0;
+  static const fuzz::ScratchDirectory scratch("records");
+  const std::filesystem::path& directory = scratch.Path();
+  if (size < 2) return 0;
   std::ostringstream snaps;
   HeadlessHost host(ParseKeyScript(std::string(200, 'y')), snaps);
   PcMachine machine(host, directory);
   GameRandom random;
   Shell shell(machine, random);
   shell.Settings.SoundOn = 0;
-  // The first byte says where the first file ends, in 64-byte steps.
-  const std::size_t split = std::min(size - 1, std::size_t(data[0]) * 64);
-  machine.WriteFile(kRecordsFileName, std::span(data + 1, split));
-  machine.WriteFile(kRecords2FileName, std::span(data + 1 + split, size - 1 - split));
+  // The first two bytes (low byte first) are the length of the first file, so that whole
+  // files of any size, the shipped ones among them, reach the readers as they are.
+  const std::span<const std::uint8_t> files(data + 2, size - 2);
+  const std::size_t split = std::min(files.size(), std::size_t(data[0] | data[1] << 8));
+  machine.WriteFile(kRecordsFileName, files.first(split));
+  machine.WriteFile(kRecords2FileName, files.subspan(split));
   Records records = ReadRecords(shell);
   Require(shell.AbortFlag == 0);
   ShowEveryScreen(shell, records);

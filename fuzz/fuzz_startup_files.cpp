@@ -1,22 +1,17 @@
 // Any bytes as any start-up data file: the reader either reports the file damaged or
 // leaves every value it read inside its table.
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
 #include "catalog/startup_data.h"
+#include "fuzz_support.h"
 #include "platform/headless/headless_host.h"
 #include "platform/pc/pc_machine.h"
 
 namespace {
 
 using namespace trollwick;
-
-void Require(bool holds) {
-  if (!holds) std::abort();
-}
+using fuzz::Require;
 
 void CheckTables(const Catalog& catalog) {
   for (const PictureDirEntry& entry : catalog.PictureDir) Require(PictureFits(entry));
@@ -28,11 +23,8 @@ void CheckTables(const Catalog& catalog) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const std::filesystem::path directory = [] {
-    auto path = std::filesystem::temp_directory_path() / ("trollwick-fuzz-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(path);
-    return path;
-  }();
+  static const fuzz::ScratchDirectory scratch("startup");
+  const std::filesystem::path& directory = scratch.Path();
   if (size == 0) return 0;
   const int number = 1 + data[0] % kStartupFiles;
   std::ostringstream snaps;

@@ -1,11 +1,9 @@
 // Any bytes as the user-world list: it reads as a list of at most 16 sound entries or as
 // empty (with its message), and a list read writes out as the same list again.
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
+#include "fuzz_support.h"
 #include "platform/headless/headless_host.h"
 #include "platform/pc/pc_machine.h"
 #include "shell/shell.h"
@@ -14,10 +12,7 @@
 namespace {
 
 using namespace trollwick;
-
-void Require(bool holds) {
-  if (!holds) std::abort();
-}
+using fuzz::Require;
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -38,11 +33,8 @@ std::vector<std::string> Lines(const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const std::filesystem::path directory = [] {
-    auto path = std::filesystem::temp_directory_path() / ("trollwick-fuzz-list-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(path);
-    return path;
-  }();
+  static const fuzz::ScratchDirectory scratch("list");
+  const std::filesystem::path& directory = scratch.Path();
   std::ostringstream snaps;
   HeadlessHost host(ParseKeyScript("x"), snaps);
   PcMachine machine(host, directory);

@@ -1,12 +1,10 @@
 // Any bytes as a world file, built-in or a player's own: the loader either refuses the
 // file (ending the program with its message) or leaves a world whose every lookup stays
 // inside its tables.
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
+#include "fuzz_support.h"
 #include "platform/headless/headless_host.h"
 #include "platform/pc/pc_machine.h"
 #include "shell/shell.h"
@@ -16,10 +14,7 @@
 namespace {
 
 using namespace trollwick;
-
-void Require(bool holds) {
-  if (!holds) std::abort();
-}
+using fuzz::Require;
 
 // Every square near the map and far from it has a tile, and drawing the view works.
 void CheckWorld(Shell& shell, const Catalog& catalog, WorldState& world) {
@@ -40,11 +35,8 @@ void CheckWorld(Shell& shell, const Catalog& catalog, WorldState& world) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const std::filesystem::path directory = [] {
-    auto path = std::filesystem::temp_directory_path() / ("trollwick-fuzz-world-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(path);
-    return path;
-  }();
+  static const fuzz::ScratchDirectory scratch("world");
+  const std::filesystem::path& directory = scratch.Path();
   if (size == 0) return 0;
   std::ostringstream snaps;
   HeadlessHost host(ParseKeyScript(""), snaps);
