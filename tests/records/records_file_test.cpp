@@ -186,8 +186,12 @@ TEST(RecordsFile, AFileThatCannotBeWrittenIsReportedAndTheOtherIsStillWritten) {
     }
     EXPECT_EQ(pc.shell.AbortFlag, kAborted);
     EXPECT_NE(pc.Screen().find(c.Message), std::string::npos) << pc.Screen();
-    if (c.Trouble == Problem::FullDisk) EXPECT_EQ(ReadBytes(first), before);
-    if (c.Trouble == Problem::DirectoryInTheWay) EXPECT_EQ(ReadBytes(first), EncodeRecordsFile(changed));
+    const auto firstAfter = ReadBytes(first);
+    if (c.Trouble == Problem::FullDisk) {
+      EXPECT_EQ(firstAfter, before);
+    } else if (c.Trouble == Problem::DirectoryInTheWay) {
+      EXPECT_EQ(firstAfter, EncodeRecordsFile(changed));
+    }
   }
 }
 
