@@ -11,7 +11,10 @@ shift || true
 build="$top/build-fuzz"
 "$top/scripts/ensure-packages.sh"
 CXX=clang++ cmake -S "$top" -B "$build" -DTROLLWICK_FUZZ=ON -DTROLLWICK_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j"$(nproc)" >/dev/null
+all=(fuzz_character_file fuzz_configuration_file fuzz_instructions_file fuzz_records_files fuzz_startup_files
+  fuzz_user_worlds fuzz_world_file)
+# The targets, and the game with its files for the seeds.
+cmake --build "$build" -j"$(nproc)" --target "${all[@]}" trollwick game_data >/dev/null
 game="$build/game"
 
 # One seed: the bytes of its arguments (printf escapes first, then files), as one input.
@@ -57,19 +60,36 @@ make_seeds() {
 
 make_seeds
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && mapfile -t targets < <(ls "$build/fuzz" | grep '^fuzz_' | grep -v '\.')
+[ ${#targets[@]} -eq 0 ] && targets=("${all[@]}")
+
+# One target for the given time, in a directory of its own (libFuzzer writes crash files
+# to the current directory).
+fuzz_one() {
+  local target=$1 corpus="$build/corpus/$1" findings="$build/findings/$1"
+  mkdir -p "$corpus" "$findings"
+  local status=0
+  (cd "$findings" && "$build/fuzz/$target" "$corpus" "$build/seeds/$target" -max_total_time="$seconds" \
+    -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 >"$findings/log" 2>&1) || status=$?
+  echo "$status" >"$findings/status"
+}
+
+# As many targets at once as there are cores.
+for target in "${targets[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do wait -n; done
+  echo "== $target, ${seconds}s"
+  rm -f "$build/findings/$target/status"
+  fuzz_one "$target" &
+done
+wait
 failed=0
 for target in "${targets[@]}"; do
-  corpus="$build/corpus/$target"
   findings="$build/findings/$target"
-  mkdir -p "$corpus" "$findings"
-  echo "== $target, ${seconds}s"
-  if ! (cd "$findings" && "$build/fuzz/$target" "$corpus" "$build/seeds/$target" -max_total_time="$seconds" \
-    -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 >"$findings/log" 2>&1); then
-    echo "   FOUND: see $findings/log"
+  if [ "$(cat "$findings/status" 2>/dev/null)" = 0 ]; then
+    echo "$target: $(awk '/^stat::number_of_executed_units/ {print $2}' "$findings/log") runs, nothing found"
+  else
+    echo "$target: FOUND a fault; see $findings/log"
     tail -30 "$findings/log"
     failed=1
   fi
-  grep -E '^stat::number_of_executed_units|Done [0-9]+ runs' "$findings/log" | tail -2 | sed 's/^/   /'
 done
 exit $failed
