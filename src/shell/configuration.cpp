@@ -27,16 +27,17 @@ void ReadConfiguration(Shell& shell) {
     int* Setting;
     std::uint16_t Accepted;
   };
-  constexpr auto kBits = [](std::initializer_list<int> values) {
+  const auto valuesOf = [](std::initializer_list<int> values) {
     std::uint16_t bits = 0;
     for (const int v : values) bits |= std::uint16_t(1u << v);
     return bits;
   };
-  const std::array<Field, 5> fields{{{&shell.Screen.DisplayMode, kBits({0, 1, 3, 7, 9})},
+  const std::uint16_t onOff = valuesOf({0, 1});
+  const std::array<Field, 5> fields{{{&shell.Screen.DisplayMode, valuesOf({0, kCga, kEga, kHercules, kVga})},
                                      {&shell.Screen.MonoColour, 0xFFFF},
-                                     {&shell.Settings.SoundOn, kBits({0, 1})},
-                                     {&shell.Settings.ShowRodAfterCast, kBits({0, 1})},
-                                     {&shell.Settings.FishAlarmOn, kBits({0, 1})}}};
+                                     {&shell.Settings.SoundOn, onOff},
+                                     {&shell.Settings.ShowRodAfterCast, onOff},
+                                     {&shell.Settings.FishAlarmOn, onOff}}};
   for (const Field& field : fields) {
     // A file shorter than five bytes leaves the missing settings as they are.
     if (shell.Data.AtEnd()) break;
