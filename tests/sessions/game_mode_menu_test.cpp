@@ -159,6 +159,19 @@ TEST(GameModeMenu, TournamentSetUpFailures) {
   }
 }
 
+// A copy a friend made keeps the name stored inside, but it is a file, and a character,
+// of its own: the two can fish together.
+TEST(GameModeMenu, ACopiedCharacterIsNotTheSameCharacter) {
+  MenuHarness h("2{Enter}y{Enter}1{Enter}2{Enter}{Snap}");
+  h.AddCharacter("Ann", 1);
+  h.pc.machine.WriteFile("Ann2.C2", *h.pc.machine.ReadFile("Ann.C2"));
+  h.Run();
+  EXPECT_FALSE(h.Shown("You can't use the same character twice!")) << h.Snaps();
+  ASSERT_TRUE(h.characters.Players[2].has_value());
+  EXPECT_EQ(CharacterFilePath(*h.characters.Players[2]), "Ann2.C2");
+  EXPECT_EQ(h.characters.Players[2]->FileName, "Ann.C2     ");
+}
+
 TEST(GameModeMenu, ATournamentUsesTheTicketsOfThoseAway) {
   // A single player still plays the whole tournament path.
   MenuHarness h("2{Enter}y1{Enter}{Snap}x1{Enter}{Enter}{Esc}1{Enter}{Snap}x");  // Esc: the options as they are
