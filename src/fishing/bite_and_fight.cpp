@@ -14,6 +14,7 @@ namespace trollwick {
 namespace {
 
 constexpr int kSlotTries = 200;
+constexpr int kPatientTurns = 60;     // a minute of fruitless reeling before a beaten fish gives in
 constexpr int kOrdinarySpecies = 31;  // species above it borrow the values of one of these
 
 const SpeciesRecord* SpeciesOf(const Catalog& catalog, int species) {
@@ -163,6 +164,7 @@ void LoseBait(Shell& shell, Character& character, PlayerSession& session) {
 }
 
 void BiteEvent(RetrieveContext& context, FightState& fight) {
+  if (context.Spot.Rig.HookedSlot != 0 || fight.NibbleSlot != 0 || context.Spot.Stock <= 0) return;
   RandomSource& rng = context.Shell.Rng;
   int activity = (context.Hole.BiteActivity + context.Spot.Stock) % 256;
   if (context.Spot.RodDown) activity = activity * 2 % 256;
@@ -218,6 +220,15 @@ void FightTurn(RetrieveContext& context, FightState& fight) {
       for (int foot = from; foot <= to; ++foot) ClickPulse(context.Shell, int(std::trunc(cast.Force)) * 4 + 470);
   }
   cast.ShownForce = (100 - (context.Spot.RodBend - 1) * 4) * cast.Force * 0.01;
+}
+
+bool BeatenFishGivesIn(const RetrieveContext& context, FightState& fight, FishSlot& fish) {
+  if (context.Spot.Rig.Stamina > 0) return false;
+  if (++fight.FruitlessTurns <= kPatientTurns) return false;
+  fish.State = kWandering;  // no more rising to leap, which would speed it up again
+  if (fish.Speed <= 0) return true;
+  fish.Speed = std::int16_t(fish.Speed - 1);
+  return false;
 }
 
 void PullHarder(RetrieveContext& context, FightState& fight) {

@@ -23,6 +23,7 @@ struct FightState {
   bool DragStuck = false;
   double HookTime = 0;  // TimeLeft when the fish was hooked
   bool BiteShown = false;
+  int FruitlessTurns = 0;  // turns of the handle that gained no line on a beaten fish
 };
 
 // The preference column of a bait (its item) or lure (after the baits); 0 for nothing.
@@ -41,5 +42,11 @@ void BiteEvent(RetrieveContext& context, FightState& fight);
 void FightTurn(RetrieveContext& context, FightState& fight);
 // Space with a fish on: more pressure and a higher rod.
 void PullHarder(RetrieveContext& context, FightState& fight);
+// A turn of the handle that would gain no line on a beaten fish. A hooked fish rising to
+// leap speeds up every turn and, held at the rig's depth, may never break the surface, so
+// a beaten fish could outswim the reel for ever. After a minute of such turns the fish
+// gives in: it stops rising, slows by one with each further turn and, once it no longer
+// swims, comes in at every turn. So a reeling angler lands every fish in bounded time.
+bool BeatenFishGivesIn(const RetrieveContext& context, FightState& fight, FishSlot& fish);
 
 }  // namespace trollwick

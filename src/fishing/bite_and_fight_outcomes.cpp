@@ -7,6 +7,7 @@
 #include "characters/species_names.h"
 #include "fishing/catch_evaluation.h"
 #include "fishing/messages.h"
+#include "fishing/retrieve_side_view.h"
 #include "pictures/rod_picture.h"
 #include "pictures/side_view.h"
 #include "shell/keyboard.h"
@@ -160,6 +161,7 @@ void HookUp(FightContext& context, int slot) {
   CheckDrag(context);
   FlushKeys(r.Shell);
   fight.HookTime = r.Session.TimeLeft;
+  fight.FruitlessTurns = 0;
   r.Spot.Rig.HookedSlot = slot;
   fish.Speed = 0;
   RandomSource& rng = r.Shell.Rng;
@@ -378,7 +380,11 @@ void HookedFishChecks(FightContext& context) {
                        (4 + rng.Random(10) > r.Cast.LineOut && (off > rng.Random(3000) || TallyFull(r.Session)));
   if (!getsOff) return;
   Shell& shell = r.Shell;
+  // The fish's water patch would cover the lure, which is put by exclusive-or.
+  const bool lifted = r.Side != nullptr && FishOnSideView(context, slot);
+  if (lifted) TakeRigOff(r, *r.Side);
   TakeFishOffView(context, slot);
+  if (lifted) PutRigBack(r, *r.Side);
   ShowFishingMessage(shell, 7, 22, 7);
   RumbleDown(shell, std::clamp(int(std::trunc((fish.Weight + r.Cast.Force) * 10)), 1, 255));
   Pause(shell, 1000);
@@ -400,6 +406,7 @@ namespace {
 void RodPulledIn(FightContext& context) {
   RetrieveContext& r = context.Retrieve;
   Shell& shell = r.Shell;
+  if (r.Side != nullptr) EraseRod(r, *r.Side);
   PrintAt(shell, 2, 7, 0, 0, kRodDownText);
   PrintAt(shell, 10, 7, 15, 0, "SUDDENLY...");
   Pause(shell, 1000);

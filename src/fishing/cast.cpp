@@ -76,8 +76,10 @@ double TackleMismatch(const Catalog& catalog, const Rig& rig) {
   const int test = RigLineTest(catalog, rig);
   double factor = RangeMismatch(test, rod.MinLineTest, rod.MaxLineTest);
   factor *= RangeMismatch(test, reel.MinLineTest, reel.MaxLineTest);
+  // A spinning rod wants a spinning reel; a casting rod a spincast or baitcast one.
   const bool spinningRod = rig.RigRod >= kFirstSpinningRod;
-  if (spinningRod ? reel.ReelType != kSpinningReel : reel.ReelType > 10 && reel.ReelType < 40) factor *= 1.5;
+  const bool castingReel = reel.ReelType > 10 && reel.ReelType < 40;
+  if (spinningRod ? reel.ReelType != kSpinningReel : !castingReel) factor *= 1.5;
   return factor;
 }
 

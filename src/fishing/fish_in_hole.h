@@ -37,10 +37,9 @@ struct RigInWater {
   double Stamina = 0;                        // of the hooked fish
   std::bitset<kFishSlots + 1> AttractedSet;  // slots the bait draws
   int WaterBottomY = 0;                      // screen row where a fish coming in is drawn first
-  // Draws a leaping fish in the air and takes it away again; empty where nothing is drawn.
+  // Draws a leaping fish in the air and takes it away again; the retrieve's side view
+  // sets it, and without it nothing is drawn.
   std::function<void(int slot)> DrawLeap;
-  // Sounds the fish alarm for a newcomer of the given weight.
-  std::function<void(double weight)> FishAlarm;
 };
 
 // The group a cell code counts as when a fish looks for its habitat.

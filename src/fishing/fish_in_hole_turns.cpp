@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "fishing/depth_finder.h"
 #include "fishing/fish_in_hole.h"
 #include "pictures/new_fish.h"
 #include "shell/screen.h"
@@ -75,12 +76,16 @@ void SwimOut(HoleFish& context, int slot, const RigInWater& rig) {
   if (fish.X <= kHoleEdge) return;
   RemoveFish(context, slot);
   context.Fish.Pictures.LoadedFishPictures.reset(std::size_t(slot));
+  // A two-page screen makes the newcomer's images at once; on the hidden page, so that
+  // no picture is left on the one the angler watches.
+  Shell& shell = context.Fish.Shell;
+  if (shell.Screen.TwoPages) shell.Pc.SetActivePage(1);
   CreateFish(context, slot);
+  if (shell.Screen.TwoPages) shell.Pc.SetActivePage(0);
   FishSlot& newcomer = context.Fish.Slots[slot];
   newcomer.ScreenX[1] = newcomer.ScreenX[2] = 0;
   newcomer.ScreenY[1] = newcomer.ScreenY[2] = std::int16_t(rig.WaterBottomY);
-  const GameSettings& settings = context.Fish.Shell.Settings;
-  if (settings.FishAlarmOn != 0 && settings.SoundOn != 0 && rig.FishAlarm) rig.FishAlarm(newcomer.Weight);
+  SoundFishAlarm(shell, newcomer.Weight);  // when the alarm and the sound are on
   newcomer.State = kWandering;
 }
 

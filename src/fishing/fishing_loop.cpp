@@ -8,6 +8,7 @@
 #include "fishing/bite_and_fight.h"
 #include "fishing/bite_and_fight_outcomes.h"
 #include "fishing/cast.h"
+#include "fishing/depth_finder.h"
 #include "fishing/retrieve.h"
 #include "fishing/retrieve_side_view.h"
 #include "shell/keyboard.h"
@@ -64,6 +65,9 @@ void FindWaterLine(Loop& loop) {
   int bottom = loop.SurfaceY + loop.Visit.Hole.DeepestDepth;
   if (loop.Character.Inventory[kLcrItem] != 0) bottom += 12;
   loop.BottomY = std::min(bottom, lowest);
+  loop.View.SurfaceY = loop.SurfaceY;
+  loop.View.BottomY = loop.BottomY;
+  loop.View.LowerLimit = lowest;
 }
 
 // The side view is drawn on graphics screens, but not at night.
@@ -73,8 +77,6 @@ void OpenSideView(Loop& loop) {
   loop.Side.emplace(SideView{loop.Shell, loop.Catalog, visit.Pictures, visit.Slots, loop.Profile, 64});
   loop.View.View = &*loop.Side;
   loop.View.Images = &visit.Context.Map.View.World.RigImages;
-  loop.View.SurfaceY = loop.SurfaceY;
-  loop.View.BottomY = loop.BottomY;
 }
 
 void Backlash(Loop& loop) {
@@ -201,8 +203,10 @@ void FlyTheRig(Loop& loop) {
   spot.LandingPoint = flight.LandingPoint;
   spot.CoverCount += flight.CoverCount;
   if (flight.Stop == FlightStop::kTree) CaughtATree(loop, flight.Distance);
-  // The landing cell is that of the scattered target, wherever the line stopped.
-  const int code = LandingCode(loop.Visit.Hole, target);
+  // A rig stopped by a tree, a rock or a stop cell comes down where it stopped; one only
+  // cut short by the cast limit keeps the scattered target.
+  const HolePoint landing = flight.Stop == FlightStop::kNone ? target : flight.LandingPoint;
+  const int code = LandingCode(loop.Visit.Hole, landing);
   if (!IsWaterCode(code)) {
     ShowAndWait(loop, 23, "Try casting in the water!", true);
     spot.CastOk = false;
@@ -210,10 +214,13 @@ void FlyTheRig(Loop& loop) {
   if (BobberCracks(loop, flight.Rock, code)) CrackBobber(loop);
 }
 
+// VGA retrieves on its single-page 640 x 480 screen; text on 80 x 25.
 void SetUpFishingScreen(Loop& loop) {
   Shell& shell = loop.Shell;
   if (shell.Screen.DisplayMode == 0)
     shell.Pc.SetTextMode(kTextMode80);
+  else if (shell.Screen.DisplayMode == kVga)
+    OpenScreen(shell, kSceneScreen);
   else
     ClearScreen(shell);
   loop.Cast.Shown = GaugeShadows{};
@@ -263,9 +270,11 @@ void Retrieve(Loop& loop) {
   RetrieveContext context = RetrieveContextOf(loop, gauges);
   FightContext endings = FightContextOf(loop, context);
   context.Endings = &endings;
-  if (loop.View.View != nullptr) context.Side = &loop.View;
-  loop.Spot.Rig.BaitOn = loop.Session.Rig.RigBait != 0;
+  if (loop.Shell.Screen.GraphicsActive != 0) context.Side = &loop.View;
+  RigInWater& rig = loop.Spot.Rig;
+  rig.DrawLeap = [&context](int slot) { DrawLeap(context, *context.Side, slot); };
   while (!loop.Spot.CastEnded) RetrieveTurn(context);
+  rig.DrawLeap = nullptr;
 }
 
 // The bait may come off as the rig comes in; a spot without bait is given up.
@@ -299,7 +308,10 @@ void AskToCastAgain(Loop& loop) {
     loop.Spot.LeaveSpot = true;
     return;
   }
-  ClearScreen(shell);
+  if (shell.Screen.DisplayMode == kVga)
+    OpenScreen(shell, kPlayScreen);  // back to the two pages of the hole view
+  else
+    ClearScreen(shell);
   HoleVisit& visit = loop.Visit;
   DrawGridView(visit.Context.Map.View, visit.Hole.Cells, visit.Column, visit.Row, visit.Context.Session.InBoat == 1);
 }

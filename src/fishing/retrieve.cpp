@@ -68,26 +68,33 @@ void ShowKeyHelp(RetrieveContext& context) {
   }
 }
 
+// A turn of the handle against a hooked fish: line comes in only while the fish swims
+// slower than the angler pulls.
+void ReelAgainstFish(RetrieveContext& context, double turn) {
+  if (context.Fight == nullptr) return;
+  FightState& fight = *context.Fight;
+  FishSlot& fish = context.Fish.Fish.Slots[context.Spot.Rig.HookedSlot];
+  if (fight.Pressure > 0) fight.Pressure -= 1;
+  if (fish.Speed < fight.Pressure || BeatenFishGivesIn(context, fight, fish))
+    context.Cast.LineOut = std::max(context.Cast.LineOut - turn, 0.0);
+}
+
 // One turn of the handle.
 void TurnHandle(RetrieveContext& context) {
   SpotState& spot = context.Spot;
   spot.RodBend = std::max(1, spot.RodBend - 1);
   const double turn = RigReelRecord(context.Catalog, context.Session.Rig).RetrieveRate / 12.0;
-  if (FishHooked(context)) {
-    if (context.Fight == nullptr) return;
-    int& pressure = context.Fight->Pressure;
-    if (pressure > 0) pressure -= 1;
-    if (context.Fish.Fish.Slots[spot.Rig.HookedSlot].Speed < pressure)
-      context.Cast.LineOut = std::max(context.Cast.LineOut - turn, 0.0);
-    return;
-  }
-  if (spot.RodDown) {
-    spot.RodDown = false;
-    ShowRodDown(context, false);
-  }
-  spot.Momentum += 5;
   const bool far = context.Cast.LineOut > 127;
-  context.Cast.LineOut -= turn;
+  if (FishHooked(context)) {
+    ReelAgainstFish(context, turn);
+  } else {
+    if (spot.RodDown) {
+      spot.RodDown = false;
+      ShowRodDown(context, false);
+    }
+    spot.Momentum += 5;
+    context.Cast.LineOut -= turn;
+  }
   if (far && context.Cast.LineOut < 127 && context.Side != nullptr) BackToNearWindow(context, *context.Side);
   if (context.Cast.LineOut < 0) {
     context.Cast.LineOut = 0;
@@ -113,6 +120,7 @@ void HandleExtendedKey(RetrieveContext& context, int code) {
     case kKeyLeft: ChangeDrag(context, -1); break;
     case kKeyAltA: SwitchAntireverse(context); break;
     case kKeyAltS: SetRodDown(context); break;
+    case kKeyAltD: ToggleDepthFinder(context); break;
     case kKeyAltF: ToggleFishAlarm(context.Shell, context.Character); break;
     case kKeyF1: ShowKeyHelp(context); break;
     case kKeyAltR:
@@ -155,15 +163,22 @@ void PlaceRig(RetrieveContext& context) {
   spot.Rig.Y = spot.Angler.Y + (spot.FarPoint.Y - spot.Angler.Y) * share;
 }
 
+// Every fish of the hole takes its turn: the free ones by their state, the hooked and
+// the nibbling fish held at the rig.
 void FishTurns(RetrieveContext& context) {
   if (context.Spot.Stock <= 0) return;
   FishSlots& slots = context.Fish.Fish.Slots;
+  RigInWater& rig = context.Spot.Rig;
+  rig.BaitOn = context.Session.Rig.RigBait != 0;  // a stolen bait draws no fish
+  const int nibbling = context.Fight != nullptr ? context.Fight->NibbleSlot : 0;
   RetrieveView* side = context.Side;
   if (side != nullptr) TakeRigOff(context, *side);
   for (int slot = 1; slot <= kFishSlots; ++slot) {
     if (slots[slot].Species == 0) continue;
-    FishTurn(context.Fish, slot, context.Spot.Rig);
-    LeapStep(context.Fish, slot, context.Spot.Rig);
+    if (slot == rig.HookedSlot || slot == nibbling)
+      HeldFishTurn(context.Fish, slot, rig);
+    else
+      FishTurn(context.Fish, slot, rig);
     if (side != nullptr) DrawSlotOnSideView(context, *side, slot);
   }
   if (side != nullptr) PutRigBack(context, *side);
@@ -271,6 +286,7 @@ void RetrieveTurn(RetrieveContext& context) {
   PlaceRig(context);
   if (BottomSnags(context)) {
     cast.Force = RigLineTest(context.Catalog, context.Session.Rig);
+    if (context.Side != nullptr) RedrawRod(context, *context.Side);  // bent by the snag
     if (context.Endings != nullptr) Snag(*context.Endings);
     cast.RodDrawForce = cast.Force * 10;
     cast.Force = 0;
@@ -281,7 +297,7 @@ void RetrieveTurn(RetrieveContext& context) {
   FishTurns(context);
   if (FishHooked(context) && context.Endings != nullptr)
     HookedFishChecks(*context.Endings);
-  else if (!FishHooked(context) && context.Fight != nullptr)
+  else if (context.Fight != nullptr)
     BiteEvent(context, *context.Fight);
   if (const auto key = WaitingKey(shell)) HandleRetrieveKey(context, *key);
   if (context.Endings != nullptr) {

@@ -5,12 +5,16 @@
 
 #include "fishing/bite_and_fight.h"
 #include "fishing/depth_finder.h"
+#include "fishing/messages.h"
 #include "pictures/rig_images.h"
 #include "pictures/rod_picture.h"
+#include "shell/screen.h"
 
 namespace trollwick {
 
 namespace {
+
+constexpr int kNoLcrMessage = 23;
 
 int Scale(const Shell& shell) { return IsWideScreen(shell) ? 4 : 2; }
 
@@ -139,12 +143,66 @@ void ToggleRod(RetrieveContext& context, RetrieveView& view) {
     cast.RodDrawForce = 10 * cast.Force;
     cast.RodShown = true;
   } else {
-    if (view.RodBend != 0)
-      DrawRod(context.Shell, context.Catalog, rod, 0, view.RodBend, pivot, {view.RodLureX, view.RodLureY},
-              int(cast.RodDrawForce));
-    view.RodBend = 0;
+    EraseRod(context, view);
     cast.RodShown = false;
   }
+}
+
+void EraseRod(RetrieveContext& context, RetrieveView& view) {
+  if (view.View == nullptr || view.RodBend == 0) return;
+  DrawRod(context.Shell, context.Catalog, context.Session.Rig.RigRod, 0, view.RodBend, {1, view.SurfaceY - 5},
+          {view.RodLureX, view.RodLureY}, int(context.Cast.RodDrawForce));
+  view.RodBend = 0;
+}
+
+void ToggleDepthFinder(RetrieveContext& context) {
+  Shell& shell = context.Shell;
+  if (shell.Screen.GraphicsActive == 0 || context.Side == nullptr) return;
+  RetrieveView& view = *context.Side;
+  SpotState& spot = context.Spot;
+  if (spot.LcrMode == kLcrOff) {
+    shell.Pc.NoSound();
+    spot.LcrMode = LcrModeFor(context.Character);
+    if (spot.LcrMode == kLcrOff) {
+      FlashMessage(shell, kNoLcrMessage);
+      return;
+    }
+    const int range = AskLcrRange(shell);
+    DrawDivider(shell, kDividerColour, view.LowerLimit, view.BottomY);
+    DepthDisplay display{shell,        context.Catalog, context.Fish.Fish.Slots, context.Profile, range,
+                         spot.LcrMode, view.LowerLimit, spot.FarPoint,           spot.Angler};
+    DrawDepthDisplay(display);
+    return;
+  }
+  spot.LcrMode = kLcrOff;
+  PrintAt(shell, 25, 1, 0, 0, "LCR");
+  if (view.View == nullptr) return;
+  // The display reached down to the lowest row of the screen's water, below the drawn
+  // bottom that the water columns restore.
+  const int left = IsWideScreen(shell) ? 256 : 128;
+  shell.Pc.SetColor(0);
+  for (int x = left; x < 2 * left; ++x) shell.Pc.Line(x, view.BottomY + 1, x, view.LowerLimit);
+  DrawDivider(shell, context.Fish.Fish.Pictures.WaterColour, view.SurfaceY, view.BottomY);
+  view.View->WindowStart = ViewWindowStart(int(std::trunc(context.Cast.LineOut - spot.Rig.Depth / 12)));
+  DrawWaterColumns(*view.View, view.View->WindowStart, 64, view.SurfaceY, view.BottomY);
+}
+
+void DrawLeap(RetrieveContext& context, RetrieveView& view, int slot) {
+  if (view.View == nullptr) return;
+  Shell& shell = context.Shell;
+  FishSlot& fish = context.Fish.Fish.Slots[slot];
+  FishPictureContext& pictures = context.Fish.Fish;
+  if (pictures.Pictures.LoadedFishPictures.test(std::size_t(slot))) EraseFish(*view.View, slot, view.SurfaceY);
+  const int height = FishSizeOnScreen(pictures, slot).H;
+  const int top = std::max(9, view.SurfaceY - (height + 1 + shell.Rng.Random(fish.Speed)));
+  const int x = fish.ScreenX[context.Spot.Frame];
+  int& water = pictures.Pictures.WaterColour;
+  const int saved = water;
+  water = 0;  // against the sky
+  DrawFishPicture(pictures, slot, false, x, top);
+  shell.Pc.Delay(800);
+  DrawFishPicture(pictures, slot, true, x, top);
+  water = saved;
 }
 
 void BackToNearWindow(RetrieveContext& context, RetrieveView& view) {

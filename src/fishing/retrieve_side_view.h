@@ -14,6 +14,7 @@ struct RetrieveView {
   const RigImages* Images = nullptr;
   int SurfaceY = 0;
   int BottomY = 0;
+  int LowerLimit = 0;  // the lowest row the water may reach on this screen
   int LureX = 0, LureY = 0;
   int BobberX = 0, BobberY = 0;
   bool BobberTilted = false;
@@ -29,10 +30,17 @@ void MoveRigOnSideView(RetrieveContext& context, RetrieveView& view);
 void TakeRigOff(RetrieveContext& context, RetrieveView& view);
 void PutRigBack(RetrieveContext& context, RetrieveView& view);
 void DrawSlotOnSideView(RetrieveContext& context, RetrieveView& view, int slot);
+// The rod as last drawn is taken away.
+void EraseRod(RetrieveContext& context, RetrieveView& view);
 // Alt-R: the rod shown or taken away.
 void ToggleRod(RetrieveContext& context, RetrieveView& view);
 // Reeled in past 127 feet: the far window shows feet 64..127 again.
 void BackToNearWindow(RetrieveContext& context, RetrieveView& view);
+// Alt-D: the depth finder the character owns is shown over the far window, or taken
+// away again; graphics displays only.
+void ToggleDepthFinder(RetrieveContext& context);
+// A fish leaping: drawn in the air against a black sky for a moment.
+void DrawLeap(RetrieveContext& context, RetrieveView& view, int slot);
 // After the key help: both windows of water, the lure and the bobber again.
 void RedrawSideView(RetrieveContext& context, RetrieveView& view);
 

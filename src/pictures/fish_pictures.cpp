@@ -6,9 +6,9 @@ namespace trollwick {
 
 namespace {
 
-// The display mode of the open screen: a VGA display runs its play screens in the
-// 640 x 200 layout, and pictures must be drawn for the screen they are on.
-int ScreenMode(const FishPictureContext& context) { return context.Shell.Screen.GraphicsActive; }
+// The display decides how pictures are drawn: a VGA display shows its fish on the
+// 640 x 480 screens even where its map and hole view use the 640 x 200 layout.
+int ScreenMode(const FishPictureContext& context) { return context.Shell.Screen.DisplayMode; }
 
 // The picture's directory entry, when its rows lie in a loaded picture buffer.
 const PictureDirEntry* FindPicture(const Catalog& catalog, int picture) {
@@ -107,6 +107,15 @@ bool IsLargeFish(const FishPictureContext& context, int slot) {
   const int mode = ScreenMode(context);
   const double largest = context.Catalog.SpeciesTable[fish->Species].SizeBounds[3];
   return fish->Length > largest + 0.4 && (mode == kVga || mode == kHercules);
+}
+
+FishSize FishSizeOnScreen(const FishPictureContext& context, int slot) {
+  const FishSlot* fish = SlotOf(context, slot);
+  if (fish == nullptr || !PictureDir::Contains(fish->Picture)) return {};
+  const PictureDirEntry& entry = context.Catalog.PictureDir[fish->Picture];
+  const bool large = IsLargeFish(context, slot);
+  const bool doubled = large || ScreenMode(context) == kEga;
+  return {doubled ? 2 * entry.PicWidth : entry.PicWidth, large ? 2 * entry.PicHeight : entry.PicHeight};
 }
 
 void MakeFishImages(FishPictureContext& context, int slot, int x, int y) {

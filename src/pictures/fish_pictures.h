@@ -60,6 +60,13 @@ void DrawPictureBox(FishPictureContext& context, int picture, int x, int y);
 
 // Large fish are drawn at double size, on the displays with room for them.
 bool IsLargeFish(const FishPictureContext& context, int slot);
+// The rectangle the slot's fish covers: twice as wide on the 640 x 200 screen, twice as
+// wide and high when large.
+struct FishSize {
+  int W = 0;
+  int H = 0;
+};
+FishSize FishSizeOnScreen(const FishPictureContext& context, int slot);
 // Makes the slot's three images, drawing at (x, y); leaves the water patch there. A
 // machine short of memory gets none and the slot stays unloaded.
 void MakeFishImages(FishPictureContext& context, int slot, int x, int y);

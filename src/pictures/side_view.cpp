@@ -37,19 +37,9 @@ void DrawWaterColumn(SideView& view, int x, int depth, int colour, int surfaceY,
 }
 
 // The size the slot's fish has on this screen, as its images are made.
-struct FishSize {
-  int W = 0;
-  int H = 0;
-};
-
 FishSize SizeOnScreen(SideView& view, int slot) {
-  const int picture = view.Slots[slot].Picture;
-  if (!PictureDir::Contains(picture)) return {};
-  const PictureDirEntry& entry = view.Catalog.PictureDir[picture];
-  FishPictureContext fish{view.Shell, view.Catalog, view.Pictures, view.Slots};
-  const bool large = IsLargeFish(fish, slot);
-  const bool doubled = large || view.Shell.Screen.GraphicsActive == kEga;
-  return {doubled ? 2 * entry.PicWidth : entry.PicWidth, large ? 2 * entry.PicHeight : entry.PicHeight};
+  const FishPictureContext fish{view.Shell, view.Catalog, view.Pictures, view.Slots};
+  return FishSizeOnScreen(fish, slot);
 }
 
 bool IsLoaded(const SideView& view, int slot) { return view.Pictures.LoadedFishPictures.test(std::size_t(slot)); }
@@ -64,7 +54,7 @@ int FootOfColumn(const SideView& view, int c) { return c < 64 ? c : view.WindowS
 // A fish whose picture would reach into the bottom below either of its columns.
 bool SticksIntoBottom(SideView& view, int x, int y, int h, int w, int surfaceY) {
   const int g = ColumnWidth(view.Shell);
-  const double m = view.Shell.Screen.GraphicsActive == kVga ? 1.0 : 0.8;
+  const double m = view.Shell.Screen.DisplayMode == kVga ? 1.0 : 0.8;
   for (const int c : {std::max(1, x / g), (x + w) / g}) {
     if (y + h > (surfaceY + ProfileAt(view.Profile, FootOfColumn(view, c - 1))) * m) return true;
   }

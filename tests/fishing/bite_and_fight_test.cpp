@@ -12,8 +12,8 @@ namespace trollwick {
 namespace {
 
 using testing::FishFixture;
-using testing::NoHooks;
 using testing::kPike;
+using testing::NoHooks;
 
 constexpr int kWorm = 2;
 constexpr int kLure = 30;
@@ -149,6 +149,7 @@ TEST(BiteEvent, EachChanceWithItsDrawsInOrder) {
 
 TEST(BiteEvent, AHoldAndATugThatPullsTheRigDown) {
   FightFixture f;
+  f.spot.Stock = 1;
   f.random.Values = {0.5, 6, 0.5, 0.5, 99, 99, 0, 0.5, 0.5};
   RetrieveContext context = f.Context();
   BiteEvent(context, f.fight);
@@ -159,8 +160,29 @@ TEST(BiteEvent, AHoldAndATugThatPullsTheRigDown) {
   EXPECT_DOUBLE_EQ(f.spot.Rig.Depth, 30 + 0.5 * tug * 4);
 }
 
+// No fish comes to the bait while one is hooked or nibbling, or when none is left: not
+// even the chance is drawn.
+TEST(BiteEvent, NoneWhileAFishIsOnOrAtTheBaitOrTheHoleIsEmpty) {
+  struct Case {
+    const char* what;
+    int hooked, nibbling, stock;
+  } cases[] = {{"hooked", 3, 0, 10}, {"nibbling", 0, 3, 10}, {"no fish left", 0, 0, 0}};
+  for (const Case& c : cases) {
+    FightFixture f;
+    f.spot.Rig.HookedSlot = c.hooked;
+    f.fight.NibbleSlot = c.nibbling;
+    f.spot.Stock = c.stock;
+    f.random.Values = {0.5, 6, 0.5, 0.5, 99, 99, 0, 0.5, 0.5};
+    RetrieveContext context = f.Context();
+    BiteEvent(context, f.fight);
+    EXPECT_EQ(f.Log(), "") << c.what;
+    EXPECT_EQ(f.fight.NibbleSlot, c.nibbling) << c.what;
+  }
+}
+
 TEST(BiteEvent, AStillLureLosesTheFish) {
   FightFixture f;
+  f.spot.Stock = 1;
   f.session.Rig.RigBait = kLure;
   f.random.Values = {0.5, 6, 0.5};
   RetrieveContext context = f.Context();
@@ -447,6 +469,51 @@ TEST(HookedFishChecks, GettingOffPerTurn) {
     EXPECT_EQ(f.session.HookSetsMade, c.off ? 0 : 1) << c.what;
     EXPECT_EQ(f.spot.Stock, c.off ? 2 : 3) << c.what;
     EXPECT_EQ(f.slots[7].Speed, c.off ? 3 : 3) << "rise acceleration 4 div 2 + 1";
+  }
+}
+
+// A beaten fish held at the rig's depth while it rises to leap speeds up every turn and
+// never breaks the surface; a reeling angler still brings it in, after a minute of
+// turns that gain nothing. A fish slower than the pull comes in at once, as always.
+TEST(FightTurn, EveryBeatenFishComesInToAReelingAngler) {
+  struct Case {
+    const char* what;
+    int state, speed, pressure;
+    int mostTurns;
+  } cases[] = {
+      // Turns of the handle: a minute of nothing, one for each step of speed, ten to reel
+      // the 20 feet in; the script's keys reach the retrieve every other turn.
+      {"rising to leap, faster than the pull", kRising, 20, 0, 2 * (60 + 20 + 10) + 2},
+      {"slower than the pull", kWandering, 2, 40, 2 * 10 + 2},
+  };
+  for (const Case& c : cases) {
+    std::string keys;
+    for (int i = 0; i < 200; ++i) keys += "{Enter}";
+    FightFixture f(keys);
+    f.catalog.ReelTable[1].RetrieveRate = 24;               // two feet a turn of the handle
+    f.catalog.BaitTable[kWorm] = {1.0, 255, 100, 0, 0, 0};  // sinks to the bottom, 20 feet down
+    f.profile.fill(240);
+    f.spot.SinkWeight = 1;
+    f.catalog.SpeciesTable[kPike].Traits[65] = 20;
+    f.spot.Stock = 3;
+    f.spot.Rig.HookedSlot = 7;
+    f.spot.Rig.Stamina = 0;
+    f.spot.Rig.Depth = 60;
+    f.spot.DragInForce = 100;
+    f.session.Rig.LineOnReel = 100;
+    f.cast.LineOut = 20;
+    f.slots[7].State = c.state;
+    f.slots[7].Speed = std::int16_t(c.speed);
+    f.fight.Pressure = c.pressure;
+    RetrieveContext context = f.Context();
+    context.Fight = &f.fight;
+    int turns = 0;
+    while (f.cast.LineOut > 0 && turns < 400) {
+      RetrieveTurn(context);
+      ++turns;
+    }
+    EXPECT_EQ(f.cast.LineOut, 0) << c.what;
+    EXPECT_LE(turns, c.mostTurns) << c.what;
   }
 }
 

@@ -7,12 +7,13 @@
 #include "characters/angler.h"
 #include "fish_fixture.h"
 #include "fishing/fishing_loop.h"
-#include "world/map_fixture.h"
+#include "spot_fixture.h"
 
 namespace trollwick {
 namespace {
 
 using testing::RecordingRandom;
+using testing::SpotFixture;
 
 constexpr int kSpinningRod = 141;  // spinning version of rod 1
 constexpr int kCastingRod = 125;
@@ -50,9 +51,9 @@ TEST_F(CastFixture, TackleMismatchMultipliesEachFault) {
       {kSpinningRod, kSpinningReelItem, 235, 2.0 * 2.0},  // 2 lb below both minimums of 4
       {kSpinningRod, kSpinningReelItem, 242, 16.0 / 12 * 16.0 / 12},
       {kSpinningRod, kSpincastReelItem, 238, 1.5},  // a spinning rod wants a spinning reel
-      {kCastingRod, kSpinningReelItem, 238, 1.0},
-      {kCastingRod, kSpincastReelItem, 238, 1.5},
-      {kCastingRod, kBaitcastReelItem, 238, 1.5},
+      {kCastingRod, kSpinningReelItem, 238, 1.5},   // a casting rod wants a spincast or baitcast reel
+      {kCastingRod, kSpincastReelItem, 238, 1.0},
+      {kCastingRod, kBaitcastReelItem, 238, 1.0},
   };
   for (const Case& c : cases) {
     rig.RigRod = std::uint8_t(c.rod);
@@ -200,39 +201,6 @@ TEST_F(CastFixture, OnlyWaterCodesTakeTheRig) {
   EXPECT_TRUE(IsWaterCode(24 + 1));
   EXPECT_TRUE(IsWaterCode(89));
 }
-
-// A spot of open water with a sandy bank along row 10, fished with a matched spinning rig
-// and a worm; the script of keys answers every message and the recast question.
-class SpotFixture : public testing::MapFixture {
- public:
-  explicit SpotFixture(const std::string& keys) : MapFixture(keys) {
-    HoleRecord& hole = world.Holes[1];
-    world.HoleCount = 1;
-    hole.Name = "Test Hole";
-    for (int c = 1; c <= 10; ++c) {
-      hole.ColumnDepth[c] = hole.RowDepth[c] = 3;
-      for (int r = 1; r <= 10; ++r) hole.Cells[c][r] = std::uint8_t(r == 10 ? 10 : 25);
-    }
-    map.CurrentHole = 1;
-    catalog.RodTable[1] = RodRecord{60, 0, 0, 0, 0, 4, 12, 100, 10, 0};
-    catalog.ReelTable[1] = ReelRecord{kSpinningReel, 50, 0, 5, 4, 12, 100, 24, 10};
-    catalog.ReelTable[3] = ReelRecord{kBaitcastReel, 50, 0, 5, 4, 12, 100, 24, 10};
-    catalog.LineTest[4] = 8;
-    catalog.TackleCatalog.CategoryCount[1] = 11;
-    catalog.BaitTable[1].SinkWeight = 1;
-    session.Rig = Rig{kSpinningRod, kSpinningReelItem, 238, 0, 1, 0, 0.0, 300, 50, 0};
-    session.TimeLeft = 60;
-    character.Inventory.Fill(0);
-  }
-  AnglerRef Angler(int) override { return AnglerOf(session, character); }
-  void Fish(int column, int row) {
-    HoleContext hole{context, character, session, 1, 1, 1, true};
-    HoleVisit visit(hole, 1, world.Holes[1]);
-    FishingLoop(visit, column, row);
-  }
-  Character character = NewCharacter("Hal", "HAL.C2", "");
-  PlayerSession session;
-};
 
 TEST(FishingLoop, EachWayACastEndsWithItsDrawsAndItsCost) {
   struct Case {

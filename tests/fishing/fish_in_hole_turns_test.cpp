@@ -168,16 +168,17 @@ TEST(HeldFishTurn, AHookedFishThatLeaptStaysSo) {
 }
 
 TEST(FishTurn, ASpookedFishSwimsOutAndANewcomerSetsOffTheAlarm) {
+  int tones[2] = {};
+  std::size_t draws[2] = {};
   for (const int alarmOn : {1, 0}) {
     FishFixture f;
     FishSlot& pike = PikeAt(f, 95, kSwimmingOut);
     pike.Length = 25;
-    f.shell.Settings.FishAlarmOn = alarmOn;
+    f.shell.Settings.SoundOn = 1;
+    f.shell.Settings.FishAlarmOn = std::uint8_t(alarmOn);
     f.random.Values = {10, 0.5, 0.5, 0.5, 0.5, 0.5, 10, 0, 0.5, 0.5, 0.5};
-    double heard = 0;
     RigInWater rig;
     rig.WaterBottomY = 150;
-    rig.FishAlarm = [&](double weight) { heard = weight; };
     HoleFish fish = f.Fish();
     FishTurn(fish, 1, rig);
     EXPECT_EQ(pike.Species, kPike);
@@ -186,8 +187,13 @@ TEST(FishTurn, ASpookedFishSwimsOutAndANewcomerSetsOffTheAlarm) {
     EXPECT_EQ(pike.State, kWandering);
     EXPECT_EQ(pike.ScreenX[1], 0);
     EXPECT_EQ(pike.ScreenY[2], 150);
-    EXPECT_DOUBLE_EQ(heard, alarmOn ? pike.Weight : 0);
+    for (const ToneSegment& segment : f.pc.host.Speaker().Segments()) tones[alarmOn] += segment.Hertz != 0 ? 1 : 0;
+    draws[alarmOn] = f.random.Log.size();
   }
+  // The alarm draws its pitch after the newcomer's last draw, and sounds.
+  EXPECT_GT(tones[1], 0);
+  EXPECT_EQ(tones[0], 0);
+  EXPECT_GT(draws[1], draws[0]);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "fish_fixture.h"
+#include "fishing/bite_and_fight.h"
 #include "shell/keyboard.h"
 
 namespace trollwick {
@@ -245,6 +246,39 @@ TEST(Pacing, SpeedUpTurnsPerSecondOnThePlatformClock) {
     EXPECT_GE(spent, c.least) << c.speedUp;
     EXPECT_LE(spent, c.most) << c.speedUp;
   }
+}
+
+// Each fish takes the turn its part in the fight gives it: the hooked and the nibbling
+// fish stay at the rig, a free fish only its own turn (no rising for a wandering fish),
+// and a fish coming to a bait that was stolen loses interest at once.
+TEST(RetrieveTurn, EveryFishTakesItsOwnTurn) {
+  RetrieveFixture f;
+  f.spot.Stock = 4;
+  f.spot.Rig.Depth = 30;
+  f.hole.SnagFactor = 0;
+  f.hole.BiteActivity = 0;
+  f.session.Rig.RigBait = 0;  // stolen: the rig still reads as baited from the cast
+  f.spot.Rig.BaitOn = true;
+  f.spot.Rig.HookedSlot = 1;
+  FightState fight;
+  fight.NibbleSlot = 2;
+  for (int slot = 1; slot <= 4; ++slot) {
+    FishSlot& fish = f.slots[slot];
+    fish.Species = testing::kPike;
+    fish.X = 50;
+    fish.Y = 50;
+    fish.Depth = 90;
+    fish.Weight = 2;
+    fish.State = slot == 4 ? kApproaching : kWandering;
+  }
+  f.random.Values.assign(40, 0.5);
+  RetrieveContext context = f.Context();
+  context.Fight = &fight;
+  RetrieveTurn(context);
+  EXPECT_DOUBLE_EQ(f.slots[1].Depth, f.spot.Rig.Depth);
+  EXPECT_DOUBLE_EQ(f.slots[2].Depth, f.spot.Rig.Depth);
+  EXPECT_EQ(f.slots[3].Speed, 0);  // rising would have added the pike's acceleration
+  EXPECT_EQ(f.slots[4].State, kWandering);
 }
 
 TEST(RetrieveTurn, ATurnIsASecondOfTheAnglersTime) {

@@ -218,8 +218,11 @@ TEST_F(FishPicturesTest, LargeFishAreDrawnDoubleOnlyOnTheTallDisplays) {
       {kVga480, 10.5, true, 9, 5},
       {kVga480, 10.4, false, 5, 3},  // not more than the largest common length + 0.4
       {{kHercules, 0, kHercules}, 11, true, 9, 5},
-      {kEga200, 11, false, 9, 3},          // wide, but single size
-      {{kVga, 0, kEga}, 11, false, 9, 3},  // a VGA play screen is the 640 x 200 screen
+      {kEga200, 11, false, 9, 3},  // wide, but single size
+      // A VGA display draws its fish for its 640 x 480 retrieve, even while its hole view
+      // is on the 640 x 200 screen: single width, and large fish double.
+      {{kVga, 0, kEga}, 11, true, 9, 5},
+      {{kVga, 0, kEga}, 10.4, false, 5, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Length);

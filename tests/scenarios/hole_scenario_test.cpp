@@ -30,9 +30,9 @@ TEST(HoleScenario, RiggedAtTheFishingPierAndBackToTheMap) {
   const std::string keys = std::string(kToThePier) + "y{Snap}{Enter}{Snap}" +  // 1: in the hole; 2: its menu
                            "1{Enter}{Snap}x" +                                 // 3: nothing to cast with
                            "3{Enter}3{Enter}{Enter}5{Enter}{Enter}2{Enter}{Enter}1{Enter}{Enter}{Snap}" +  // 4: rigged
-                           "7{Enter}{Snap}" +           // 5: the hole menu shows the rig
-                           "1{Enter}{Snap}{Enter}xn" +  // 6: the cast cursor; the line tangles; no recast
-                           "6{Enter}{Snap}" +           // 7: back on the map
+                           "7{Enter}{Snap}" +                                     // 5: the hole menu shows the rig
+                           "1{Enter}{Snap}{Enter}x{Wait 1000}{Esc}{Wait 1000}" +  // 6: the cast cursor; cast, reeled in
+                           "6{Enter}{Snap}" +                                     // 7: back on the map
                            "D{Snap}y" + "n{Enter}xxx" + "y{Enter}xxx{Snap}{Esc}";  // 8: ending; 9: main menu
   const auto result = game.Run(keys);
   EXPECT_EQ(result.Status, 0);

@@ -1,0 +1,160 @@
+// From the main menu to a fish landed at the Fishing Pier of City Park Lake with the
+// starting kit, on every family of displays; and the depth finder shown and taken away.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+
+#include "characters/character.h"
+#include "scenarios/scenario.h"
+#include "shell/shell.h"
+
+namespace trollwick {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::CellColours;
+using testing::Has;
+using testing::PutCharacterFile;
+using testing::Scenario;
+using testing::SnapNumber;
+
+// A new character with the starting kit at City Park Lake, and the display to play on.
+void PrepareGame(Scenario& game, int displayMode, int extraItem = 0) {
+  Character c = NewCharacter("Al", CharacterFileName("Al"), "");
+  c.World = 1;
+  if (extraItem != 0) c.Inventory[extraItem] = 1;
+  PutCharacterFile(game.Directory(), c);
+  std::ofstream(game.Directory() / "troll2.cfg", std::ios::binary) << char(displayMode) << '\0' << "\1\1\1";
+}
+
+// A relaxing session, up the pier to its hole and into it.
+constexpr int kLcr = 230;
+constexpr int kSoaLcr = 231;
+
+constexpr char kToThePier[] = "{Enter}1{Enter}1{Enter}1{Enter}1{Enter}{Enter}x{Right}{Up}{Up}{Up}{Up}y{Enter}";
+// The starter rod, the spincast reel, the 10 lb line and a nightcrawler; then a cast
+// straight out from the pier.
+constexpr char kRigAndCast[] =
+    "3{Enter}3{Enter}{Enter}5{Enter}{Enter}2{Enter}{Down}{Down}{Down}{Down}{Enter}1{Enter}{Enter}7{Enter}"
+    "1{Enter}{Enter}x";
+
+std::string Repeat(const std::string& keys, int times) {
+  std::string all;
+  for (int i = 0; i < times; ++i) all += keys;
+  return all;
+}
+
+// Waiting for a bite with a strike every two seconds, then reeling a turn at a time.
+std::string FishUntilLanded(int strikes, int turns) {
+  return std::string(kToThePier) + kRigAndCast + Repeat("{Wait 2000}{Space}", strikes) +
+         Repeat("{Wait 250}{Enter}", turns) + "{Wait 1000}";
+}
+
+// The width and height a PNG file declares.
+std::array<int, 2> PngSize(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  unsigned char header[24] = {};
+  in.read(reinterpret_cast<char*>(header), sizeof header);
+  auto word = [&](int at) { return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]; };
+  return {word(16), word(20)};
+}
+
+struct Family {
+  const char* Name;
+  int DisplayMode;
+  std::uint32_t Seed;
+  int Strikes, Turns;  // what the seed's fish takes
+};
+
+constexpr Family kFamilies[] = {
+    {"text", 0, 8, 6, 108},   {"CGA", kCga, 11, 4, 111}, {"EGA", kEga, 20, 6, 96}, {"Hercules", kHercules, 20, 6, 96},
+    {"VGA", kVga, 20, 6, 96},
+};
+
+class LandingScenario : public ::testing::TestWithParam<Family> {};
+
+TEST_P(LandingScenario, AFishIsLandedAndShownWithTheStartingKit) {
+  const Family& family = GetParam();
+  Scenario game;
+  if (!fs::exists(game.Directory() / "world1.tw2")) GTEST_SKIP() << "City Park Lake is not built";
+  PrepareGame(game, family.DisplayMode);
+  const fs::path png = game.Directory() / "landed.png";
+  const std::string keys =
+      FishUntilLanded(family.Strikes, family.Turns) + "{Snap}{SnapColors}{Png " + png.string() + "}x{Snap}";
+  const auto result = game.Run(keys, {}, family.Seed);
+  const std::string landed = SnapNumber(result.Snaps, 1);
+  EXPECT_TRUE(Has(landed, "YOU LANDED HIM!")) << landed;
+  EXPECT_TRUE(Has(landed, "The fight lasted ")) << landed;
+  EXPECT_TRUE(Has(landed, "Player: Al")) << landed;
+  const std::string caught = SnapNumber(result.Snaps, 3);
+  EXPECT_TRUE(Has(caught, "You catch a")) << caught;
+  EXPECT_TRUE(Has(caught, "Length:")) << caught;
+  if (family.DisplayMode == 0) return;
+  const std::array<int, 2> size = PngSize(png);
+  const std::string colours = SnapNumber(result.Snaps, 2);
+  if (family.DisplayMode == kVga) {
+    // The retrieve is on the single-page 640 x 480 screen: the surface line at row 172
+    // tops the water of both windows in text row 10 there, under an empty sky.
+    EXPECT_EQ(size, (std::array<int, 2>{640, 480}));
+    for (int col : {20, 40, 60}) {
+      EXPECT_EQ(CellColours(colours, col, 9)[0], '0') << col << "\n" << colours;
+      EXPECT_EQ(CellColours(colours, col, 10)[0], '7') << col << "\n" << colours;
+    }
+  } else {
+    EXPECT_LT(size[1], 480);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDisplay, LandingScenario, ::testing::ValuesIn(kFamilies),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// Alt-D shows the depth finder over the far window, in the bottom colour below the
+// drawn water, and takes it away again; the text screen has none.
+TEST(FishingScenario, TheDepthFinderIsShownAndTakenAwayOnEveryDisplay) {
+  struct Case {
+    const char* what;
+    int displayMode, item;
+    int column;  // a column of the display on the snapshot of the screen
+    char bottom;
+  } cases[] = {
+      {"CGA", kCga, kSoaLcr, 24, '3'},           {"EGA", kEga, kSoaLcr, 48, '1'}, {"EGA, the LCR", kEga, kLcr, 48, '1'},
+      {"Hercules", kHercules, kSoaLcr, 48, '1'}, {"VGA", kVga, kSoaLcr, 48, '1'}, {"text", 0, kSoaLcr, 0, ' '},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scenario game;
+    if (!fs::exists(game.Directory() / "world1.tw2")) GTEST_SKIP() << "City Park Lake is not built";
+    PrepareGame(game, c.displayMode, c.item);
+    const std::string noDepthChart = c.item == kSoaLcr ? "n" : "";
+    const auto result = game.Run(std::string(kToThePier) + noDepthChart + kRigAndCast +
+                                 "{Wait 3000}{Alt-D}{Wait 500}{Snap}40{Enter}{Wait 1000}{Snap}{SnapColors}"
+                                 "{Alt-D}{Wait 1000}{Snap}{SnapColors}");
+    const std::string asked = SnapNumber(result.Snaps, 1);
+    if (c.displayMode == 0) {
+      EXPECT_FALSE(Has(asked, "LCR")) << asked;
+      continue;
+    }
+    EXPECT_TRUE(Has(asked, "LCR depth (10-250 ft):")) << asked;
+    const std::string shown = SnapNumber(result.Snaps, 2);
+    EXPECT_TRUE(Has(testing::ScreenLine(shown, 1), "LCR")) << shown;
+    EXPECT_EQ(CellColours(SnapNumber(result.Snaps, 3), c.column, 15)[0], c.bottom) << SnapNumber(result.Snaps, 3);
+    const std::string gone = SnapNumber(result.Snaps, 4);
+    EXPECT_FALSE(Has(gone, "LCR")) << gone;
+    EXPECT_EQ(CellColours(SnapNumber(result.Snaps, 5), c.column, 15)[0], '0') << SnapNumber(result.Snaps, 5);
+  }
+}
+
+TEST(FishingScenario, Explore) {
+  const char* keys = std::getenv("KEYS");
+  if (keys == nullptr) GTEST_SKIP();
+  Scenario game;
+  PrepareGame(game, std::atoi(std::getenv("MODE")), std::getenv("ITEM") ? std::atoi(std::getenv("ITEM")) : 0);
+  const auto result = game.Run(keys, {}, std::uint32_t(std::atoi(std::getenv("SEED"))));
+  std::cout << result.Snaps << "\n=== last\n" << result.LastScreen;
+}
+
+}  // namespace
+}  // namespace trollwick
