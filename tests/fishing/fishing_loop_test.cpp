@@ -79,6 +79,46 @@ TEST(FishingLoop, AWanderingFishTakesOnlyItsOwnTurn) {
   EXPECT_EQ(f.slots[1].State, kWandering);
 }
 
+// A 4 x 2 picture for the pike, all colour 14, its transparent colour 13.
+void GivePikeAPicture(Catalog& catalog) {
+  catalog.PictureBuffer.assign(kPictureBufferSize, 0xEE);
+  catalog.PictureDir[kPikeSpecies] = {4, 2, 1, 13};
+  catalog.PictureDir[kPikeSpecies + 32] = {4, 2, 1, 13};
+}
+
+// Pixels of page 0 in colour, in the rectangle from (x, y), w wide and h high.
+int PixelsOf(const PcDevices& devices, int colour, int x, int y, int w, int h) {
+  const auto& page = devices.Graphics.Page(0);
+  int count = 0;
+  for (int row = y; row < y + h; ++row)
+    for (int col = x; col < x + w; ++col) count += page.Pixels[std::size_t(row * page.Width + col)] == colour;
+  return count;
+}
+
+// On EGA a newcomer's images are made at once, at (10, 10): on the hidden page, so the sky
+// of the one the angler watches stays empty.
+TEST(FishingLoop, ANewcomerLeavesNoPictureOnTheShownPage) {
+  SpotFixture f("x{Wait 3000}{Esc}");
+  MakePikeSpecies(f.catalog);
+  GivePikeAPicture(f.catalog);
+  Shell& shell = f.pc.shell;
+  shell.Screen.DisplayMode = kEga;
+  OpenScreen(shell, kPlayScreen);
+  f.world.Holes[1].BiteActivity = 59;  // with one fish a bite event every turn
+  f.world.Holes[1].SpeciesOdds.Fill(255);
+  f.catalog.SpeciesMap.Fill(kPikeSpecies);
+  f.pc.random.Reals = {0.99, 0.5, 0.5};  // no tangle, no scatter; then every chance comes up
+  // Every whole-number draw is 32: no noise in the water, no leap, a short step, slot 1
+  // for the bite event, and twelve units a turn out of the hole to the east.
+  f.pc.random.Integers.assign(5000, 32);
+  f.Fish(5, 2, [](HoleVisit& visit) {
+    visit.Stock = 1;
+    PutPike(visit, 1, 99, 40, 30);
+  });
+  EXPECT_EQ(f.slots[1].Length, 0);  // a newcomer of no size took the slot
+  EXPECT_EQ(PixelsOf(f.pc.Devices(), 0, 10, 10, 20, 5), 20 * 5);
+}
+
 // The width and height a PNG file declares.
 std::array<int, 2> PngSize(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
