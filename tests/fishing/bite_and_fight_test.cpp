@@ -6,6 +6,8 @@
 
 #include "fish_fixture.h"
 #include "fishing/bite_and_fight_outcomes.h"
+#include "fishing/retrieve_side_view.h"
+#include "pictures/rig_images.h"
 #include "shell/screen.h"
 
 namespace trollwick {
@@ -517,6 +519,55 @@ TEST(FightTurn, EveryBeatenFishComesInToAReelingAngler) {
   }
 }
 
+// A fish that gets off is taken off the side view by its water patch; the lure, put by
+// exclusive-or where the fish was, is taken off first and put back after, so it stays.
+TEST(HookedFishChecks, AFishThatGetsOffLeavesTheLureOnTheSideView) {
+  FightFixture f("x");
+  Shell& shell = f.keyedShell;
+  shell.Settings.SoundOn = 0;
+  shell.Screen.DisplayMode = kEga;
+  OpenScreen(shell, kPlayScreen);
+  f.catalog.PictureBuffer.assign(kPictureBufferSize, 0xEE);
+  f.catalog.PictureDir[kPike] = {8, 4, 1, 13};
+  f.catalog.SpeciesTable[kPike].Traits[70] = 25;
+  f.catalog.Picture18[35].Pixels.fill(0);
+  f.catalog.Picture18[35].At(1, 1) = 10;  // the bare rig: one dot
+  RigImages images;
+  MakeRigImages(shell, f.catalog, images);
+  shell.Pc.ClearDevice();
+  FishSlot& fish = f.slots[7];
+  fish.Picture = kPike;
+  f.spot.Rig.HookedSlot = 7;
+  f.spot.Rig.Stamina = 10;
+  f.fight.CanGetOff = true;
+  f.cast.LineOut = 30;
+  f.session.Rig.RigBait = 0;
+  SideView side{shell, f.catalog, f.pictures, f.slots, f.profile, 64};
+  FishPictureContext pictures{shell, f.catalog, f.pictures, f.slots};
+  MakeFishImages(pictures, 7, 100, 90);
+  PutFishImage(pictures, 7, 100, 90, kFishAsStored);
+  fish.ScreenX[1] = fish.ScreenX[2] = 100;
+  fish.ScreenY[1] = fish.ScreenY[2] = 90;
+  RetrieveView view;
+  view.View = &side;
+  view.Images = &images;
+  view.SurfaceY = 72;
+  view.LureX = 102;
+  view.LureY = 91;
+  f.cast.LureShown = true;
+  DrawRigPicture(shell, images, view.LureX, view.LureY, 0);
+  f.random.Values = {24};  // off far out
+  CatchRules rules;
+  RetrieveContext retrieve = f.Context();
+  retrieve.Side = &view;
+  FightContext context{retrieve, f.fight, f.character, rules, 4, 72};
+  HookedFishChecks(context);
+  EXPECT_EQ(f.spot.Rig.HookedSlot, 0);
+  const auto& page = f.keyed.Devices().Graphics.Page(0);
+  EXPECT_EQ(page.Pixels[std::size_t(91 * page.Width + 102)], 3 ^ 10);  // the lure's dot over the water
+  EXPECT_EQ(page.Pixels[std::size_t(92 * page.Width + 104)], 3);       // water where the fish was
+}
+
 TEST(FightLengthText, MinutesAndSeconds) {
   EXPECT_EQ(FightLengthText(61), "The fight lasted 1 minute, 1 seconds!");
   EXPECT_EQ(FightLengthText(9), "The fight lasted 0 minutes, 9 seconds!");
@@ -647,6 +698,53 @@ TEST(NibbleTimeout, TheFishLetsGoOrPullsTheRodIn) {
     EXPECT_EQ(f.spot.LeaveSpot, c.pulledIn) << c.what;
     EXPECT_EQ(f.keyed.Row(25), letGo ? "" : "  BITE") << c.what;
   }
+}
+
+// On the side view a rod pulled in leaves the rest first: the rod as last drawn is taken
+// away before the arc into the water.
+TEST(NibbleTimeout, ARodPulledInTakesTheRodAsLastDrawnAway) {
+  FightFixture f("xx");
+  Shell& shell = f.keyedShell;
+  shell.Settings.SoundOn = 0;
+  shell.Screen.DisplayMode = kEga;
+  OpenScreen(shell, kPlayScreen);
+  f.catalog.RodTable[1].ButtLength = 20;
+  f.catalog.RodTable[1].Stiffness = 10;
+  f.catalog.RodTable[1].MaxLineTest = 10;
+  f.fight.NibbleSlot = 7;
+  f.fight.NibbleEnd = 29.9;
+  f.slots[7].Weight = 8;
+  f.spot.RodDown = true;
+  f.spot.RodBend = 3;
+  f.session.TimeLeft = 29.85;
+  f.cast.RodShown = true;
+  f.random.Values = {0.1, 0.6};
+  SideView side{shell, f.catalog, f.pictures, f.slots, f.profile, 64};
+  RigImages images;
+  RetrieveView view;
+  view.View = &side;
+  view.Images = &images;
+  view.SurfaceY = 72;
+  view.BottomY = 100;
+  view.LureX = 200;
+  view.LureY = 90;
+  RetrieveContext retrieve = f.Context();
+  retrieve.Side = &view;
+  RedrawRod(retrieve, view);
+  // The butt's pixels near the pivot at (1, 67), where the rod thrown out never comes.
+  const auto buttPixels = [&] {
+    const auto& page = f.keyed.Devices().Graphics.Page(0);
+    int count = 0;
+    for (int y = 40; y < 72; ++y)
+      for (int x = 0; x < 30; ++x) count += page.Pixels[std::size_t(y * page.Width + x)] != 0;
+    return count;
+  };
+  ASSERT_GT(buttPixels(), 0);
+  CatchRules rules;
+  FightContext context = MakeFight(f, retrieve, rules);
+  NibbleTimeout(context);
+  EXPECT_EQ(f.session.Rig.RigRod, 0);
+  EXPECT_EQ(buttPixels(), 0);
 }
 
 TEST(LandingCheck, ATurtleIsNoFishAndASwallowedHookIsCut) {

@@ -79,6 +79,24 @@ TEST(FishingLoop, AWanderingFishTakesOnlyItsOwnTurn) {
   EXPECT_EQ(f.slots[1].State, kWandering);
 }
 
+// In a game of several players the spot is left once the whole minutes left fall below
+// the time at which this round's turn closes (2 hours, round 1: 105 minutes), with no
+// minute's grace. Hooking yourself costs the minute here.
+TEST(FishingLoop, ATurnThatIsOverLeavesTheSpot) {
+  struct Case {
+    double timeLeft;
+    bool asked;
+  } cases[] = {{106.5, true}, {105.9, false}};
+  for (const Case& c : cases) {
+    SpotFixture f("x{Snap}n");
+    f.players = 2;
+    f.session.TimeLeft = c.timeLeft;
+    f.pc.random.Reals = {0.99};
+    f.Fish(5, 5);
+    EXPECT_EQ(f.snaps().find("Cast to same spot (Y/N):") != std::string::npos, c.asked) << c.timeLeft;
+  }
+}
+
 // A 4 x 2 picture for the pike, all colour 14, its transparent colour 13.
 void GivePikeAPicture(Catalog& catalog) {
   catalog.PictureBuffer.assign(kPictureBufferSize, 0xEE);

@@ -8,7 +8,10 @@
 
 #include "fish_fixture.h"
 #include "fishing/bite_and_fight.h"
+#include "fishing/retrieve_side_view.h"
+#include "pictures/rig_images.h"
 #include "shell/keyboard.h"
+#include "shell/screen.h"
 
 namespace trollwick {
 namespace {
@@ -188,6 +191,103 @@ TEST(RetrieveKeys, TheHandleBringsInTheLineUntilItIsAllIn) {
   HandleRetrieveKey(context, {kEnter, false});
   EXPECT_TRUE(f.spot.CastEnded);
   EXPECT_FALSE(f.spot.LeaveSpot);
+}
+
+// The far window comes back to feet 64..127 when a turn of the handle brings the line in
+// past 127 feet, with a fish on as without.
+TEST(RetrieveKeys, ReelingInPast127FeetBringsBackTheNearerWindow) {
+  for (const bool fishOn : {false, true}) {
+    RetrieveFixture f;
+    f.shell.Screen.DisplayMode = kEga;
+    OpenScreen(f.shell, kPlayScreen);
+    f.cast.LineOut = 129;
+    FightState fight;
+    fight.Pressure = 10;
+    if (fishOn) {
+      f.spot.Rig.HookedSlot = 1;
+      f.slots[1].Species = testing::kPike;
+    }
+    SideView side{f.shell, f.catalog, f.pictures, f.slots, f.profile, 128};
+    RetrieveView view;
+    view.View = &side;
+    view.SurfaceY = 72;
+    view.BottomY = 150;
+    RetrieveContext context = f.Context();
+    context.Side = &view;
+    context.Fight = &fight;
+    HandleRetrieveKey(context, {kEnter, false});
+    EXPECT_DOUBLE_EQ(f.cast.LineOut, 125) << fishOn;
+    EXPECT_EQ(side.WindowStart, 64) << fishOn;
+  }
+}
+
+// A bottom snag pulls the rod down: it is drawn bent by the line's whole strength, and
+// that is the rod the side view remembers, so taking it away leaves nothing behind.
+TEST(BottomSnag, TheRodIsDrawnBentAsItIsRemembered) {
+  RetrieveFixture f;
+  f.shell.Screen.DisplayMode = kEga;
+  OpenScreen(f.shell, kPlayScreen);
+  f.catalog.RodTable[1] = RodRecord{60, 0, 20, 10, 0, 4, 10, 100, 10, 0};
+  f.spot.Rig.Depth = 125;  // dragging over the 120-inch bottom
+  f.spot.Momentum = 3;
+  f.spot.RodBend = 3;
+  f.cast.RodShown = true;
+  SideView side{f.shell, f.catalog, f.pictures, f.slots, f.profile, 64};
+  RigImages images;
+  RetrieveView view;
+  view.View = &side;
+  view.Images = &images;
+  view.SurfaceY = 72;
+  view.BottomY = 150;
+  view.LureX = 300;
+  view.LureY = 120;
+  RetrieveContext context = f.Context();
+  context.Side = &view;
+  RetrieveTurn(context);
+  ASSERT_TRUE(f.spot.CastEnded);
+  EXPECT_DOUBLE_EQ(f.cast.RodDrawForce, 100);
+  EraseRod(context, view);
+  const auto& page = f.pc.Devices().Graphics.Page(0);
+  int left = 0;
+  for (int y = 9; y < 72; ++y)
+    for (int x = 0; x < 200; ++x) left += page.Pixels[std::size_t(y * page.Width + x)] != 0;
+  EXPECT_EQ(left, 0);
+}
+
+// A leap takes the fish out of the water, shows it in the air above the surface for a
+// moment with its height drawn from its speed, and leaves the sky black again.
+TEST(SideView, ALeapingFishIsShownInTheAirAndTheSkyLeftBlack) {
+  RetrieveFixture f;
+  f.shell.Screen.DisplayMode = kEga;
+  OpenScreen(f.shell, kPlayScreen);
+  f.catalog.PictureBuffer.assign(kPictureBufferSize, 0xEE);
+  f.catalog.PictureDir[testing::kPike] = {8, 4, 1, 13};
+  FishSlot& fish = f.slots[1];
+  fish.Species = testing::kPike;
+  fish.Picture = testing::kPike;
+  fish.Speed = 5;
+  FishPictureContext pictures{f.shell, f.catalog, f.pictures, f.slots};
+  MakeFishImages(pictures, 1, 100, 90);
+  PutFishImage(pictures, 1, 100, 90, kFishAsStored);
+  fish.ScreenX[1] = fish.ScreenX[2] = 100;
+  fish.ScreenY[1] = fish.ScreenY[2] = 90;
+  SideView side{f.shell, f.catalog, f.pictures, f.slots, f.profile, 64};
+  RetrieveView view;
+  view.View = &side;
+  view.SurfaceY = 72;
+  f.spot.Frame = 1;
+  RetrieveContext context = f.Context();
+  const std::int64_t before = f.pc.host.Now();
+  DrawLeap(context, view, 1);
+  EXPECT_GE(f.pc.host.Now() - before, 800'000);  // shown for 800 ms
+  EXPECT_EQ(f.random.Log, (std::vector<std::string>{"random(5)"}));
+  EXPECT_EQ(f.pictures.WaterColour, 3);
+  const auto& page = f.pc.Devices().Graphics.Page(0);
+  int sky = 0;
+  for (int y = 9; y < 72; ++y)
+    for (int x = 90; x < 130; ++x) sky += page.Pixels[std::size_t(y * page.Width + x)] != 0;
+  EXPECT_EQ(sky, 0);
+  EXPECT_EQ(page.Pixels[std::size_t(92 * page.Width + 104)], 3);  // erased from the water
 }
 
 TEST(RetrieveKeys, EscReelsInUnlessAFishIsOn) {

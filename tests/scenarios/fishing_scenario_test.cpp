@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdlib>
 #include <fstream>
-#include <iostream>
 
 #include "characters/character.h"
 #include "scenarios/scenario.h"
@@ -145,15 +143,6 @@ TEST(FishingScenario, TheDepthFinderIsShownAndTakenAwayOnEveryDisplay) {
     EXPECT_FALSE(Has(gone, "LCR")) << gone;
     EXPECT_EQ(CellColours(SnapNumber(result.Snaps, 5), c.column, 15)[0], '0') << SnapNumber(result.Snaps, 5);
   }
-}
-
-TEST(FishingScenario, Explore) {
-  const char* keys = std::getenv("KEYS");
-  if (keys == nullptr) GTEST_SKIP();
-  Scenario game;
-  PrepareGame(game, std::atoi(std::getenv("MODE")), std::getenv("ITEM") ? std::atoi(std::getenv("ITEM")) : 0);
-  const auto result = game.Run(keys, {}, std::uint32_t(std::atoi(std::getenv("SEED"))));
-  std::cout << result.Snaps << "\n=== last\n" << result.LastScreen;
 }
 
 }  // namespace
