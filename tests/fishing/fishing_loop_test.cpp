@@ -7,7 +7,6 @@
 
 #include <array>
 #include <filesystem>
-#include <fstream>
 
 #include "shell/screen.h"
 #include "spot_fixture.h"
@@ -137,15 +136,6 @@ TEST(FishingLoop, ANewcomerLeavesNoPictureOnTheShownPage) {
   EXPECT_EQ(PixelsOf(f.pc.Devices(), 0, 10, 10, 20, 5), 20 * 5);
 }
 
-// The width and height a PNG file declares.
-std::array<int, 2> PngSize(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  unsigned char header[24] = {};
-  in.read(reinterpret_cast<char*>(header), sizeof header);
-  auto word = [&](int at) { return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]; };
-  return {word(16), word(20)};
-}
-
 // VGA retrieves on its single-page 640 x 480 screen and casts again from the two pages
 // of its hole view.
 TEST(FishingLoop, VgaRetrievesOnTheTallScreenAndRecastsFromTheHoleView) {
@@ -162,9 +152,9 @@ TEST(FishingLoop, VgaRetrievesOnTheTallScreenAndRecastsFromTheHoleView) {
   f.pc.random.Integers = {255, 255, 255};
   f.Fish(5, 3);
   EXPECT_EQ(f.pc.host.LastPngError(), "");
-  EXPECT_EQ(PngSize(pictures.Path() / "cast.png"), (std::array<int, 2>{640, 200}));
-  EXPECT_EQ(PngSize(pictures.Path() / "retrieve.png"), (std::array<int, 2>{640, 480}));
-  EXPECT_EQ(PngSize(pictures.Path() / "recast.png"), (std::array<int, 2>{640, 200}));
+  EXPECT_EQ(testing::PngSize(pictures.Path() / "cast.png"), (std::array<int, 2>{640, 200}));
+  EXPECT_EQ(testing::PngSize(pictures.Path() / "retrieve.png"), (std::array<int, 2>{640, 480}));
+  EXPECT_EQ(testing::PngSize(pictures.Path() / "recast.png"), (std::array<int, 2>{640, 200}));
   EXPECT_EQ(shell.Pc.MaxY(), 479);  // Esc left the spot from the second retrieve
   EXPECT_FALSE(shell.Screen.TwoPages);
 }

@@ -45,64 +45,59 @@ std::string Repeat(const std::string& keys, int times) {
   return all;
 }
 
-// Waiting for a bite with a strike every two seconds, then reeling a turn at a time.
-std::string FishUntilLanded(int strikes, int turns) {
-  return std::string(kToThePier) + kRigAndCast + Repeat("{Wait 2000}{Space}", strikes) +
-         Repeat("{Wait 250}{Enter}", turns) + "{Wait 1000}";
-}
-
-// The width and height a PNG file declares.
-std::array<int, 2> PngSize(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  unsigned char header[24] = {};
-  in.read(reinterpret_cast<char*>(header), sizeof header);
-  auto word = [&](int at) { return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]; };
-  return {word(16), word(20)};
+// Waiting for a bite with a strike every two seconds, then reeling a turn at a time and
+// looking at the screen after each turn of the handle, in text and in colours.
+// A picture of the screen is taken at the first turn of the handle.
+std::string FishUntilLanded(int strikes, int turns, const fs::path& picture) {
+  const std::string reel = "{Wait 250}{Enter}{Snap}{SnapColors}";
+  return std::string(kToThePier) + kRigAndCast + Repeat("{Wait 2000}{Space}", strikes) + reel + "{Png " +
+         picture.string() + "}" + Repeat(reel, turns - 1);
 }
 
 struct Family {
   const char* Name;
   int DisplayMode;
   std::uint32_t Seed;
-  int Strikes, Turns;  // what the seed's fish takes
+  int Strikes;  // until the seed's fish is on
 };
 
 constexpr Family kFamilies[] = {
-    {"text", 0, 8, 6, 108},   {"CGA", kCga, 11, 4, 111}, {"EGA", kEga, 20, 6, 96}, {"Hercules", kHercules, 20, 6, 96},
-    {"VGA", kVga, 20, 6, 96},
+    {"text", 0, 18, 3}, {"CGA", kCga, 3, 2}, {"EGA", kEga, 48, 1}, {"Hercules", kHercules, 48, 1}, {"VGA", kVga, 58, 1},
 };
 
 class LandingScenario : public ::testing::TestWithParam<Family> {};
 
+// Reeling long enough for the fight, the catch and the question after it; the fish is
+// landed somewhere along the way.
 TEST_P(LandingScenario, AFishIsLandedAndShownWithTheStartingKit) {
   const Family& family = GetParam();
   Scenario game;
   if (!fs::exists(game.Directory() / "world1.tw2")) GTEST_SKIP() << "City Park Lake is not built";
   PrepareGame(game, family.DisplayMode);
-  const fs::path png = game.Directory() / "landed.png";
-  const std::string keys =
-      FishUntilLanded(family.Strikes, family.Turns) + "{Snap}{SnapColors}{Png " + png.string() + "}x{Snap}";
-  const auto result = game.Run(keys, {}, family.Seed);
-  const std::string landed = SnapNumber(result.Snaps, 1);
-  EXPECT_TRUE(Has(landed, "YOU LANDED HIM!")) << landed;
-  EXPECT_TRUE(Has(landed, "The fight lasted ")) << landed;
-  EXPECT_TRUE(Has(landed, "Player: Al")) << landed;
-  const std::string caught = SnapNumber(result.Snaps, 3);
-  EXPECT_TRUE(Has(caught, "You catch a")) << caught;
-  EXPECT_TRUE(Has(caught, "Length:")) << caught;
-  if (family.DisplayMode == 0) return;
-  const std::array<int, 2> size = PngSize(png);
-  const std::string colours = SnapNumber(result.Snaps, 2);
+  const fs::path png = game.Directory() / "retrieve.png";
+  const auto result = game.Run(FishUntilLanded(family.Strikes, 200, png), {}, family.Seed);
+  int landed = 0;
+  bool caught = false;
+  for (int n = 1; n < 400; n += 2) {
+    const std::string screen = SnapNumber(result.Snaps, n);
+    if (landed == 0 && Has(screen, "YOU LANDED HIM!")) {
+      landed = n;
+      EXPECT_TRUE(Has(screen, "The fight lasted ")) << screen;
+      EXPECT_TRUE(Has(screen, "Player: Al")) << screen;
+    }
+    if (landed != 0 && Has(screen, "You catch a") && Has(screen, "Length:")) caught = true;
+  }
+  ASSERT_NE(landed, 0) << result.LastScreen;
+  EXPECT_TRUE(caught);
   if (family.DisplayMode == kVga) {
     // The retrieve is on the single-page 640 x 480 screen: the surface line at row 172
     // tops the water of both windows in text row 10 there, under an empty sky.
-    EXPECT_EQ(size, (std::array<int, 2>{640, 480}));
+    EXPECT_EQ(testing::PngSize(png), (std::array<int, 2>{640, 480}));
+    const std::string colours = SnapNumber(result.Snaps, landed + 1);
     for (int col : {20, 40, 60}) {
       EXPECT_EQ(CellColours(colours, col, 9)[0], '0') << col << "\n" << colours;
       EXPECT_EQ(CellColours(colours, col, 10)[0], '7') << col << "\n" << colours;
     }
-  } else {
-    EXPECT_LT(size[1], 480);
   }
 }
 

@@ -1,8 +1,10 @@
 // A fresh emulated PC on the headless frontend for one test, in a directory of its own.
 #pragma once
 
+#include <array>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -56,6 +58,15 @@ class ScriptedRandom final : public RandomSource {
     return value;
   }
 };
+
+// The width and height a PNG file declares in its header.
+inline std::array<int, 2> PngSize(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  unsigned char header[24] = {};
+  in.read(reinterpret_cast<char*>(header), sizeof header);
+  auto word = [&](int at) { return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]; };
+  return {word(16), word(20)};
+}
 
 struct TestPc {
   explicit TestPc(const std::string& keys = "", HeadlessOptions options = {})
