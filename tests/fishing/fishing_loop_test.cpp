@@ -1,6 +1,6 @@
 // The fishing loop as the cast cursor starts it: where a stopped cast comes down, the fish
-// taking their turns, and the screens a VGA
-// display retrieves and recasts on.
+// taking their turns, a newcomer's pictures kept off the shown page, the end of a turn in
+// a game of several players, and the screens a VGA display retrieves and recasts on.
 #include "fishing/fishing_loop.h"
 
 #include <gtest/gtest.h>
