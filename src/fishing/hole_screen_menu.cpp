@@ -6,6 +6,7 @@
 #include "characters/rig.h"
 #include "fishing/fishing_loop.h"
 #include "fishing/hole_screen.h"
+#include "shell/clock_ticks.h"
 #include "shell/instructions.h"
 #include "shell/keyboard.h"
 #include "shell/screen.h"
@@ -152,7 +153,7 @@ void ChooseCastTarget(HoleVisit& visit) {
   int key = 0;
   for (;;) {
     if (!redraw) {
-      const int phase = int(std::trunc(shell.Pc.GetTime().Hundredths / 12.5)) % 4;
+      const int phase = int(std::trunc(shell.Pc.GetTime().Hundredths / kGridTickHundredths)) % 4;
       redraw = phase != lastPhase;
       lastPhase = phase;
     }
@@ -163,7 +164,7 @@ void ChooseCastTarget(HoleVisit& visit) {
       hintShown = true;
       redraw = false;
     }
-    if (!shell.Pc.KeyPressed()) continue;
+    if (!WaitForKeyOrTick(shell.Pc, kGridTickHundredths)) continue;
     redraw = true;
     key = ReadKeyCode(shell);
     if (key == kEsc || key == kEnter) break;

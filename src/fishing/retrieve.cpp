@@ -260,8 +260,10 @@ void PaceTurn(Platform& pc, PacingClock& clock, int speedUp) {
       if (now.Second != clock.Second || now.Minute != clock.Minute) return true;
       return speedUp > 1 && (now.Hundredths - clock.Hundredths > gap || now.Hundredths < clock.Hundredths);
     };
+    // The first hundredth a turn may start on: one past the gap, or the next second.
+    const int firstFree = speedUp > 1 ? std::min(int(std::floor(clock.Hundredths + gap)) + 1, 100) : 100;
     while (!mayStart()) {
-      pc.Delay(10);
+      pc.Delay(10 * std::max(firstFree - now.Hundredths, 1));
       now = pc.GetTime();
     }
   }

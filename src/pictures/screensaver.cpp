@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "shell/clock_ticks.h"
 #include "shell/keyboard.h"
 #include "shell/screen.h"
 
@@ -89,9 +90,9 @@ void NextHolesFish(SceneContext& scene) {
 // Waits for the next frame's time, or for a key.
 void WaitForFrame(Platform& pc, int lastHundredths) {
   for (;;) {
-    const int hundredths = pc.GetTime().Hundredths;
-    if (hundredths - lastHundredths > kFrameHundredths || hundredths < lastHundredths) return;
-    if (pc.KeyPressed()) return;  // a poll that finds nothing lets a moment pass
+    const TimeOfDay now = pc.GetTime();
+    if (now.Hundredths - lastHundredths > kFrameHundredths || now.Hundredths < lastHundredths) return;
+    if (pc.WaitForKeyUntil(AtHundredths(now, lastHundredths + kFrameHundredths + 1))) return;
   }
 }
 

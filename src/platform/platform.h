@@ -70,7 +70,11 @@ class Platform {
   virtual void WriteLine(std::string_view cp437) = 0;
 
   // --- Keyboard ---
-  virtual bool KeyPressed() = 0;                    // a poll; one that finds nothing lets a moment pass
+  virtual bool KeyPressed() = 0;  // a poll; one that finds nothing lets a moment pass
+  // Waits until a key is pressed or the time of day reaches `until` (within the next
+  // day), and tells whether a key is waiting: a loop that acts on a key or a tick of the
+  // clock sleeps here to its next tick instead of polling.
+  virtual bool WaitForKeyUntil(TimeOfDay until) = 0;
   virtual int ReadKey() = 0;                        // 0-255; an extended key gives 0 and then its scan code
   virtual std::string ReadLine(int maxLength) = 0;  // edited and echoed at the cursor
 

@@ -5,6 +5,7 @@
 
 #include "fishing/hole_screen.h"
 #include "fishing/messages.h"
+#include "shell/clock_ticks.h"
 #include "shell/keyboard.h"
 #include "shell/screen.h"
 #include "shell/sound.h"
@@ -324,7 +325,8 @@ class SessionLoop {
 
   void Keys() {
     Pc().GotoXY(35, 20);
-    if (!Pc().KeyPressed()) return;
+    // The map changes with a key or the clock's next second.
+    if (!WaitForKeyOrTick(Pc(), 100)) return;
     redraw_ = true;
     const int key = ReadKeyCode(shell_);
     if (key == kEndKey)

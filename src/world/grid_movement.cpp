@@ -1,6 +1,7 @@
 // Moving inside the 10 x 10 grid of a hole or a rapids run (declared in map_movement.h).
 #include <cmath>
 
+#include "shell/clock_ticks.h"
 #include "shell/keyboard.h"
 #include "shell/screen.h"
 #include "shell/sound.h"
@@ -170,7 +171,7 @@ void MoveWithinGrid(MapContext& context, int source, int player, int& column, in
   }
   while (!done) {
     if (!redraw) {
-      const int phase = int(std::trunc(shell.Pc.GetTime().Hundredths / 12.5)) % 4;
+      const int phase = int(std::trunc(shell.Pc.GetTime().Hundredths / kGridTickHundredths)) % 4;
       if (phase != lastPhase) {
         lastPhase = phase;
         redraw = true;
@@ -189,7 +190,7 @@ void MoveWithinGrid(MapContext& context, int source, int player, int& column, in
         done = true;
       }
     }
-    if (!done && shell.Pc.KeyPressed()) {
+    if (!done && WaitForKeyOrTick(shell.Pc, kGridTickHundredths)) {
       redraw = true;
       const int key = ReadKeyCode(shell);
       if (source == 0 && (key == kEnter || key == kEsc || row == kOutOfGrid)) {

@@ -23,6 +23,9 @@ struct MapViewContext {
 int WaterFrame(int code, int phase);
 // Phases of the map (from the clock's seconds) and of the grid (from its hundredths).
 int MapWaterPhase(int code, int seconds);
+// The hole grid's fast water moves on every tick of this many hundredths, its slow water
+// on every second tick.
+inline constexpr double kGridTickHundredths = 12.5;
 int GridWaterPhase(int code, int hundredths);
 
 // Draws tile picture `code` with its top-left at (px, py); shift 1..100 scrolls it

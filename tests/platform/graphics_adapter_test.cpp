@@ -75,5 +75,45 @@ TEST(GraphicsAdapter, TextIsDrawnWithoutItsBackgroundAndReadsBack) {
   EXPECT_FALSE(graphics.ReadCharacter(0, 100, 50));
 }
 
+// A frontend converts a page again when its version moves; drawing what is already there
+// must not move it.
+TEST(GraphicsAdapter, OnlyAChangedPixelChangesThePageVersion) {
+  struct Case {
+    const char* Name;
+    void (*Act)(GraphicsAdapter&, const GraphicsImage&);
+    bool Changes;
+  };
+  const Case cases[] = {
+      {"the same image again", [](GraphicsAdapter& g, const GraphicsImage& i) { g.PutImage(10, 10, i, PutMode::Copy); },
+       false},
+      {"the same pixel again", [](GraphicsAdapter& g, const GraphicsImage&) { g.PutPixel(11, 10, 3); }, false},
+      {"an exclusive-or of nothing",
+       [](GraphicsAdapter& g, const GraphicsImage&) {
+         g.PutImage(10, 10, GraphicsImage{2, 1, {0, 0}}, PutMode::Xor);
+       },
+       false},
+      {"a clear of a blank page", [](GraphicsAdapter& g, const GraphicsImage&) { g.SetActivePage(1), g.ClearDevice(); },
+       false},
+      {"a line over itself", [](GraphicsAdapter& g, const GraphicsImage&) { g.SetColor(6), g.Line(10, 10, 10, 10); },
+       false},
+      {"a new pixel", [](GraphicsAdapter& g, const GraphicsImage&) { g.PutPixel(12, 10, 3); }, true},
+      {"the image moved", [](GraphicsAdapter& g, const GraphicsImage& i) { g.PutImage(11, 10, i, PutMode::Copy); },
+       true},
+      {"text", [](GraphicsAdapter& g, const GraphicsImage&) { g.OutTextXY(100, 100, "A"); }, true},
+      {"a clear", [](GraphicsAdapter& g, const GraphicsImage&) { g.ClearDevice(); }, true},
+  };
+  for (const Case& c : cases) {
+    GraphicsAdapter graphics;
+    graphics.Open(kEga, 0);
+    graphics.PutPixel(10, 10, 6);
+    graphics.PutPixel(11, 10, 3);
+    const GraphicsImage image = graphics.GetImage(10, 10, 11, 10);
+    auto versions = [&] { return graphics.Page(0).Version + graphics.Page(1).Version; };
+    const std::uint64_t before = versions();
+    c.Act(graphics, image);
+    EXPECT_EQ(versions() != before, c.Changes) << c.Name;
+  }
+}
+
 }  // namespace
 }  // namespace trollwick

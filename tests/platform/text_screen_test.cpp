@@ -61,5 +61,38 @@ TEST(TextScreen, ImpossibleWindowsAndPositionsAreIgnored) {
   EXPECT_EQ(screen.CursorRow(), 1);
 }
 
+// A frontend redraws when the version moves; writing what is already there must not move it.
+TEST(TextScreen, OnlyAChangedCellChangesTheVersion) {
+  struct Case {
+    const char* Name;
+    void (*Act)(TextScreen&);
+    bool Changes;
+  };
+  const Case cases[] = {
+      {"the same text again", [](TextScreen& s) { s.GotoXY(5, 3), s.Write("map"); }, false},
+      {"the same cell again",
+       [](TextScreen& s) {
+         s.SetCell(5, 3, {'m', 0x07});
+       },
+       false},
+      {"a clear of a blank window", [](TextScreen& s) { s.SetWindow(1, 10, 80, 12), s.Clear(); }, false},
+      {"a cursor move", [](TextScreen& s) { s.GotoXY(70, 20); }, false},
+      {"one new character", [](TextScreen& s) { s.GotoXY(6, 3), s.Write("b"); }, true},
+      {"the same character in a new colour", [](TextScreen& s) { s.SetForeground(14), s.GotoXY(5, 3), s.Write("m"); },
+       true},
+      {"a clear over text", [](TextScreen& s) { s.Clear(); }, true},
+      {"a scroll", [](TextScreen& s) { s.SetWindow(1, 1, 80, 3), s.GotoXY(1, 3), s.Write("\n"); }, true},
+      {"a change of mode", [](TextScreen& s) { s.SetMode(3); }, true},
+  };
+  for (const Case& c : cases) {
+    TextScreen screen;
+    screen.GotoXY(5, 3);
+    screen.Write("map");
+    const std::uint64_t before = screen.Version();
+    c.Act(screen);
+    EXPECT_EQ(screen.Version() != before, c.Changes) << c.Name;
+  }
+}
+
 }  // namespace
 }  // namespace trollwick

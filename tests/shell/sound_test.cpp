@@ -113,12 +113,11 @@ TEST(Sound, NoiseRollOf255Is20BurstsOf4080TonesAt40Hz) {
   NoiseRoll(pc.shell, 255);
   EXPECT_EQ(pc.random.Draws, 20 * 4080);
   const auto tones = Tones(pc);
-  // Every tone is 40 Hz (random(0) = 0): one unbroken tone per burst.
-  ASSERT_EQ(tones.size(), 20u);
-  for (const auto& tone : tones) {
-    EXPECT_EQ(tone.Hertz, 40);
-    EXPECT_EQ(tone.Microseconds, tones[0].Microseconds);
-  }
+  // Every tone is 40 Hz (random(0) = 0) and each burst starts as the one before ends: the
+  // log holds them as one unbroken tone of all their length.
+  ASSERT_EQ(tones.size(), 1u);
+  EXPECT_EQ(tones[0].Hertz, 40);
+  EXPECT_EQ(tones[0].Microseconds, 20 * 4080 * 20);
   EXPECT_EQ(TotalMicros(tones), pc.host.Now());
 }
 

@@ -69,8 +69,17 @@ inline std::array<int, 2> PngSize(const std::filesystem::path& file) {
 }
 
 struct TestPc {
+  // Enough of the speaker's latest tones for any test to look at.
+  static constexpr std::size_t kSpeakerSegmentsKept = 1 << 16;
+
   explicit TestPc(const std::string& keys = "", HeadlessOptions options = {})
-      : host(ParseKeyScript(keys), snaps, options), machine(host, directory.Path()), shell(machine, random) {}
+      : host(ParseKeyScript(keys), snaps, KeepingTones(options)),
+        machine(host, directory.Path()),
+        shell(machine, random) {}
+  static HeadlessOptions KeepingTones(HeadlessOptions options) {
+    if (options.SpeakerSegmentsKept == 0) options.SpeakerSegmentsKept = kSpeakerSegmentsKept;
+    return options;
+  }
 
   const PcDevices& Devices() { return machine.Devices(); }
   std::string Screen() { return SnapshotText(machine.Devices()); }

@@ -7,7 +7,9 @@
 namespace trollwick {
 
 HeadlessHost::HeadlessHost(KeyScript script, std::ostream& snaps, HeadlessOptions options)
-    : script_(std::move(script)), snaps_(snaps), options_(options) {}
+    : script_(std::move(script)), snaps_(snaps), options_(options) {
+  speaker_.Keep(options_.SpeakerSegmentsKept);
+}
 
 void HeadlessHost::Wait(std::int64_t deadline, bool wakeOnKey) {
   if (!wakeOnKey) {

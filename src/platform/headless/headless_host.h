@@ -16,7 +16,8 @@ namespace trollwick {
 
 struct HeadlessOptions {
   TimeOfDay StartTime{8, 0, 0, 0};
-  int Adapter = kNoAdapter;  // what adapter detection reports
+  int Adapter = kNoAdapter;             // what adapter detection reports
+  std::size_t SpeakerSegmentsKept = 0;  // how many of the latest tones the speaker log keeps
 };
 
 class HeadlessHost final : public Host {
@@ -33,6 +34,9 @@ class HeadlessHost final : public Host {
   int DetectAdapter() override { return options_.Adapter; }
   bool CanShowGraphics() override { return true; }
   void SpeakerChanged(int hertz, std::int64_t atMicros) override { speaker_.Change(hertz, atMicros); }
+  // Waiting costs the virtual clock nothing: every delay is taken at once, every poll as one.
+  std::int64_t SleepPieceMicros() const override { return 0; }
+  bool WaitsInPolls() const override { return true; }
 
   bool ScriptFinished() const { return next_ >= script_.Items.size(); }
   const SpeakerLog& Speaker() {

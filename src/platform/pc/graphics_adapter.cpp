@@ -85,6 +85,7 @@ void GraphicsAdapter::SetVisualPage(int page) {
 void GraphicsAdapter::ClearDevice() {
   if (!open_) return;
   auto& page = Active();
+  if (std::all_of(page.Pixels.begin(), page.Pixels.end(), [](std::uint8_t pixel) { return pixel == 0; })) return;
   std::fill(page.Pixels.begin(), page.Pixels.end(), std::uint8_t{0});
   ++page.Version;
 }
@@ -99,13 +100,19 @@ void GraphicsAdapter::SetBkColor(int colour) {
 
 void GraphicsAdapter::Plot(int x, int y, int colour) {
   if (x < 0 || y < 0 || x >= geometry_.Width || y >= geometry_.Height) return;
-  Active().Pixels[std::size_t(y * geometry_.Width + x)] = std::uint8_t(colour);
+  SetPixel(Active(), std::size_t(y * geometry_.Width + x), std::uint8_t(colour));
+}
+
+void GraphicsAdapter::SetPixel(GraphicsPage& page, std::size_t index, std::uint8_t colour) {
+  std::uint8_t& pixel = page.Pixels[index];
+  if (pixel == colour) return;
+  pixel = colour;
+  ++page.Version;
 }
 
 void GraphicsAdapter::PutPixel(int x, int y, int colour) {
   if (!open_) return;
   Plot(x, y, MaskColour(colour));
-  ++Active().Version;
 }
 
 int GraphicsAdapter::GetPixel(int x, int y) const {
@@ -131,7 +138,6 @@ void GraphicsAdapter::Line(int x1, int y1, int x2, int y2) {
       y1 += sy;
     }
   }
-  ++Active().Version;
 }
 
 std::size_t GraphicsAdapter::ImageSize(int x1, int y1, int x2, int y2) const {
@@ -159,12 +165,12 @@ void GraphicsAdapter::PutImage(int x, int y, const GraphicsImage& image, PutMode
     for (int col = 0; col < image.Width; ++col) {
       const int px = x + col, py = y + row;
       if (px < 0 || py < 0 || px >= geometry_.Width || py >= geometry_.Height) continue;
-      auto& pixel = Active().Pixels[std::size_t(py * geometry_.Width + px)];
+      GraphicsPage& page = Active();
+      const std::size_t index = std::size_t(py * geometry_.Width + px);
       const std::uint8_t source = image.Pixels[std::size_t(row * image.Width + col)];
-      pixel = std::uint8_t(MaskColour(mode == PutMode::Xor ? pixel ^ source : source));
+      SetPixel(page, index, std::uint8_t(MaskColour(mode == PutMode::Xor ? page.Pixels[index] ^ source : source)));
     }
   }
-  ++Active().Version;
 }
 
 void GraphicsAdapter::OutTextXY(int x, int y, std::string_view cp437) {
@@ -177,7 +183,6 @@ void GraphicsAdapter::OutTextXY(int x, int y, std::string_view cp437) {
         if (glyph[std::size_t(row)] & (0x80 >> col)) Plot(x + col, y + row, colour_);
     x += 8;
   }
-  ++Active().Version;
 }
 
 Rgb GraphicsAdapter::ShownColour(int index) const {

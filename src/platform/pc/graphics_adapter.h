@@ -23,7 +23,7 @@ struct GraphicsPage {
   int Width = 0;
   int Height = 0;
   std::vector<std::uint8_t> Pixels;  // one colour index per pixel, row by row
-  std::uint64_t Version = 0;         // counts changes, for the frontends
+  std::uint64_t Version = 0;         // counts changes of pixels, for the frontends
 };
 
 struct DisplayGeometry {
@@ -80,6 +80,8 @@ class GraphicsAdapter {
   int MaskColour(int colour) const { return colour & (geometry_.Colours - 1); }
   GraphicsPage& Active() { return pages_[std::size_t(active_)]; }
   void Plot(int x, int y, int colour);
+  // A drawing that leaves a pixel as it was changes no version.
+  static void SetPixel(GraphicsPage& page, std::size_t index, std::uint8_t colour);
 
   bool open_ = false;
   int driver_ = 0;

@@ -11,6 +11,9 @@ struct PcDevices;
 
 class Host {
  public:
+  // How long a piece of owed delays a frontend that plays sound sleeps at once.
+  static constexpr std::int64_t kSoundSleepPieceMicros = 8000;
+
   virtual ~Host() = default;
   virtual void Attach(PcDevices& devices) = 0;
   // Microseconds since the machine started; never goes back.
@@ -25,6 +28,14 @@ class Host {
   // Whether a sound device plays what the speaker sounds; a host that records the
   // speaker counts as one.
   virtual bool SpeakerHeard() { return true; }
+  // Short delays are owed until this much has added up and are then slept in one piece.
+  // A frontend that plays sound keeps its pieces short, so tones stay in step with the
+  // screen; one that plays none sleeps a whole sound effect at the pace of the screen.
+  virtual std::int64_t SleepPieceMicros() const { return 100'000; }
+  // Whether a wait for a key until a given time goes as the game's old loop of polls did,
+  // one poll after another (the virtual clock, so that key scripts replay exactly), rather
+  // than in one sleep.
+  virtual bool WaitsInPolls() const { return false; }
 };
 
 }  // namespace trollwick

@@ -22,7 +22,22 @@ void PcMachine::WriteLine(std::string_view cp437) {
 
 bool PcMachine::KeyPressed() {
   if (pendingScan_ >= 0 || !devices_.Keys.Empty()) return true;
+  SleepOwedDelays();
   host_.Wait(host_.Now() + kPollMicroseconds, true);
+  return !devices_.Keys.Empty();
+}
+
+bool PcMachine::WaitForKeyUntil(TimeOfDay until) {
+  const std::int64_t deadline = MomentOf(until);
+  if (host_.WaitsInPolls()) {
+    do {
+      if (KeyPressed()) return true;
+    } while (Now() < deadline);
+    return false;
+  }
+  if (pendingScan_ >= 0 || !devices_.Keys.Empty()) return true;
+  SleepOwedDelays();
+  while (devices_.Keys.Empty() && host_.Now() < deadline) host_.Wait(deadline, true);
   return !devices_.Keys.Empty();
 }
 
@@ -32,6 +47,7 @@ int PcMachine::ReadKey() {
     pendingScan_ = -1;
     return scan;
   }
+  if (devices_.Keys.Empty()) SleepOwedDelays();
   while (devices_.Keys.Empty()) host_.Wait(-1, true);
   const PcKey key = devices_.Keys.Pop();
   if (key.Char == 0) pendingScan_ = key.Scan;
@@ -67,20 +83,43 @@ int PcMachine::OpenGraphics(int driver, int mode) {
 void PcMachine::Sound(int hertz) {
   if (hertz == devices_.SpeakerHertz) return;
   devices_.SpeakerHertz = hertz;
-  host_.SpeakerChanged(hertz, std::max(delayDue_, host_.Now()));
+  host_.SpeakerChanged(hertz, Now());
 }
 
 void PcMachine::DelayMicroseconds(int microseconds) {
-  // Short delays add up and are slept together, so a run of tiny tones keeps its length.
-  delayDue_ = std::max(delayDue_, host_.Now()) + std::max(microseconds, 0);
-  host_.Wait(delayDue_, false);
+  // Short delays are owed and slept together, so a run of tiny tones keeps its length
+  // without a wake-up for each.
+  const std::int64_t length = std::max(microseconds, 0);
+  delayDue_ = Now() + length;
+  if (length >= kSleptAtOnceMicros || delayDue_ - host_.Now() >= host_.SleepPieceMicros()) SleepOwedDelays();
+}
+
+void PcMachine::SleepOwedDelays() {
+  if (delayDue_ > host_.Now()) host_.Wait(delayDue_, false);
+}
+
+namespace {
+
+constexpr std::int64_t kMicrosPerHundredth = 10'000;
+constexpr std::int64_t kHundredthsPerDay = 24LL * 60 * 60 * 100;
+
+std::int64_t HundredthsOfDay(TimeOfDay time) {
+  return ((std::int64_t(time.Hour) * 60 + time.Minute) * 60 + time.Second) * 100 + time.Hundredths;
+}
+
+}  // namespace
+
+std::int64_t PcMachine::MomentOf(TimeOfDay until) {
+  const std::int64_t elapsed = Now() / kMicrosPerHundredth;
+  const std::int64_t shown = (HundredthsOfDay(host_.TimeOfDayAtStart()) + elapsed) % kHundredthsPerDay;
+  const std::int64_t ahead =
+      ((HundredthsOfDay(until) - shown) % kHundredthsPerDay + kHundredthsPerDay) % kHundredthsPerDay;
+  return (elapsed + ahead) * kMicrosPerHundredth;
 }
 
 TimeOfDay PcMachine::GetTime() {
-  const TimeOfDay start = host_.TimeOfDayAtStart();
-  const std::int64_t startHundredths =
-      ((std::int64_t(start.Hour) * 60 + start.Minute) * 60 + start.Second) * 100 + start.Hundredths;
-  const std::int64_t now = (startHundredths + host_.Now() / 10000) % (24LL * 60 * 60 * 100);
+  const std::int64_t now =
+      (HundredthsOfDay(host_.TimeOfDayAtStart()) + Now() / kMicrosPerHundredth) % kHundredthsPerDay;
   return {int(now / 360000), int(now / 6000 % 60), int(now / 100 % 60), int(now % 100)};
 }
 

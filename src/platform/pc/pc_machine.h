@@ -2,6 +2,7 @@
 // frontend (the host) supplying time, input and presentation.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/pc/dos_files.h"
@@ -26,6 +27,9 @@ class PcMachine final : public Platform {
  public:
   // How long a poll that finds no key lets pass.
   static constexpr std::int64_t kPollMicroseconds = 5000;
+  // A single delay at least this long is slept at once (with whatever is owed): the game
+  // animates with such delays, and the screen must keep up.
+  static constexpr std::int64_t kSleptAtOnceMicros = 5000;
 
   PcMachine(Host& host, std::filesystem::path gameDirectory);
 
@@ -47,6 +51,7 @@ class PcMachine final : public Platform {
   void WriteLine(std::string_view cp437) override;
 
   bool KeyPressed() override;
+  bool WaitForKeyUntil(TimeOfDay until) override;
   int ReadKey() override;
   std::string ReadLine(int maxLength) override;
 
@@ -99,6 +104,12 @@ class PcMachine final : public Platform {
  private:
   // What a DOS machine of the time had left for the game's heap.
   static constexpr std::int64_t kConventionalMemory = 400 * 1024;
+
+  // The machine's time: the host's, or later while delays are owed.
+  std::int64_t Now() { return std::max(delayDue_, host_.Now()); }
+  // The first moment the time of day reads `until`.
+  std::int64_t MomentOf(TimeOfDay until);
+  void SleepOwedDelays();
 
   Host& host_;
   DosFiles files_;

@@ -1,7 +1,11 @@
 // The speaker as a timeline of tones: each change of the speaker closes the segment before.
+// A long run plays millions of tones, so the log keeps only the latest few that were asked
+// for, and totals of the rest.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 namespace trollwick {
@@ -9,26 +13,57 @@ namespace trollwick {
 struct ToneSegment {
   int Hertz = 0;  // 0: silence
   std::int64_t Microseconds = 0;
+  bool operator==(const ToneSegment&) const = default;
 };
 
 class SpeakerLog {
  public:
+  // How many of the latest segments are kept (none unless asked for).
+  void Keep(std::size_t segments) {
+    keep_ = segments;
+    Trim();
+  }
   void Change(int hertz, std::int64_t atMicros) {
     Close(atMicros);
     hertz_ = hertz;
   }
   // Ends the running segment at the given time (silence before the first tone is not kept).
   void Close(std::int64_t atMicros) {
-    if (atMicros > since_ && (hertz_ != 0 || !segments_.empty())) segments_.push_back({hertz_, atMicros - since_});
+    if (atMicros <= since_) return;
+    if (hertz_ != 0 || started_) Add({hertz_, atMicros - since_});
     since_ = atMicros;
   }
-  const std::vector<ToneSegment>& Segments() const { return segments_; }
-  void Clear() { segments_.clear(); }
+  // The latest segments kept, oldest first; a tone that sounded on unchanged is one segment.
+  std::vector<ToneSegment> Segments() const { return {kept_.begin(), kept_.end()}; }
+  // How long the speaker sounded in all, kept or not.
+  std::int64_t SoundingMicros() const { return soundingMicros_; }
+  void Clear() {
+    kept_.clear();
+    started_ = false;
+  }
 
  private:
+  void Add(ToneSegment segment) {
+    started_ = true;
+    if (segment.Hertz != 0) soundingMicros_ += segment.Microseconds;
+    if (keep_ == 0) return;
+    if (!kept_.empty() && kept_.back().Hertz == segment.Hertz) {
+      kept_.back().Microseconds += segment.Microseconds;
+    } else {
+      kept_.push_back(segment);
+      Trim();
+    }
+  }
+  void Trim() {
+    while (kept_.size() > keep_) kept_.pop_front();
+  }
+
   int hertz_ = 0;
   std::int64_t since_ = 0;
-  std::vector<ToneSegment> segments_;
+  bool started_ = false;
+  std::int64_t soundingMicros_ = 0;
+  std::size_t keep_ = 0;
+  std::deque<ToneSegment> kept_;
 };
 
 }  // namespace trollwick

@@ -12,14 +12,21 @@ void TextScreen::SetMode(int mode) {
   attribute_ = 0x07;
   window_ = {1, 1, columns_, kRows};
   Clear();
+  ++version_;  // the same cells look different in another mode
 }
 
 void TextScreen::Clear() {
   const TextCell blank{' ', attribute_};
   for (int row = window_.Top; row <= window_.Bottom; ++row)
-    for (int col = window_.Left; col <= window_.Right; ++col) cells_[Index(col, row)] = blank;
+    for (int col = window_.Left; col <= window_.Right; ++col) Put(Index(col, row), blank);
   cursorCol_ = window_.Left;
   cursorRow_ = window_.Top;
+}
+
+void TextScreen::Put(int index, TextCell cell) {
+  TextCell& shown = cells_[std::size_t(index)];
+  if (shown.Char == cell.Char && shown.Attribute == cell.Attribute) return;
+  shown = cell;
   ++version_;
 }
 
@@ -48,13 +55,11 @@ void TextScreen::SetBackground(int colour) { attribute_ = std::uint8_t((attribut
 
 void TextScreen::SetCell(int col, int row, TextCell cell) {
   if (col < 1 || col > columns_ || row < 1 || row > kRows) return;
-  cells_[Index(col, row)] = cell;
-  ++version_;
+  Put(Index(col, row), cell);
 }
 
 void TextScreen::Write(std::string_view cp437) {
   for (char c : cp437) PutChar(std::uint8_t(c));
-  ++version_;
 }
 
 void TextScreen::PutChar(std::uint8_t c) {
@@ -68,7 +73,7 @@ void TextScreen::PutChar(std::uint8_t c) {
     case 13: cursorCol_ = window_.Left; return;
     default: break;
   }
-  cells_[Index(cursorCol_, cursorRow_)] = {c, attribute_};
+  Put(Index(cursorCol_, cursorRow_), {c, attribute_});
   if (++cursorCol_ > window_.Right) {
     cursorCol_ = window_.Left;
     NewLine();
@@ -84,8 +89,8 @@ void TextScreen::NewLine() {
 
 void TextScreen::ScrollUp() {
   for (int row = window_.Top; row < window_.Bottom; ++row)
-    for (int col = window_.Left; col <= window_.Right; ++col) cells_[Index(col, row)] = cells_[Index(col, row + 1)];
-  for (int col = window_.Left; col <= window_.Right; ++col) cells_[Index(col, window_.Bottom)] = {' ', attribute_};
+    for (int col = window_.Left; col <= window_.Right; ++col) Put(Index(col, row), cells_[Index(col, row + 1)]);
+  for (int col = window_.Left; col <= window_.Right; ++col) Put(Index(col, window_.Bottom), {' ', attribute_});
 }
 
 }  // namespace trollwick

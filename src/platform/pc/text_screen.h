@@ -42,7 +42,8 @@ class TextScreen {
   const TextCell& Cell(int col, int row) const { return cells_[Index(col, row)]; }
   void SetCell(int col, int row, TextCell cell);
 
-  // Counts every change, so a frontend can tell whether to redraw.
+  // Counts the changes of cells (a write of what is already there changes nothing), so a
+  // frontend can tell whether to redraw.
   std::uint64_t Version() const { return version_; }
 
  private:
@@ -50,6 +51,7 @@ class TextScreen {
     int Left, Top, Right, Bottom;
   };
   static int Index(int col, int row) { return (row - 1) * kMaxColumns + (col - 1); }
+  void Put(int index, TextCell cell);
   void PutChar(std::uint8_t c);
   void NewLine();
   void ScrollUp();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <ctime>
 #include <string>
-#include <thread>
 
 #include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/sdl_keys.h"
@@ -14,12 +13,6 @@ namespace {
 
 // The window opens at the largest multiple of 320x240 that leaves room on the desktop.
 constexpr int kMinWidth = 320, kMinHeight = 240;
-// Waits shorter than this are left to add up in the machine.
-constexpr std::int64_t kShortestWaitMicros = 500;
-// Waits shorter than this sleep exactly instead of waiting for the window's events, and
-// end this early, so that the machine's time never runs behind.
-constexpr std::int64_t kEventWaitMicros = 2000;
-constexpr std::int64_t kWakeEarlyMicros = 250;
 // How long the window's events are not looked at again after a look that found nothing.
 constexpr std::int64_t kEventCheckMicros = 2000;
 
@@ -113,6 +106,10 @@ std::int64_t SdlHost::Now() {
   return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start_).count();
 }
 
+std::int64_t SdlHost::SleepPieceMicros() const {
+  return speaker_ && speaker_->HasSound() ? kSoundSleepPieceMicros : Host::SleepPieceMicros();
+}
+
 void SdlHost::SpeakerChanged(int hertz, std::int64_t atMicros) {
   if (speaker_) speaker_->Change(hertz, atMicros);
 }
@@ -127,19 +124,19 @@ void SdlHost::Wait(std::int64_t deadline, bool wakeOnKey) {
     Refresh();
     if (wakeOnKey && !devices_->Keys.Empty()) return;
     const std::int64_t now = Now();
-    if (deadline >= 0 && deadline - now < kShortestWaitMicros) return;
+    if (deadline >= 0 && now >= deadline) return;
     std::int64_t wakeAt = NextRedrawAt(now);
     const bool untilDeadline = deadline >= 0 && (wakeAt < 0 || deadline < wakeAt);
     if (untilDeadline) wakeAt = deadline;
-    const std::int64_t left = wakeAt < 0 ? -1 : std::max<std::int64_t>(wakeAt - now, 0);
-    if (left >= 0 && left < kEventWaitMicros) {
-      // Waiting for events counts whole milliseconds; the last stretch is slept exactly,
-      // so that the short tones of the sound effects keep their lengths.
-      const std::int64_t early = untilDeadline ? kWakeEarlyMicros : 0;
-      std::this_thread::sleep_for(std::chrono::microseconds(std::max<std::int64_t>(left - early, 0)));
-      continue;
+    // Waiting for events counts whole milliseconds. A delay ends early rather than late:
+    // the machine owes the rest and sleeps it with its next delay, so tones keep their
+    // lengths. Anything else ends at its moment or just after, in one wait.
+    int timeout = -1;
+    if (wakeAt >= 0) {
+      const bool endEarly = untilDeadline && !wakeOnKey;
+      timeout = int(endEarly ? (wakeAt - now) / 1000 : (wakeAt - now + 999) / 1000);
+      if (endEarly && timeout == 0) return;
     }
-    const int timeout = left < 0 ? -1 : int((left - kEventWaitMicros / 2) / 1000);
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, timeout)) {
       HandleEvent(event);

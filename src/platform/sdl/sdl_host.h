@@ -39,6 +39,7 @@ class SdlHost final : public Host {
   bool CanShowGraphics() override { return true; }
   void SpeakerChanged(int hertz, std::int64_t atMicros) override;
   bool SpeakerHeard() override { return speaker_ && speaker_->HasSound(); }
+  std::int64_t SleepPieceMicros() const override;
 
   // How the window is drawn, for the curious.
   std::string DrawingName() const { return presenter_ ? presenter_->Name() : ""; }

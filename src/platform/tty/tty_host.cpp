@@ -105,6 +105,10 @@ TtyHost::~TtyHost() {
 
 short TtyHost::PairOf(int fg, int bg) const { return short(1 + bg * (colours16_ ? 16 : 8) + fg); }
 
+std::int64_t TtyHost::SleepPieceMicros() const {
+  return speaker_->HasSound() ? kSoundSleepPieceMicros : Host::SleepPieceMicros();
+}
+
 std::int64_t TtyHost::Now() {
   return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start_ - paused_)
       .count();
@@ -146,7 +150,7 @@ void TtyHost::ConfirmQuit() {
     ppoll(&input, 1, nullptr, nullptr);
   }
   PauseClock(askedAt);
-  shownVersion_ = ~0ULL;
+  RedrawAll();
 }
 
 // Ctrl+Z gives the terminal back to the shell until the game is brought to the front again.
@@ -160,7 +164,7 @@ void TtyHost::Suspend() {
   clearok(curscr, TRUE);
   StartCursesMode();
   PauseClock(stoppedAt);
-  shownVersion_ = ~0ULL;
+  RedrawAll();
 }
 
 bool TtyHost::HandleControlKey(wint_t code) {
@@ -180,8 +184,7 @@ void TtyHost::Wait(std::int64_t deadline, bool wakeOnKey) {
     Present();
     if (wakeOnKey && !devices_->Keys.Empty()) return;
     const std::int64_t left = deadline < 0 ? -1 : deadline - Now();
-    // Shorter waits add up in the machine and are slept together.
-    if (deadline >= 0 && left < 500) return;
+    if (deadline >= 0 && left <= 0) return;
     pollfd input{STDIN_FILENO, POLLIN, 0};
     timespec timeout{left / 1000000, (left % 1000000) * 1000};
     ppoll(&input, 1, deadline < 0 ? nullptr : &timeout, nullptr);
@@ -192,7 +195,7 @@ void TtyHost::ReadKeys() {
   wint_t code = 0;
   for (int kind = get_wch(&code); kind != ERR; kind = get_wch(&code)) {
     if (kind == KEY_CODE_YES) {
-      if (code == KEY_RESIZE) shownVersion_ = ~0ULL;
+      if (code == KEY_RESIZE) RedrawAll();
       if (int(code) == kPasteStart || int(code) == kPasteEnd) pasting_ = int(code) == kPasteStart;
       if (const auto key = KeyOfCursesCode(int(code))) devices_->Keys.Push(*key);
       continue;
@@ -251,6 +254,11 @@ void TtyHost::DrawTooSmall() {
   refresh();
 }
 
+void TtyHost::RedrawAll() {
+  shownVersion_ = ~0ULL;
+  drawnAll_ = false;
+}
+
 void TtyHost::Present() {
   const TextScreen& text = devices_->Text;
   if (text.Version() == shownVersion_ && text.CursorColumn() == shownCursorCol_ && text.CursorRow() == shownCursorRow_)
@@ -260,33 +268,46 @@ void TtyHost::Present() {
   shownCursorRow_ = text.CursorRow();
   if (LINES < TextScreen::kRows || COLS < 80) {
     DrawTooSmall();
+    drawnAll_ = false;
     return;
   }
+  // Only the cells that changed since the last picture are handed to curses.
+  const bool redrawAll = !drawnAll_ || text.Mode() != shownMode_;
+  if (redrawAll) erase();
   const int width = text.Columns() == 40 ? 2 : 1;
   for (int row = 1; row <= TextScreen::kRows; ++row) {
     for (int col = 1; col <= text.Columns(); ++col) {
       const TextCell& cell = text.Cell(col, row);
-      const CellColours colours = ColoursOfAttribute(text.Mode(), cell.Attribute);
-      attr_t attributes = colours.Blink ? A_BLINK : A_NORMAL;
-      int fg = colours.Foreground;
-      if (!colours16_ && (fg & 8)) {
-        attributes |= A_BOLD;
-        fg &= 7;
-      }
-      const short pair = has_colors() ? PairOf(fg, colours.Background) : 0;
-      const wchar_t glyph[2] = {wchar_t(Cp437ToUnicode(cell.Char)), L'\0'};
-      cchar_t wide{};
-      setcchar(&wide, glyph, attributes, pair, nullptr);
-      mvadd_wch(row - 1, (col - 1) * width, &wide);
-      if (width == 2) {
-        const wchar_t blank[2] = {L' ', L'\0'};
-        setcchar(&wide, blank, attributes, pair, nullptr);
-        add_wch(&wide);
-      }
+      TextCell& shown = shownCells_[std::size_t((row - 1) * TextScreen::kMaxColumns + col - 1)];
+      if (!redrawAll && cell.Char == shown.Char && cell.Attribute == shown.Attribute) continue;
+      shown = cell;
+      DrawCell(col, row, width, cell);
     }
   }
+  drawnAll_ = true;
+  shownMode_ = text.Mode();
   move(text.CursorRow() - 1, (text.CursorColumn() - 1) * width);
   refresh();
+}
+
+void TtyHost::DrawCell(int col, int row, int width, TextCell cell) {
+  const CellColours colours = ColoursOfAttribute(devices_->Text.Mode(), cell.Attribute);
+  attr_t attributes = colours.Blink ? A_BLINK : A_NORMAL;
+  int fg = colours.Foreground;
+  if (!colours16_ && (fg & 8)) {
+    attributes |= A_BOLD;
+    fg &= 7;
+  }
+  const short pair = has_colors() ? PairOf(fg, colours.Background) : 0;
+  const wchar_t glyph[2] = {wchar_t(Cp437ToUnicode(cell.Char)), L'\0'};
+  cchar_t wide{};
+  setcchar(&wide, glyph, attributes, pair, nullptr);
+  mvadd_wch(row - 1, (col - 1) * width, &wide);
+  if (width == 2) {
+    const wchar_t blank[2] = {L' ', L'\0'};
+    setcchar(&wide, blank, attributes, pair, nullptr);
+    add_wch(&wide);
+  }
 }
 
 }  // namespace trollwick

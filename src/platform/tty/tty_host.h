@@ -3,6 +3,7 @@
 // every way out.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -28,6 +29,7 @@ class TtyHost final : public Host {
   bool CanShowGraphics() override { return false; }
   void SpeakerChanged(int hertz, std::int64_t atMicros) override { speaker_->Change(hertz, atMicros); }
   bool SpeakerHeard() override { return speaker_->HasSound(); }
+  std::int64_t SleepPieceMicros() const override;
 
  private:
   void ReadKeys();
@@ -41,7 +43,9 @@ class TtyHost final : public Host {
   void LeaveCursesMode();
   void PauseClock(std::chrono::steady_clock::time_point since);
   void Present();
+  void RedrawAll();  // on the next look, every cell again
   void DrawTooSmall();
+  void DrawCell(int col, int row, int width, TextCell cell);
   short PairOf(int fg, int bg) const;
 
   PcDevices* devices_ = nullptr;
@@ -50,6 +54,10 @@ class TtyHost final : public Host {
   TimeOfDay startTime_{};
   std::uint64_t shownVersion_ = ~0ULL;
   int shownCursorCol_ = 0, shownCursorRow_ = 0;
+  // What curses was last given, cell by cell.
+  std::array<TextCell, TextScreen::kRows * TextScreen::kMaxColumns> shownCells_{};
+  int shownMode_ = -1;
+  bool drawnAll_ = false;
   bool colours16_ = false;
   bool pasting_ = false;
   std::unique_ptr<SoundCardSpeaker> speaker_;

@@ -1,0 +1,140 @@
+#include "platform/pc/pc_machine.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "support/test_pc.h"
+
+namespace trollwick {
+namespace {
+
+// A frontend on a clock of its own that records every wait the machine asks for; a key
+// may be set to arrive at a given moment.
+class RecordingHost final : public Host {
+ public:
+  struct WaitCall {
+    std::int64_t Deadline;
+    bool WakeOnKey;
+  };
+  explicit RecordingHost(std::int64_t sleepPiece, TimeOfDay start = {8, 0, 0, 0})
+      : sleepPiece_(sleepPiece), start_(start) {}
+
+  void Attach(PcDevices& devices) override { devices_ = &devices; }
+  std::int64_t Now() override { return now_; }
+  TimeOfDay TimeOfDayAtStart() override { return start_; }
+  void Wait(std::int64_t deadline, bool wakeOnKey) override {
+    waits.push_back({deadline, wakeOnKey});
+    if (wakeOnKey && keyAt >= now_ && (deadline < 0 || keyAt < deadline)) {
+      now_ = keyAt;
+      devices_->Keys.Push({'k', 0});
+      keyAt = -1;
+      return;
+    }
+    now_ = std::max(now_, deadline);
+  }
+  int DetectAdapter() override { return kNoAdapter; }
+  bool CanShowGraphics() override { return false; }
+  void SpeakerChanged(int hertz, std::int64_t atMicros) override { changes.push_back({hertz, atMicros}); }
+  std::int64_t SleepPieceMicros() const override { return sleepPiece_; }
+
+  std::vector<WaitCall> waits;
+  std::vector<ToneSegment> changes;  // (hertz, when)
+  std::int64_t keyAt = -1;
+
+ private:
+  std::int64_t sleepPiece_;
+  TimeOfDay start_;
+  PcDevices* devices_ = nullptr;
+  std::int64_t now_ = 0;
+};
+
+struct Machine {
+  explicit Machine(std::int64_t sleepPiece, TimeOfDay start = {8, 0, 0, 0})
+      : host(sleepPiece, start), pc(host, directory.Path()) {}
+  // 4,000 tones of 20 us, as a noise burst plays them.
+  void Burst() {
+    for (int i = 0; i < 4000; ++i) {
+      pc.Sound(40 + i % 2);
+      pc.DelayMicroseconds(20);
+    }
+    pc.NoSound();
+  }
+  testing::TempDirectory directory;
+  RecordingHost host;
+  PcMachine pc;
+};
+
+TEST(PcMachine, ShortDelaysAreSleptInPiecesAndKeepTheirTimes) {
+  struct Case {
+    const char* Frontend;
+    std::int64_t SleepPiece;
+    std::size_t Waits;  // during the burst, before anything waits for a key
+  };
+  for (const Case& c : {Case{"with sound", 8000, 10}, Case{"silent", 100'000, 0}}) {
+    Machine m(c.SleepPiece);
+    m.Burst();
+    EXPECT_EQ(m.host.waits.size(), c.Waits) << c.Frontend;
+    for (const auto& wait : m.host.waits) EXPECT_FALSE(wait.WakeOnKey) << c.Frontend;
+    // Every tone has its place on the speaker's timeline, however the sleeping went.
+    ASSERT_EQ(m.host.changes.size(), 4001u) << c.Frontend;
+    for (std::size_t i = 0; i < m.host.changes.size(); ++i)
+      ASSERT_EQ(m.host.changes[i].Microseconds, std::int64_t(i) * 20) << c.Frontend << " tone " << i;
+    // The clock says what it would had every tone been slept on its own.
+    EXPECT_EQ(m.pc.GetTime().Hundredths, 8) << c.Frontend;
+    // A wait for a key sleeps what is owed first, in one piece.
+    m.host.keyAt = 100'000;
+    EXPECT_EQ(m.pc.ReadKey(), 'k');
+    ASSERT_GE(m.host.waits.size(), c.Waits + 1);
+    EXPECT_LE(m.host.waits.size(), c.Waits + 2) << c.Frontend;
+    EXPECT_EQ(m.host.Now(), 100'000);
+  }
+}
+
+TEST(PcMachine, ADelayLongEnoughToAnimateIsSleptAtOnce) {
+  Machine m(100'000);
+  m.pc.Delay(10);
+  ASSERT_EQ(m.host.waits.size(), 1u);
+  EXPECT_EQ(m.host.waits[0].Deadline, 10'000);
+}
+
+TEST(PcMachine, AWaitForAKeyUntilATimeIsOneWaitToItsFirstMoment) {
+  struct Case {
+    const char* Name;
+    TimeOfDay Start, Until;
+    std::int64_t Deadline;
+  };
+  for (const Case& c : {Case{"the next hundredth", {8, 0, 0, 0}, {8, 0, 0, 13}, 130'000},
+                        Case{"over midnight", {23, 59, 59, 50}, {0, 0, 0, 0}, 500'000},
+                        Case{"a later hour", {8, 0, 0, 0}, {9, 0, 0, 0}, 3'600'000'000}}) {
+    Machine m(100'000, c.Start);
+    m.pc.Delay(2);  // the machine's time is 2 ms into the first hundredth; it owes that
+    EXPECT_FALSE(m.pc.WaitForKeyUntil(c.Until)) << c.Name;
+    ASSERT_EQ(m.host.waits.size(), 2u) << c.Name;
+    EXPECT_EQ(m.host.waits[0].Deadline, 2000) << c.Name;
+    EXPECT_TRUE(m.host.waits[1].WakeOnKey) << c.Name;
+    EXPECT_EQ(m.host.waits[1].Deadline, c.Deadline) << c.Name;
+    EXPECT_EQ(m.host.Now(), c.Deadline) << c.Name;
+  }
+}
+
+TEST(PcMachine, AKeyEndsTheWaitUntilATime) {
+  Machine m(100'000);
+  m.host.keyAt = 40'000;
+  EXPECT_TRUE(m.pc.WaitForKeyUntil({8, 0, 1, 0}));
+  EXPECT_EQ(m.host.Now(), 40'000);
+  EXPECT_EQ(m.pc.ReadKey(), 'k');
+  EXPECT_FALSE(m.pc.WaitForKeyUntil(m.pc.GetTime())) << "a time already reached";
+}
+
+// The headless clock waits as the game's old loops of polls did, so key scripts replay
+// exactly: the wait ends on the first poll at or past its time.
+TEST(PcMachine, TheHeadlessClockWaitsInPolls) {
+  testing::TestPc pc;
+  pc.machine.Delay(2);
+  EXPECT_FALSE(pc.machine.WaitForKeyUntil({8, 0, 0, 13}));
+  EXPECT_EQ(pc.host.Now(), 2000 + 26 * PcMachine::kPollMicroseconds);
+}
+
+}  // namespace
+}  // namespace trollwick
