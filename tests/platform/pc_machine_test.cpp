@@ -24,23 +24,23 @@ class RecordingHost final : public Host {
   std::int64_t Now() override { return now_; }
   TimeOfDay TimeOfDayAtStart() override { return start_; }
   void Wait(std::int64_t deadline, bool wakeOnKey) override {
-    waits.push_back({deadline, wakeOnKey});
-    if (wakeOnKey && keyAt >= now_ && (deadline < 0 || keyAt < deadline)) {
-      now_ = keyAt;
+    Waits.push_back({deadline, wakeOnKey});
+    if (wakeOnKey && KeyAt >= now_ && (deadline < 0 || KeyAt < deadline)) {
+      now_ = KeyAt;
       devices_->Keys.Push({'k', 0});
-      keyAt = -1;
+      KeyAt = -1;
       return;
     }
     now_ = std::max(now_, deadline);
   }
   int DetectAdapter() override { return kNoAdapter; }
   bool CanShowGraphics() override { return false; }
-  void SpeakerChanged(int hertz, std::int64_t atMicros) override { changes.push_back({hertz, atMicros}); }
+  void SpeakerChanged(int hertz, std::int64_t atMicros) override { Changes.push_back({hertz, atMicros}); }
   std::int64_t SleepPieceMicros() const override { return sleepPiece_; }
 
-  std::vector<WaitCall> waits;
-  std::vector<ToneSegment> changes;  // (hertz, when)
-  std::int64_t keyAt = -1;
+  std::vector<WaitCall> Waits;
+  std::vector<ToneSegment> Changes;  // (hertz, when)
+  std::int64_t KeyAt = -1;
 
  private:
   std::int64_t sleepPiece_;
@@ -51,51 +51,51 @@ class RecordingHost final : public Host {
 
 struct Machine {
   explicit Machine(std::int64_t sleepPiece, TimeOfDay start = {8, 0, 0, 0})
-      : host(sleepPiece, start), pc(host, directory.Path()) {}
+      : Frontend(sleepPiece, start), Pc(Frontend, Directory.Path()) {}
   // 4,000 tones of 20 us, as a noise burst plays them.
   void Burst() {
     for (int i = 0; i < 4000; ++i) {
-      pc.Sound(40 + i % 2);
-      pc.DelayMicroseconds(20);
+      Pc.Sound(40 + i % 2);
+      Pc.DelayMicroseconds(20);
     }
-    pc.NoSound();
+    Pc.NoSound();
   }
-  testing::TempDirectory directory;
-  RecordingHost host;
-  PcMachine pc;
+  testing::TempDirectory Directory;
+  RecordingHost Frontend;
+  PcMachine Pc;
 };
 
 TEST(PcMachine, ShortDelaysAreSleptInPiecesAndKeepTheirTimes) {
   struct Case {
     const char* Frontend;
     std::int64_t SleepPiece;
-    std::size_t Waits;  // during the burst, before anything waits for a key
+    std::size_t Waits;  // during the burst, before anything Waits for a key
   };
   for (const Case& c : {Case{"with sound", 8000, 10}, Case{"silent", 100'000, 0}}) {
     Machine m(c.SleepPiece);
     m.Burst();
-    EXPECT_EQ(m.host.waits.size(), c.Waits) << c.Frontend;
-    for (const auto& wait : m.host.waits) EXPECT_FALSE(wait.WakeOnKey) << c.Frontend;
+    EXPECT_EQ(m.Frontend.Waits.size(), c.Waits) << c.Frontend;
+    for (const auto& wait : m.Frontend.Waits) EXPECT_FALSE(wait.WakeOnKey) << c.Frontend;
     // Every tone has its place on the speaker's timeline, however the sleeping went.
-    ASSERT_EQ(m.host.changes.size(), 4001u) << c.Frontend;
-    for (std::size_t i = 0; i < m.host.changes.size(); ++i)
-      ASSERT_EQ(m.host.changes[i].Microseconds, std::int64_t(i) * 20) << c.Frontend << " tone " << i;
+    ASSERT_EQ(m.Frontend.Changes.size(), 4001u) << c.Frontend;
+    for (std::size_t i = 0; i < m.Frontend.Changes.size(); ++i)
+      ASSERT_EQ(m.Frontend.Changes[i].Microseconds, std::int64_t(i) * 20) << c.Frontend << " tone " << i;
     // The clock says what it would had every tone been slept on its own.
-    EXPECT_EQ(m.pc.GetTime().Hundredths, 8) << c.Frontend;
+    EXPECT_EQ(m.Pc.GetTime().Hundredths, 8) << c.Frontend;
     // A wait for a key sleeps what is owed first, in one piece.
-    m.host.keyAt = 100'000;
-    EXPECT_EQ(m.pc.ReadKey(), 'k');
-    ASSERT_GE(m.host.waits.size(), c.Waits + 1);
-    EXPECT_LE(m.host.waits.size(), c.Waits + 2) << c.Frontend;
-    EXPECT_EQ(m.host.Now(), 100'000);
+    m.Frontend.KeyAt = 100'000;
+    EXPECT_EQ(m.Pc.ReadKey(), 'k');
+    ASSERT_GE(m.Frontend.Waits.size(), c.Waits + 1);
+    EXPECT_LE(m.Frontend.Waits.size(), c.Waits + 2) << c.Frontend;
+    EXPECT_EQ(m.Frontend.Now(), 100'000);
   }
 }
 
 TEST(PcMachine, ADelayLongEnoughToAnimateIsSleptAtOnce) {
   Machine m(100'000);
-  m.pc.Delay(10);
-  ASSERT_EQ(m.host.waits.size(), 1u);
-  EXPECT_EQ(m.host.waits[0].Deadline, 10'000);
+  m.Pc.Delay(10);
+  ASSERT_EQ(m.Frontend.Waits.size(), 1u);
+  EXPECT_EQ(m.Frontend.Waits[0].Deadline, 10'000);
 }
 
 TEST(PcMachine, AWaitForAKeyUntilATimeIsOneWaitToItsFirstMoment) {
@@ -108,26 +108,26 @@ TEST(PcMachine, AWaitForAKeyUntilATimeIsOneWaitToItsFirstMoment) {
                         Case{"over midnight", {23, 59, 59, 50}, {0, 0, 0, 0}, 500'000},
                         Case{"a later hour", {8, 0, 0, 0}, {9, 0, 0, 0}, 3'600'000'000}}) {
     Machine m(100'000, c.Start);
-    m.pc.Delay(2);  // the machine's time is 2 ms into the first hundredth; it owes that
-    EXPECT_FALSE(m.pc.WaitForKeyUntil(c.Until)) << c.Name;
-    ASSERT_EQ(m.host.waits.size(), 2u) << c.Name;
-    EXPECT_EQ(m.host.waits[0].Deadline, 2000) << c.Name;
-    EXPECT_TRUE(m.host.waits[1].WakeOnKey) << c.Name;
-    EXPECT_EQ(m.host.waits[1].Deadline, c.Deadline) << c.Name;
-    EXPECT_EQ(m.host.Now(), c.Deadline) << c.Name;
+    m.Pc.Delay(2);  // the machine's time is 2 ms into the first hundredth; it owes that
+    EXPECT_FALSE(m.Pc.WaitForKeyUntil(c.Until)) << c.Name;
+    ASSERT_EQ(m.Frontend.Waits.size(), 2u) << c.Name;
+    EXPECT_EQ(m.Frontend.Waits[0].Deadline, 2000) << c.Name;
+    EXPECT_TRUE(m.Frontend.Waits[1].WakeOnKey) << c.Name;
+    EXPECT_EQ(m.Frontend.Waits[1].Deadline, c.Deadline) << c.Name;
+    EXPECT_EQ(m.Frontend.Now(), c.Deadline) << c.Name;
   }
 }
 
 TEST(PcMachine, AKeyEndsTheWaitUntilATime) {
   Machine m(100'000);
-  m.host.keyAt = 40'000;
-  EXPECT_TRUE(m.pc.WaitForKeyUntil({8, 0, 1, 0}));
-  EXPECT_EQ(m.host.Now(), 40'000);
-  EXPECT_EQ(m.pc.ReadKey(), 'k');
-  EXPECT_FALSE(m.pc.WaitForKeyUntil(m.pc.GetTime())) << "a time already reached";
+  m.Frontend.KeyAt = 40'000;
+  EXPECT_TRUE(m.Pc.WaitForKeyUntil({8, 0, 1, 0}));
+  EXPECT_EQ(m.Frontend.Now(), 40'000);
+  EXPECT_EQ(m.Pc.ReadKey(), 'k');
+  EXPECT_FALSE(m.Pc.WaitForKeyUntil(m.Pc.GetTime())) << "a time already reached";
 }
 
-// The headless clock waits as the game's old loops of polls did, so key scripts replay
+// The headless clock Waits as the game's old loops of polls did, so key scripts replay
 // exactly: the wait ends on the first poll at or past its time.
 TEST(PcMachine, TheHeadlessClockWaitsInPolls) {
   testing::TestPc pc;
