@@ -153,7 +153,7 @@ void ChooseCastTarget(HoleVisit& visit) {
   int key = 0;
   for (;;) {
     if (!redraw) {
-      const int phase = int(std::trunc(shell.Pc.GetTime().Hundredths / kGridTickHundredths)) % 4;
+      const int phase = GridPhase(shell.Pc);
       redraw = phase != lastPhase;
       lastPhase = phase;
     }
@@ -164,7 +164,7 @@ void ChooseCastTarget(HoleVisit& visit) {
       hintShown = true;
       redraw = false;
     }
-    if (!WaitForKeyOrTick(shell.Pc, kGridTickHundredths)) continue;
+    if (!WaitForKeyOrTick(shell.Pc, kGridTickHundredths, GridPhase(shell.Pc) != lastPhase)) continue;
     redraw = true;
     key = ReadKeyCode(shell);
     if (key == kEsc || key == kEnter) break;

@@ -107,6 +107,10 @@ class Platform {
   virtual void DelayMicroseconds(int microseconds) = 0;
   // False when no sound device plays the speaker: its tones would only take their time.
   virtual bool SpeakerHeard() = 0;
+  // Sounds each tone in turn for the same short time, as Sound and DelayMicroseconds one
+  // after the other would, and leaves the last one sounding: a noise of thousands of tones
+  // costs one call.
+  virtual void PlayTones(std::span<const int> hertz, int microsecondsEach) = 0;
 
   // --- DOS services ---
   virtual TimeOfDay GetTime() = 0;

@@ -107,7 +107,7 @@ class SessionLoop {
     for (int i = 1; i <= PlayerCount(); ++i) ResetPlayer(SessionOf(context_, i));
     PlacePlayers();
     player_ = sessions_.TurnOrder[1];
-    sessions_.ClockPhase = Pc().GetTime().Second % 4;
+    sessions_.ClockPhase = ClockPhase();
     FirstMapView();
     WorldState& world = context_.World;
     if (world.HasTakeoutRoute) {
@@ -204,9 +204,11 @@ class SessionLoop {
     redraw_ = true;
   }
 
+  int ClockPhase() { return Pc().GetTime().Second % 4; }
+
   void Tick() {
     if (redraw_) return;
-    const int phase = Pc().GetTime().Second % 4;
+    const int phase = ClockPhase();
     if (phase == sessions_.ClockPhase) return;
     redraw_ = true;
     sessions_.ClockPhase = phase;
@@ -326,7 +328,7 @@ class SessionLoop {
   void Keys() {
     Pc().GotoXY(35, 20);
     // The map changes with a key or the clock's next second.
-    if (!WaitForKeyOrTick(Pc(), 100)) return;
+    if (!WaitForKeyOrTick(Pc(), 100, ClockPhase() != sessions_.ClockPhase)) return;
     redraw_ = true;
     const int key = ReadKeyCode(shell_);
     if (key == kEndKey)

@@ -19,7 +19,8 @@ TimeOfDay AtHundredths(TimeOfDay now, int hundredths) {
   return at;
 }
 
-bool WaitForKeyOrTick(Platform& pc, double tickHundredths) {
+bool WaitForKeyOrTick(Platform& pc, double tickHundredths, bool tickWaiting) {
+  if (tickWaiting) return pc.KeyPressed();
   const TimeOfDay now = pc.GetTime();
   const double nextTick = (std::trunc(now.Hundredths / tickHundredths) + 1) * tickHundredths;
   return pc.WaitForKeyUntil(AtHundredths(now, int(std::ceil(nextTick))));

@@ -11,8 +11,8 @@ namespace trollwick {
 TimeOfDay AtHundredths(TimeOfDay now, int hundredths);
 
 // Waits for a key or the next tick of a clock that ticks every `tickHundredths`, counted
-// from each whole second (a tick shows on the first hundredth at or past it); true when a
-// key is waiting.
-bool WaitForKeyOrTick(Platform& pc, double tickHundredths);
+// from each whole second (a tick shows on the first hundredth at or past it); a loop that
+// has a tick still to act on only looks at the keyboard. True when a key is waiting.
+bool WaitForKeyOrTick(Platform& pc, double tickHundredths, bool tickWaiting);
 
 }  // namespace trollwick

@@ -1,5 +1,8 @@
 #include "shell/sound.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace trollwick {
 
 namespace {
@@ -74,10 +77,9 @@ void ClickPulse(Shell& shell, int frequency) {
 
 void NoiseBurst(Shell& shell, std::int32_t count, int spread) {
   if (Silent(shell)) return;
-  for (std::int32_t i = 0; i < count; ++i) {
-    shell.Pc.Sound(shell.Rng.Random(spread) + 40);
-    shell.Pc.DelayMicroseconds(kNoiseToneMicroseconds);
-  }
+  std::vector<int> tones(std::size_t(std::max(count, 0)));
+  for (int& tone : tones) tone = shell.Rng.Random(spread) + 40;
+  shell.Pc.PlayTones(tones, kNoiseToneMicroseconds);
   shell.Pc.NoSound();
 }
 

@@ -171,7 +171,7 @@ void MoveWithinGrid(MapContext& context, int source, int player, int& column, in
   }
   while (!done) {
     if (!redraw) {
-      const int phase = int(std::trunc(shell.Pc.GetTime().Hundredths / kGridTickHundredths)) % 4;
+      const int phase = GridPhase(shell.Pc);
       if (phase != lastPhase) {
         lastPhase = phase;
         redraw = true;
@@ -190,7 +190,7 @@ void MoveWithinGrid(MapContext& context, int source, int player, int& column, in
         done = true;
       }
     }
-    if (!done && WaitForKeyOrTick(shell.Pc, kGridTickHundredths)) {
+    if (!done && WaitForKeyOrTick(shell.Pc, kGridTickHundredths, GridPhase(shell.Pc) != lastPhase)) {
       redraw = true;
       const int key = ReadKeyCode(shell);
       if (source == 0 && (key == kEnter || key == kEsc || row == kOutOfGrid)) {

@@ -97,6 +97,8 @@ int WaterFrame(int code, int phase) {
 
 int MapWaterPhase(int code, int seconds) { return code >= kFirstFastWater ? seconds % 4 : (seconds / 2) % 4; }
 
+int GridPhase(Platform& pc) { return int(std::trunc(pc.GetTime().Hundredths / kGridTickHundredths)) % 4; }
+
 int GridWaterPhase(int code, int hundredths) {
   if (code >= kFirstFastWater) return int(std::trunc(hundredths / kGridTickHundredths)) % 4;
   return (hundredths / 25) % 4;

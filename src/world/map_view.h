@@ -26,6 +26,8 @@ int MapWaterPhase(int code, int seconds);
 // The hole grid's fast water moves on every tick of this many hundredths, its slow water
 // on every second tick.
 inline constexpr double kGridTickHundredths = 12.5;
+// Which of the four ticks of the grid's water the clock is in.
+int GridPhase(Platform& pc);
 int GridWaterPhase(int code, int hundredths);
 
 // Draws tile picture `code` with its top-left at (px, py); shift 1..100 scrolls it

@@ -91,6 +91,20 @@ TEST(PcMachine, ShortDelaysAreSleptInPiecesAndKeepTheirTimes) {
   }
 }
 
+TEST(PcMachine, ARunOfTonesPlaysAsOneToneAfterTheOther) {
+  const std::vector<int> tones{40, 40, 41, 0, 0, 40, 99};
+  Machine oneByOne(0), run(0);
+  for (const int tone : tones) {
+    oneByOne.Pc.Sound(tone);
+    oneByOne.Pc.DelayMicroseconds(20);
+  }
+  run.Pc.PlayTones(tones, 20);
+  EXPECT_EQ(run.Frontend.Changes, oneByOne.Frontend.Changes);
+  EXPECT_EQ(run.Frontend.Changes.size(), 5u) << "a tone that goes on is no change";
+  EXPECT_EQ(run.Frontend.Now(), oneByOne.Frontend.Now());
+  EXPECT_EQ(run.Pc.Devices().SpeakerHertz, 99);
+}
+
 TEST(PcMachine, ADelayLongEnoughToAnimateIsSleptAtOnce) {
   Machine m(100'000);
   m.Pc.Delay(10);

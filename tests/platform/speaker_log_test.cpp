@@ -60,5 +60,36 @@ TEST(SpeakerLog, AMillionTonesKeepOnlyTheWindow) {
   EXPECT_EQ(log.SoundingMicros(), 20'000'000);
 }
 
+// A run of tones logs as the same tones changed one at a time would, kept or not.
+TEST(SpeakerLog, ARunOfTonesIsTheToneChangesItHolds) {
+  const std::vector<std::vector<int>> runs{{40, 41, 41, 0, 52}, {40, 40}, {0, 0, 30}, {99}, {0}};
+  for (const std::size_t kept : {std::size_t{0}, std::size_t{100}}) {
+    for (const int from : {0, 40}) {
+      SpeakerLog oneByOne, run;
+      oneByOne.Keep(kept);
+      run.Keep(kept);
+      oneByOne.Change(from, 10);
+      run.Change(from, 10);
+      std::int64_t at = 100;
+      int sounding = from;
+      for (const std::vector<int>& tones : runs) {
+        int hertz = sounding;
+        for (std::size_t i = 0; i < tones.size(); ++i)
+          if (tones[i] != hertz) oneByOne.Change(hertz = tones[i], at + std::int64_t(i) * 20);
+        run.Run(sounding, tones, at, 20);
+        sounding = 0;
+        at += std::int64_t(tones.size()) * 20 + 7;
+        oneByOne.Change(0, at);
+        run.Change(0, at);
+        at += 3;
+      }
+      oneByOne.Close(at + 50);
+      run.Close(at + 50);
+      EXPECT_EQ(run.SoundingMicros(), oneByOne.SoundingMicros()) << kept << " from " << from;
+      EXPECT_EQ(run.Segments(), oneByOne.Segments()) << kept << " from " << from;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace trollwick

@@ -33,15 +33,23 @@ TEST(ClockTicks, WaitsEndOnTheTicks) {
     testing::TestPc pc("{Wait 3000}x");  // a key, but not before the ticks are over
     std::vector<int> seen;
     for (std::size_t i = 0; i < c.Hundredths.size(); ++i) {
-      EXPECT_FALSE(WaitForKeyOrTick(pc.machine, c.Tick));
+      EXPECT_FALSE(WaitForKeyOrTick(pc.machine, c.Tick, false));
       seen.push_back(pc.machine.GetTime().Hundredths);
     }
     EXPECT_EQ(seen, c.Hundredths) << c.Tick;
     EXPECT_EQ(pc.machine.GetTime().Second, c.Tick == 100 ? 2 : 1);
   }
   testing::TestPc pc("x");
-  EXPECT_TRUE(WaitForKeyOrTick(pc.machine, 100));
+  EXPECT_TRUE(WaitForKeyOrTick(pc.machine, 100, false));
   EXPECT_EQ(pc.machine.ReadKey(), 'x');
+}
+
+// A key that took the loop past a tick (a beep, a pause) leaves that tick to act on: the
+// loop must come straight back to it, not sleep to the tick after.
+TEST(ClockTicks, ATickStillToActOnOnlyLooksAtTheKeyboard) {
+  testing::TestPc pc("{Wait 3000}x");
+  EXPECT_FALSE(WaitForKeyOrTick(pc.machine, 100, true));
+  EXPECT_EQ(pc.host.Now(), PcMachine::kPollMicroseconds);
 }
 
 }  // namespace

@@ -34,6 +34,9 @@ class HeadlessHost final : public Host {
   int DetectAdapter() override { return options_.Adapter; }
   bool CanShowGraphics() override { return true; }
   void SpeakerChanged(int hertz, std::int64_t atMicros) override { speaker_.Change(hertz, atMicros); }
+  void SpeakerRun(int fromHertz, std::span<const int> hertz, std::int64_t atMicros, std::int64_t microsEach) override {
+    speaker_.Run(fromHertz, hertz, atMicros, microsEach);
+  }
   // Waiting costs the virtual clock nothing: every delay is taken at once, every poll as one.
   std::int64_t SleepPieceMicros() const override { return 0; }
   bool WaitsInPolls() const override { return true; }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "platform/platform.h"
 
@@ -28,6 +29,14 @@ class Host {
   // Whether a sound device plays what the speaker sounds; a host that records the
   // speaker counts as one.
   virtual bool SpeakerHeard() { return true; }
+  // The speaker, sounding fromHertz, plays each tone of a run in turn for microsEach, from
+  // atMicros on.
+  virtual void SpeakerRun(int fromHertz, std::span<const int> hertz, std::int64_t atMicros, std::int64_t microsEach) {
+    for (const int tone : hertz) {
+      if (tone != fromHertz) SpeakerChanged(fromHertz = tone, atMicros);
+      atMicros += microsEach;
+    }
+  }
   // Short delays are owed until this much has added up and are then slept in one piece.
   // A frontend that plays sound keeps its pieces short, so tones stay in step with the
   // screen; one that plays none sleeps a whole sound effect at the pace of the screen.

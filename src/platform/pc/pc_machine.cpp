@@ -90,7 +90,20 @@ void PcMachine::DelayMicroseconds(int microseconds) {
   // Short delays are owed and slept together, so a run of tiny tones keeps its length
   // without a wake-up for each.
   const std::int64_t length = std::max(microseconds, 0);
-  delayDue_ = Now() + length;
+  DelayUntil(Now() + length, length);
+}
+
+void PcMachine::PlayTones(std::span<const int> hertz, int microsecondsEach) {
+  const std::int64_t each = std::max(microsecondsEach, 0);
+  const std::int64_t at = Now();
+  if (hertz.empty()) return;
+  host_.SpeakerRun(devices_.SpeakerHertz, hertz, at, each);
+  devices_.SpeakerHertz = hertz.back();
+  DelayUntil(at + each * std::int64_t(hertz.size()), each);
+}
+
+void PcMachine::DelayUntil(std::int64_t due, std::int64_t length) {
+  delayDue_ = due;
   if (length >= kSleptAtOnceMicros || delayDue_ - host_.Now() >= host_.SleepPieceMicros()) SleepOwedDelays();
 }
 

@@ -86,6 +86,7 @@ class PcMachine final : public Platform {
   void Delay(int milliseconds) override { DelayMicroseconds(milliseconds * 1000); }
   void DelayMicroseconds(int microseconds) override;
   bool SpeakerHeard() override { return host_.SpeakerHeard(); }
+  void PlayTones(std::span<const int> hertz, int microsecondsEach) override;
 
   TimeOfDay GetTime() override;
   std::int64_t DiskFree() override { return files_.FreeSpace(); }
@@ -109,6 +110,8 @@ class PcMachine final : public Platform {
   std::int64_t Now() { return std::max(delayDue_, host_.Now()); }
   // The first moment the time of day reads `until`.
   std::int64_t MomentOf(TimeOfDay until);
+  // Owes a delay that ends at `due`; sleeps what is owed when it is time to.
+  void DelayUntil(std::int64_t due, std::int64_t length);
   void SleepOwedDelays();
 
   Host& host_;

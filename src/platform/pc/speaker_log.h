@@ -3,9 +3,11 @@
 // for, and totals of the rest.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <span>
 #include <vector>
 
 namespace trollwick {
@@ -26,6 +28,28 @@ class SpeakerLog {
   void Change(int hertz, std::int64_t atMicros) {
     Close(atMicros);
     hertz_ = hertz;
+  }
+  // The speaker, sounding fromHertz, plays each tone of a run in turn for microsEach.
+  void Run(int fromHertz, std::span<const int> hertz, std::int64_t atMicros, std::int64_t microsEach) {
+    if (hertz.empty()) return;
+    if (keep_ != 0) {
+      for (const int tone : hertz) {
+        if (tone != fromHertz) Change(fromHertz = tone, atMicros);
+        atMicros += microsEach;
+      }
+      return;
+    }
+    // Nothing is kept, so only the totals move, without a change for each tone: the run's
+    // tones up to its last stretch of one tone are over, and that stretch sounds on.
+    Close(atMicros);
+    std::size_t last = hertz.size() - 1;
+    while (last > 0 && hertz[last - 1] == hertz[last]) --last;
+    const auto sounding =
+        std::count_if(hertz.begin(), hertz.begin() + std::ptrdiff_t(last), [](int tone) { return tone != 0; });
+    soundingMicros_ += sounding * microsEach;
+    started_ = started_ || sounding != 0;
+    hertz_ = hertz[last];
+    since_ = atMicros + std::int64_t(last) * microsEach;
   }
   // Ends the running segment at the given time (silence before the first tone is not kept).
   void Close(std::int64_t atMicros) {
