@@ -78,7 +78,8 @@ void ClickPulse(Shell& shell, int frequency) {
 void NoiseBurst(Shell& shell, std::int32_t count, int spread) {
   if (Silent(shell)) return;
   std::vector<int> tones(std::size_t(std::max(count, 0)));
-  for (int& tone : tones) tone = shell.Rng.Random(spread) + 40;
+  shell.Rng.Randoms(spread, tones);
+  for (int& tone : tones) tone += 40;
   shell.Pc.PlayTones(tones, kNoiseToneMicroseconds);
   shell.Pc.NoSound();
 }

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The headless game fishing without a break: an angler casts at the City Park Lake pier
+# and lets the retrieve run to the end of a 4-hour session, session after session. Prints
+# table rows: CPU per game hour with sound on and off, peak memory after 4 and 24 game
+# hours, and the time from start to the title screen. Needs GNU time.
+# Usage: bench/headless_session.sh [build-dir]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+top=$(cd "$here/.." && pwd)
+build=$(cd "${1:-$top/build}" && pwd)
+source "$here/lib.sh"
+[ -x "$build/bench/bench_rigged_angler" ] || { echo "headless_session: build with -DTROLLWICK_BENCHMARKS=ON first" >&2; exit 2; }
+command -v /usr/bin/time >/dev/null || { echo "headless_session: needs GNU time (apt-get install time)" >&2; exit 2; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# One session from the main menu back to it: to the pier, rig, cast, and wait out the four
+# hours; then the reckoning (anonymous, its pages, no transcript, the money) and the menu.
+# The game is played as the seeds below let it go; another game could need other keys.
+session='1{Enter}1{Enter}1{Enter}1{Enter}4{Enter}x{Right}{Up}{Up}{Up}{Up}y{Enter}'
+session+='3{Enter}3{Enter}{Enter}5{Enter}{Enter}2{Enter}{Enter}1{Enter}{Enter}7{Enter}1{Enter}{Enter}x'
+# A tangled line asks to cast again ("y", and a key after the next cast's message); in the
+# retrieve those keys only open the spool.
+session+='yxyxyxyx'
+session+='{Wait 14500000}{Snap}y{Enter}{Enter}{Enter}{Enter}nxx'
+
+# Seeds whose casts go out in all six sessions, with sound on and with sound off.
+declare -A seed=([1]=1 [0]=8)
+
+# run SESSIONS SOUND: prints "cpu-seconds peak-KiB sessions-played"
+run() {
+  rm -rf "$work/game"
+  cp -r "$build/game" "$work/game"
+  "$build/bench/bench_rigged_angler" "$work/game"
+  write_settings "$work/game" 0 "$2"
+  local keys="{Enter}"
+  for _ in $(seq "$1"); do keys+=$session; done
+  echo "$keys" >"$work/keys"
+  /usr/bin/time -f "%U %S %M" -o "$work/usage" "$build/trollwick" --headless --keys "$work/keys" --dir "$work/game" \
+    --seed "${seed[$2]}" >"$work/snaps"
+  read -r user system peak <"$work/usage"
+  awk -v u="$user" -v s="$system" -v m="$peak" -v n="$(grep -c 'The fishing session is over!' "$work/snaps")" \
+    'BEGIN {printf "%.2f %d %d\n", u + s, m, n}'
+}
+
+row() { printf '| headless | %s | %s |\n' "$1" "$2"; }
+for sound in 1 0; do
+  read -r cpu _ played < <(run 6 "$sound")
+  row "CPU per game hour, fishing, sound $([ "$sound" = 1 ] && echo on || echo off) ($played of 6 sessions)" \
+    "$(awk -v c="$cpu" -v n="$played" 'BEGIN {printf "%.3f s", n ? c / (4 * n) : 0}')"
+done
+read -r _ peak4 _ < <(run 1 1)
+read -r cpu24 peak24 played < <(run 6 1)
+row "peak memory after 4 game hours" "$((peak4 / 1024)) MiB"
+row "peak memory after 24 game hours ($played of 6 sessions)" "$((peak24 / 1024)) MiB ($cpu24 s CPU)"
+cp -r "$build/game" "$work/title"
+start=$(date +%s%N)
+for _ in $(seq 20); do "$build/trollwick" --headless --keys /dev/null --dir "$work/title" >/dev/null; done
+row "start-up to the title screen (a whole process)" "$(awk -v ns=$(($(date +%s%N) - start)) 'BEGIN {printf "%.1f ms", ns / 20 / 1e6}')"
