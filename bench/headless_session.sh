@@ -16,7 +16,8 @@ trap 'rm -rf "$work"' EXIT
 
 # One session from the main menu back to it: to the pier, rig, cast, and wait out the four
 # hours; then the reckoning (anonymous, its pages, no transcript, the money) and the menu.
-# The game is played as the seeds below let it go; another game could need other keys.
+# A line that tangles in every cast, or a chance the keys do not answer, cuts a run short:
+# the first seed (from 1) whose run plays every session is the one measured.
 session='1{Enter}1{Enter}1{Enter}1{Enter}4{Enter}x{Right}{Up}{Up}{Up}{Up}y{Enter}'
 session+='3{Enter}3{Enter}{Enter}5{Enter}{Enter}2{Enter}{Enter}1{Enter}{Enter}7{Enter}1{Enter}{Enter}x'
 # A tangled line asks to cast again ("y", and a key after the next cast's message); in the
@@ -24,10 +25,7 @@ session+='3{Enter}3{Enter}{Enter}5{Enter}{Enter}2{Enter}{Enter}1{Enter}{Enter}7{
 session+='yxyxyxyx'
 session+='{Wait 14500000}{Snap}y{Enter}{Enter}{Enter}{Enter}nxx'
 
-# Seeds whose casts go out in all six sessions, with sound on and with sound off.
-declare -A seed=([1]=1 [0]=8)
-
-# run SESSIONS SOUND: prints "cpu-seconds peak-KiB sessions-played"
+# run SESSIONS SOUND SEED: prints "cpu-seconds peak-KiB sessions-played"
 run() {
   rm -rf "$work/game"
   cp -r "$build/game" "$work/game"
@@ -37,22 +35,31 @@ run() {
   for _ in $(seq "$1"); do keys+=$session; done
   echo "$keys" >"$work/keys"
   /usr/bin/time -f "%U %S %M" -o "$work/usage" "$build/trollwick" --headless --keys "$work/keys" --dir "$work/game" \
-    --seed "${seed[$2]}" >"$work/snaps"
+    --seed "$3" >"$work/snaps"
   read -r user system peak <"$work/usage"
   awk -v u="$user" -v s="$system" -v m="$peak" -v n="$(grep -c 'The fishing session is over!' "$work/snaps")" \
     'BEGIN {printf "%.2f %d %d\n", u + s, m, n}'
 }
 
 row() { printf '| headless | %s | %s |\n' "$1" "$2"; }
+# full SESSIONS SOUND: prints "cpu-seconds peak-KiB seed" of the first run that plays them all
+full() {
+  local try cpu peak played
+  for try in $(seq 40); do
+    read -r cpu peak played < <(run "$1" "$2" "$try")
+    [ "$played" -eq "$1" ] && { echo "$cpu $peak $try"; return; }
+  done
+  echo "headless_session: no seed played $1 sessions" >&2
+  exit 1
+}
 for sound in 1 0; do
-  read -r cpu _ played < <(run 6 "$sound")
-  row "CPU per game hour, fishing, sound $([ "$sound" = 1 ] && echo on || echo off) ($played of 6 sessions)" \
-    "$(awk -v c="$cpu" -v n="$played" 'BEGIN {printf "%.3f s", n ? c / (4 * n) : 0}')"
+  read -r cpu peak used < <(full 6 "$sound")
+  row "CPU per game hour, fishing, sound $([ "$sound" = 1 ] && echo on || echo off) (24 game hours, seed $used)" \
+    "$(awk -v c="$cpu" 'BEGIN {printf "%.3f s", c / 24}')"
+  [ "$sound" = 1 ] && row "peak memory after 24 game hours, sound on" "$((peak / 1024)) MiB"
 done
-read -r _ peak4 _ < <(run 1 1)
-read -r cpu24 peak24 played < <(run 6 1)
-row "peak memory after 4 game hours" "$((peak4 / 1024)) MiB"
-row "peak memory after 24 game hours ($played of 6 sessions)" "$((peak24 / 1024)) MiB ($cpu24 s CPU)"
+read -r _ peak4 _ < <(full 1 1)
+row "peak memory after 4 game hours, sound on" "$((peak4 / 1024)) MiB"
 cp -r "$build/game" "$work/title"
 start=$(date +%s%N)
 for _ in $(seq 20); do "$build/trollwick" --headless --keys /dev/null --dir "$work/title" >/dev/null; done
