@@ -211,10 +211,6 @@ void ReadHoles(const YamlSource& source, const Legend& legend, WorldState& world
   }
 }
 
-std::string SpeciesName(const Catalog& catalog, int species) {
-  return species == 32 ? "the snag" : species == 33 ? "the turtle" : catalog.SpeciesTable[species].Names[1].Str();
-}
-
 // The odds entry that gives a list slot its share.
 YAML::Node OddsEntry(const YAML::Node& odds, int slot) {
   for (const auto& entry : odds)

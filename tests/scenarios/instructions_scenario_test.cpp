@@ -96,7 +96,9 @@ TEST(InstructionsScenario, TheMapKeysDoWhatTheInstructionsSay) {
       std::size_t end = i + 1;
       while (end < line.size() && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80) ++end;
       const std::string sign = line.substr(i, end - i);
-      if (sign != " ") EXPECT_TRUE(Has(legend, sign)) << "the legend lacks " << sign;
+      if (sign != " ") {
+        EXPECT_TRUE(Has(legend, sign)) << "the legend lacks " << sign;
+      }
       i = end;
     }
   }
