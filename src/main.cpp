@@ -33,7 +33,8 @@ constexpr const char* kUsage =
     "  --window           play in a window (the default when a display is there)\n"
     "  --terminal         play in the terminal even when a window could open\n"
     "  --headless         run without a display, typing the keys of a key script\n"
-    "  --keys FILE        the key script for --headless ('-' for standard input)\n"
+    "  --keys FILE        the key script for --headless ('-': standard input, typed\n"
+    "                     line by line as it arrives)\n"
     "  --seed N           with --headless: seed the random numbers with N, so that every\n"
     "                     run of the same script is identical\n"
     "  --help             show this help and exit\n"
@@ -101,14 +102,15 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
 }
 
 std::optional<std::string> ReadAll(const std::string& file) {
-  if (file == "-") return std::string(std::istreambuf_iterator<char>(std::cin), {});
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 int RunHeadless(const Options& options) {
-  const auto text = ReadAll(options.KeysFile);
+  // Standard input is typed along as it arrives, so a program can play by reading the snaps.
+  const bool live = options.KeysFile == "-";
+  const auto text = live ? std::optional<std::string>("") : ReadAll(options.KeysFile);
   if (!text) {
     std::cerr << "trollwick: cannot read the key script '" << options.KeysFile << "'\n";
     return 2;
@@ -127,7 +129,10 @@ int RunHeadless(const Options& options) {
     headless.StartTime = {local.tm_hour, local.tm_min, local.tm_sec, 0};
   }
   HeadlessHost host(std::move(script), std::cout, headless);
-  return RunGame(host, options.Directory, options.Startup, [&](PcMachine&) { host.Snap(false); });
+  if (live) host.TypeAlongFrom(std::cin);
+  const int status = RunGame(host, options.Directory, options.Startup, [&](PcMachine&) { host.Snap(false); });
+  if (!host.ScriptError().empty()) std::cerr << "trollwick: " << options.KeysFile << ": " << host.ScriptError() << "\n";
+  return status;
 }
 
 // The window or the terminal is gone with the game's last words: show them again.

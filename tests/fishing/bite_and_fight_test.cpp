@@ -451,7 +451,7 @@ TEST(HookedFishChecks, GettingOffPerTurn) {
       {"close in and held", 1, 5, {25, 9, 25}, false},
   };
   for (const Case& c : cases) {
-    FightFixture f("x");
+    FightFixture f("{Wait 5000}x");  // typed once the fish is gone: the flush before the wait loses earlier keys
     f.catalog.SpeciesTable[kPike].Traits[70] = 25;
     f.spot.Rig.HookedSlot = 7;
     f.spot.Rig.Stamina = 10;
@@ -673,7 +673,7 @@ TEST(NibbleTimeout, TheFishLetsGoOrPullsTheRodIn) {
       {"the rod holds", 29.85, 8, true, {0.2}, false},
   };
   for (const Case& c : cases) {
-    FightFixture f("xx");
+    FightFixture f("{Wait 5000}xx");  // typed once the rod is gone
     f.keyedShell.Settings.SoundOn = 0;
     f.fight.NibbleSlot = 7;
     f.fight.NibbleEnd = 29.9;

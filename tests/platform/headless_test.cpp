@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "platform/headless/headless_host.h"
+#include "shell/keyboard.h"
 #include "support/test_pc.h"
 
 namespace trollwick {
@@ -67,6 +70,78 @@ TEST(Headless, PollingAfterTheScriptEndsTheRunAfterASecond) {
       },
       ProgramEnd);
   EXPECT_GE(pc.host.Now(), HeadlessHost::kIdleAfterScript);
+}
+
+// A flush takes every key typed before it: the key typed right after the one just taken
+// survives a flush at that moment, but not one after time has passed, unless the script
+// types it later still.
+TEST(Headless, AFlushLosesOnlyWhatWasTypedBeforeIt) {
+  struct Case {
+    const char* What;
+    const char* Keys;
+    int DelayBeforeFlush;
+    int Expected;  // the key read after the flush
+  } cases[] = {
+      {"flushed at once", "ab", 0, 'b'},
+      {"flushed after a delay", "abc", 500, 'c'},  // b was typed while the game was busy
+      {"typed after the delay", "a{Wait 600}b", 500, 'b'},
+  };
+  for (const Case& c : cases) {
+    TestPc pc(c.Keys);
+    EXPECT_EQ(pc.machine.ReadKey(), 'a') << c.What;
+    pc.machine.Delay(c.DelayBeforeFlush);
+    FlushKeys(pc.shell);
+    EXPECT_EQ(pc.machine.ReadKey(), c.Expected) << c.What;
+  }
+}
+
+// A loop that polls once a second (as the retrieve does) gets a key on every poll.
+TEST(Headless, AGamePollingOnceASecondGetsAKeyEachTime) {
+  TestPc pc("abc");
+  std::string read;
+  for (int second = 0; second < 4; ++second) {
+    if (pc.machine.KeyPressed()) read += char(pc.machine.ReadKey());
+    pc.machine.Delay(1000);
+  }
+  EXPECT_EQ(read, "abc");
+}
+
+TEST(Headless, ASnapIsTakenWhenTheGameNextLooksForAKey) {
+  TestPc pc("a{Snap}{Wait 2000}{Snap}b");
+  EXPECT_EQ(pc.machine.ReadKey(), 'a');
+  pc.machine.Write("busy");
+  pc.machine.Delay(300);
+  pc.machine.Write(" ready");
+  EXPECT_EQ(pc.machine.ReadKey(), 'b');
+  EXPECT_EQ(pc.host.Now(), 2'300'000);  // the wait counts from the first snap's moment
+  const std::string snaps = pc.snaps.str();
+  EXPECT_NE(snaps.find("busy ready"), std::string::npos) << snaps;
+  EXPECT_NE(snaps.find("--- snap 2 ---"), std::string::npos);
+}
+
+// Lines of a stream are typed as they are read; a bad one ends the run with its line.
+TEST(Headless, TypingAlongFromAStream) {
+  std::istringstream lines("a{Snap}\nb\n{Whatever}\nc\n");
+  TestPc pc;
+  pc.host.TypeAlongFrom(lines);
+  EXPECT_FALSE(pc.host.ScriptFinished());
+  EXPECT_EQ(pc.machine.ReadKey(), 'a');
+  EXPECT_EQ(pc.machine.ReadKey(), 'b');
+  EXPECT_EQ(pc.snaps.str().rfind("--- snap 1 ---\n", 0), 0u);
+  try {
+    pc.machine.ReadKey();
+    ADD_FAILURE() << "the bad line was typed";
+  } catch (const ProgramEnd& end) {
+    EXPECT_EQ(end.ExitCode, 2);
+  }
+  EXPECT_EQ(pc.host.ScriptError(), "line 3: unknown key token {Whatever}");
+
+  std::istringstream ending("z\n");
+  TestPc ends;
+  ends.host.TypeAlongFrom(ending);
+  EXPECT_EQ(ends.machine.ReadKey(), 'z');
+  EXPECT_THROW(ends.machine.ReadKey(), ProgramEnd);  // the end of the stream ends the run
+  EXPECT_TRUE(ends.host.ScriptFinished());
 }
 
 TEST(Headless, DelaysMoveTheVirtualClockAndTheTimeOfDay) {

@@ -33,7 +33,8 @@ TEST(HoleScenario, RiggedAtTheFishingPierAndBackToTheMap) {
                            "7{Enter}{Snap}" +                                     // 5: the hole menu shows the rig
                            "1{Enter}{Snap}{Enter}x{Wait 1000}{Esc}{Wait 1000}" +  // 6: the cast cursor; cast, reeled in
                            "6{Enter}{Snap}" +                                     // 7: back on the map
-                           "D{Snap}y" + "n{Enter}xxx" + "y{Enter}xxx{Snap}{Esc}";  // 8: ending; 9: main menu
+                           "D{Snap}y{Wait 40000}" + "n{Enter}xxx" +
+                           "y{Enter}xxx{Snap}{Esc}";  // 8: ending; 9: main menu
   const auto result = game.Run(keys);
   EXPECT_EQ(result.Status, 0);
   const std::string& snaps = result.Snaps;

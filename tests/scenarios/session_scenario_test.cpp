@@ -41,8 +41,8 @@ TEST(SessionScenario, ARelaxingAfternoonAtCityParkLake) {
   const std::string keys = std::string(kToTheMap) + "{Right}{Up}{Up}{Up}{Up}{Snap}n" +  // 1: the pier's hole
                            "{Down}{Down}{Left}{Left}{Left}{Left}{Left}{Left}{Up}" +     // to the rowboat
                            "E{Snap}{Right}m{SnapColors}m{SnapColors}" +                 // 2, 3, 4
-                           "D{Snap}y" +                                                 // 5
-                           "n{Enter}{Snap}xx{Snap}x" +            // the hall of shame, by name; 6, 7: the summary
+                           "D{Snap}y{Wait 40000}" +     // 5; the tones of the end lose what is typed while they sound
+                           "n{Enter}{Snap}xx{Snap}x" +  // the hall of shame, by name; 6, 7: the summary
                            "y{Enter}{Snap}xx{Snap}x{Snap}{Esc}";  // 8: a transcript; 9: paid; 10: main menu
   const auto result = game.Run(keys);
   EXPECT_EQ(result.Status, 0);
@@ -86,7 +86,7 @@ TEST(SessionScenario, ATwoPlayerTournamentChangesTurns) {
   const std::string keys = std::string("{Enter}1{Enter}2{Enter}y{Enter}1{Enter}2{Enter}") +  // two players
                            "{Snap}{Enter}{Esc}1{Enter}x" +         // 1: the worlds; world 2, its options, one hour
                            "{Snap}x{Wait 1000000}{Snap}{Space}" +  // 2: who is first; 3: the turn is up
-                           "Dy{Snap}{Space}Dy" +                   // 4: next; both end
+                           "Dy{Snap}{Space}Dy{Wait 40000}" +       // 4: next; both end
                            "n{Enter}xxxnxxxnx{Snap}x{Snap}{Esc}";  // summaries; 5: the winner; 6: main menu
   const auto result = game.Run(keys);
   EXPECT_EQ(result.Status, 0);

@@ -38,7 +38,7 @@ TEST(TravelScenario, MillpondHollowAddedThenReachedFromCityParkLake) {
                            "7{Enter}n1{Enter}" +                                         // back to the title; run
                            "1{Enter}1{Enter}1{Enter}4{Enter}{Snap}F{Enter}" +            // 4: the travel menu
                            "{Snap}1{Enter}{Snap}y{Snap}" +                               // 5: worlds; 6: terms; 7
-                           "1{Enter}1{Enter}{Snap}x{Snap}Dy" +
+                           "1{Enter}1{Enter}{Snap}x{Snap}Dy{Wait 40000}" +
                            "n{Enter}xxxnxx" +  // the end of the session: shame by name, summary, no transcript
                            "3{Enter}1{Enter}{Snap}3{Enter}{Esc}";  // 8: rules; 9: map
   const auto result = game.Run(keys);

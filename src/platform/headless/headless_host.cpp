@@ -12,52 +12,77 @@ HeadlessHost::HeadlessHost(KeyScript script, std::ostream& snaps, HeadlessOption
 }
 
 void HeadlessHost::Wait(std::int64_t deadline, bool wakeOnKey) {
+  NoteKeyTaken();
   if (!wakeOnKey) {
     now_ = std::max(now_, deadline);
     return;
   }
   if (!devices_->Keys.Empty()) return;
-  if (deadline < 0) {
-    // The game waits for a key: the script types it now, or the run is over.
-    if (!DeliverNextKey(true)) EndOfScript();
-    return;
-  }
-  // A poll. A single one (discarding typed-ahead keys) must not swallow the script's next
-  // key; a loop of polls is the game waiting, and gets it.
-  if (++emptyPolls_ >= 2) {
-    if (DeliverNextKey(false)) return;
-    if (ScriptFinished() && now_ >= keysHeldUntil_) {
-      if (idleSince_ < 0) idleSince_ = now_;
-      if (now_ - idleSince_ >= kIdleAfterScript) EndOfScript();
-    }
+  const bool blocking = deadline < 0;
+  if (TypeNextKey(blocking)) return;
+  if (blocking) EndOfScript();  // the game waits for a key the script will never type
+  // A poll that found nothing; a key typed while it lasts is found by the next read.
+  if (next_ >= script_.Items.size() && live_ == nullptr) {
+    if (idleSince_ < 0) idleSince_ = std::max(now_, scriptClock_);
+    if (now_ - idleSince_ >= kIdleAfterScript) EndOfScript();
   }
   now_ = std::max(now_, deadline);
 }
 
-bool HeadlessHost::DeliverNextKey(bool blocking) {
-  for (;;) {
-    if (now_ < keysHeldUntil_) {
-      if (!blocking) return false;
-      now_ = keysHeldUntil_;  // a blocking wait lets the held time pass at once
+void HeadlessHost::NoteKeyTaken() {
+  if (!keyInQueue_ || !devices_->Keys.Empty()) return;
+  keyInQueue_ = false;
+  scriptClock_ = now_;  // time moves only inside a wait, so this is when it was taken
+}
+
+bool HeadlessHost::TypeNextKey(bool blocking) {
+  while (ItemAhead()) {
+    const ScriptItem& item = script_.Items[next_];
+    if (const auto* wait = std::get_if<ScriptWait>(&item)) {
+      scriptClock_ += std::int64_t(wait->Milliseconds) * 1000;
+      ++next_;
+      continue;
     }
-    if (next_ >= script_.Items.size()) return false;
-    const ScriptItem& item = script_.Items[next_++];
-    if (const auto* key = std::get_if<PcKey>(&item)) {
+    const auto* key = std::get_if<PcKey>(&item);
+    // A key must be typed before the read; a snap is taken at the moment itself.
+    const bool due = key ? now_ > scriptClock_ : now_ >= scriptClock_;
+    if (!due && !blocking) return false;
+    now_ = std::max(now_, scriptClock_);
+    ++next_;
+    if (key) {
       devices_->Keys.Push(*key);
-      emptyPolls_ = 0;
+      keyInQueue_ = true;
       return true;
     }
-    if (const auto* wait = std::get_if<ScriptWait>(&item)) {
-      keysHeldUntil_ = now_ + std::int64_t(wait->Milliseconds) * 1000;
-    } else if (const auto* snap = std::get_if<ScriptSnap>(&item)) {
+    if (const auto* snap = std::get_if<ScriptSnap>(&item)) {
       Snap(snap->Colours);
     } else if (const auto* png = std::get_if<ScriptPng>(&item)) {
       if (!WritePng(png->File, RenderDisplay(*devices_))) pngError_ = "cannot write " + png->File;
     }
+    scriptClock_ = now_;
   }
+  return false;
 }
 
-void HeadlessHost::EndOfScript() { throw ProgramEnd{0}; }
+bool HeadlessHost::ItemAhead() {
+  std::string line;
+  while (next_ >= script_.Items.size()) {
+    if (live_ == nullptr) return false;
+    if (!std::getline(*live_, line)) {
+      live_ = nullptr;
+      return false;
+    }
+    const KeyScript more = ParseKeyScript(line, ++liveLine_);
+    if (!more.Error.empty()) {
+      scriptError_ = more.Error;
+      EndOfScript(2);
+    }
+    script_.Items.insert(script_.Items.end(), more.Items.begin(), more.Items.end());
+  }
+  return true;
+}
+
+void HeadlessHost::EndOfScript(int status) { throw ProgramEnd{status}; }
 
 void HeadlessHost::Snap(bool colours) {
   snaps_ << "--- snap " << ++snapCount_ << " ---\n" << (colours ? SnapshotColours(*devices_) : SnapshotText(*devices_));

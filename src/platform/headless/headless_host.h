@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <istream>
 #include <ostream>
 #include <string>
 
@@ -20,12 +21,21 @@ struct HeadlessOptions {
   std::size_t SpeakerSegmentsKept = 0;  // how many of the latest tones the speaker log keeps
 };
 
+// A script is typed as a person types: each key at a moment of game time, right after
+// the key before it was taken, or as long after as the {Wait}s between them say. A read
+// finds only what was typed before it, so a flush of the type-ahead loses the keys typed
+// before the flush, as it does on the PC. Snaps are taken when the game next looks for a
+// key once the script has reached them.
 class HeadlessHost final : public Host {
  public:
   // How long the game may go on polling after the script has run out before the run ends.
   static constexpr std::int64_t kIdleAfterScript = 1'000'000;
 
   HeadlessHost(KeyScript script, std::ostream& snaps, HeadlessOptions options = {});
+
+  // Once the script has run out, reads more of it from the stream, one line at a time as
+  // it arrives; the game waits for each line and the run ends at the end of the stream.
+  void TypeAlongFrom(std::istream& lines) { live_ = &lines; }
 
   void Attach(PcDevices& devices) override { devices_ = &devices; }
   std::int64_t Now() override { return now_; }
@@ -41,7 +51,9 @@ class HeadlessHost final : public Host {
   std::int64_t SleepPieceMicros() const override { return 0; }
   bool WaitsInPolls() const override { return true; }
 
-  bool ScriptFinished() const { return next_ >= script_.Items.size(); }
+  bool ScriptFinished() const { return next_ >= script_.Items.size() && live_ == nullptr; }
+  // Why a run typed along from a stream stopped early; empty when it did not.
+  const std::string& ScriptError() const { return scriptError_; }
   const SpeakerLog& Speaker() {
     speaker_.Close(now_);
     return speaker_;
@@ -50,23 +62,30 @@ class HeadlessHost final : public Host {
   std::string LastPngError() const { return pngError_; }
 
  private:
-  // Carries out the script up to its next key and puts that key in the queue; false when
-  // no key is left, or (not blocking) when the script holds keys back for a while yet.
-  bool DeliverNextKey(bool blocking);
-  [[noreturn]] void EndOfScript();
+  // Moves the script clock to the moment the key typed last was taken, if it was.
+  void NoteKeyTaken();
+  // Carries out the script up to its next key and types that key, as far as the moment
+  // of the read allows (a blocking read lets time pass); false when no key is typed yet.
+  bool TypeNextKey(bool blocking);
+  // Makes sure an item is there to carry out; false at the end of the script.
+  bool ItemAhead();
+  [[noreturn]] void EndOfScript(int status = 0);
 
   KeyScript script_;
   std::size_t next_ = 0;
+  std::istream* live_ = nullptr;
+  std::size_t liveLine_ = 0;
   std::ostream& snaps_;
   HeadlessOptions options_;
   PcDevices* devices_ = nullptr;
   std::int64_t now_ = 0;
-  std::int64_t keysHeldUntil_ = 0;
+  std::int64_t scriptClock_ = 0;  // the moment the script has reached
+  bool keyInQueue_ = false;       // the key typed last is not taken yet
   std::int64_t idleSince_ = -1;
-  int emptyPolls_ = 0;
   int snapCount_ = 0;
   SpeakerLog speaker_;
   std::string pngError_;
+  std::string scriptError_;
 };
 
 // The screen as a snapshot prints it: 25 lines of text, or of colour pairs.

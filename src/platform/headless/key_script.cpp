@@ -68,9 +68,9 @@ bool ParseToken(std::string_view token, KeyScript& script) {
 
 }  // namespace
 
-KeyScript ParseKeyScript(std::string_view utf8) {
+KeyScript ParseKeyScript(std::string_view utf8, std::size_t firstLine) {
   KeyScript script;
-  std::size_t line = 1;
+  std::size_t line = firstLine;
   for (std::size_t i = 0; i < utf8.size();) {
     const char c = utf8[i];
     if (c == '\n' || c == '\r') {

@@ -26,6 +26,7 @@ struct KeyScript {
   std::string Error;  // empty when the whole script was understood
 };
 
-KeyScript ParseKeyScript(std::string_view utf8);
+// Errors name the line, counted from firstLine.
+KeyScript ParseKeyScript(std::string_view utf8, std::size_t firstLine = 1);
 
 }  // namespace trollwick
