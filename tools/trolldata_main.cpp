@@ -11,6 +11,7 @@ int BuildRecords(const ToolOptions& options);
 int BuildInstructions(const ToolOptions& options);
 int CompileWorld(const ToolOptions& options);
 int ContactSheet(const ToolOptions& options);
+int Balance(const ToolOptions& options);
 }  // namespace trollwick::tools
 
 namespace {
@@ -30,6 +31,10 @@ constexpr Command kCommands[] = {
      "--source DIR --world FILE [--out FILE] [--preview text|colour]   one world (a player's own)"},
     {"contact-sheet", trollwick::tools::ContactSheet,
      "--source DIR --out FILE.png   every picture and tile at 4x, for review"},
+    {"balance", trollwick::tools::Balance,
+     "[--world 1] [--hours 2] [--seeds 10] [--sessions 1] [--style bait|lures] [--kit starter|better]\n"
+     "      [--chart balance.png] [--log FILE] [--trollwick FILE] [--game DIR]   the bot angler plays; a table and a "
+     "chart"},
 };
 
 int Usage() {

@@ -36,6 +36,7 @@ void HeadlessHost::NoteKeyTaken() {
 }
 
 bool HeadlessHost::TypeNextKey(bool blocking) {
+  bool looked = false;  // a snap was taken at this read: what is typed now, it finds
   while (ItemAhead()) {
     const ScriptItem& item = script_.Items[next_];
     if (const auto* wait = std::get_if<ScriptWait>(&item)) {
@@ -44,8 +45,10 @@ bool HeadlessHost::TypeNextKey(bool blocking) {
       continue;
     }
     const auto* key = std::get_if<PcKey>(&item);
-    // A key must be typed before the read; a snap is taken at the moment itself.
-    const bool due = key ? now_ > scriptClock_ : now_ >= scriptClock_;
+    // A key must be typed before the read, or while the read shows its screen. A snap is
+    // taken by a read that comes later than the moment the script has reached: a read at
+    // that very moment (a flush right after a key) is the same look again.
+    const bool due = now_ > scriptClock_ || (key && looked);
     if (!due && !blocking) return false;
     now_ = std::max(now_, scriptClock_);
     ++next_;
@@ -56,6 +59,7 @@ bool HeadlessHost::TypeNextKey(bool blocking) {
     }
     if (const auto* snap = std::get_if<ScriptSnap>(&item)) {
       Snap(snap->Colours);
+      looked = true;
     } else if (const auto* png = std::get_if<ScriptPng>(&item)) {
       if (!WritePng(png->File, RenderDisplay(*devices_))) pngError_ = "cannot write " + png->File;
     }
@@ -72,6 +76,9 @@ bool HeadlessHost::ItemAhead() {
       live_ = nullptr;
       return false;
     }
+    // What has been typed is not needed again: a long game keeps only what lies ahead.
+    script_.Items.clear();
+    next_ = 0;
     const KeyScript more = ParseKeyScript(line, ++liveLine_);
     if (!more.Error.empty()) {
       scriptError_ = more.Error;

@@ -24,8 +24,10 @@ struct HeadlessOptions {
 // A script is typed as a person types: each key at a moment of game time, right after
 // the key before it was taken, or as long after as the {Wait}s between them say. A read
 // finds only what was typed before it, so a flush of the type-ahead loses the keys typed
-// before the flush, as it does on the PC. Snaps are taken when the game next looks for a
-// key once the script has reached them.
+// before the flush, as it does on the PC. A snap is taken when the game next looks for a
+// key after the moment the script has reached (or waits for one), and the keys typed as
+// the snap is read are found by that same look: a program that plays by the snaps answers
+// the screen it saw, one key a turn where the game reads one key a turn.
 class HeadlessHost final : public Host {
  public:
   // How long the game may go on polling after the script has run out before the run ends.

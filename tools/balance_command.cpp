@@ -1,0 +1,200 @@
+// trolldata balance: the bot angler plays a number of seeds and the results are tallied
+// into a table and a chart, to measure how the game's fishing is balanced.
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "angler.h"
+#include "balance_chart.h"
+#include "game_process.h"
+#include "tool_options.h"
+
+namespace trollwick::tools {
+
+namespace {
+
+namespace fs = std::filesystem;
+using bot::SessionTally;
+
+// The price of the cheapest rod above the starter's, which a newcomer saves up for.
+constexpr double kFirstRodUpgrade = 19.95;
+
+// The build puts the game and its directory one folder above the data tool.
+fs::path BesideThisProgram(const std::string& name) {
+  std::error_code error;
+  const fs::path self = fs::read_symlink("/proc/self/exe", error);
+  if (error) return name;
+  for (const fs::path& folder : {self.parent_path(), self.parent_path().parent_path()})
+    if (fs::exists(folder / name)) return folder / name;
+  return name;
+}
+
+// One seed: a fresh game directory, a new character, its sessions.
+std::vector<SessionTally> PlaySeed(const fs::path& binary, const fs::path& game, std::uint32_t seed,
+                                   const bot::AnglerPlan& plan, const std::string& log) {
+  std::FILE* transcript = log.empty() ? nullptr : std::fopen(log.c_str(), "w");
+  const fs::path directory =
+      fs::temp_directory_path() / ("trollwick-balance-" + std::to_string(getpid()) + "-" + std::to_string(seed));
+  fs::remove_all(directory);
+  fs::copy(game, directory, fs::copy_options::recursive);
+  bot::Angler angler(plan, seed);
+  {
+    bot::GameProcess process(binary.string(), directory.string(), seed);
+    std::optional<bot::Screen> screen = process.Type("");
+    // A session of a few hours is some tens of thousands of answers; more means the bot is lost.
+    for (int answers = 0; screen && !angler.Done() && answers < 400000; ++answers) {
+      const std::string keys = angler.Respond(*screen);
+      if (transcript != nullptr) {
+        for (int row = 1; row <= int(bot::kScreenRows); ++row)
+          std::fprintf(transcript, "%s\n", screen->Row(row).c_str());
+        std::fprintf(transcript, ">>> %s\n", keys.c_str());
+      }
+      if (angler.Done()) break;
+      screen = process.Type(keys);
+    }
+  }
+  fs::remove_all(directory);
+  if (transcript != nullptr) std::fclose(transcript);
+  return angler.Sessions();
+}
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+struct Totals {
+  int Sessions = 0, Casts = 0, Bites = 0, Hooked = 0, Landed = 0, Points = 0;
+  double Earned = 0, Pounds = 0, Heaviest = 0;
+  std::map<std::string, int> Lost;
+  std::map<std::string, int> Species;
+  std::map<std::string, double> SpeciesPounds;
+  std::vector<double> FishPerSession, LureFishPerSession, FirstFishCast, PointsPerSession, EarnedPerSession;
+  std::vector<double> SessionsToUpgrade;  // per seed; sessions + 1 when never
+};
+
+Totals Tally(const std::vector<std::vector<SessionTally>>& seeds) {
+  Totals t;
+  for (const auto& sessions : seeds) {
+    double earned = 0;
+    int upgradeAt = 0;
+    for (std::size_t i = 0; i < sessions.size(); ++i) {
+      const SessionTally& s = sessions[i];
+      ++t.Sessions;
+      t.Casts += s.Casts;
+      t.Bites += s.Bites;
+      t.Hooked += s.Hooked;
+      t.Landed += s.Landed;
+      t.Points += s.Points;
+      t.Earned += s.Earned;
+      for (const auto& [cause, n] : s.Lost) t.Lost[cause] += n;
+      int lure = 0;
+      for (const bot::Catch& c : s.Catches) {
+        ++t.Species[c.Species];
+        t.SpeciesPounds[c.Species] += c.Pounds;
+        t.Pounds += c.Pounds;
+        t.Heaviest = std::max(t.Heaviest, c.Pounds);
+        lure += c.WithLure;
+      }
+      t.FishPerSession.push_back(double(s.Catches.size()));
+      t.LureFishPerSession.push_back(lure);
+      t.PointsPerSession.push_back(s.Points);
+      t.EarnedPerSession.push_back(s.Earned);
+      if (s.FirstFishCast > 0) t.FirstFishCast.push_back(s.FirstFishCast);
+      earned += s.Earned;
+      if (upgradeAt == 0 && earned >= kFirstRodUpgrade) upgradeAt = int(i) + 1;
+    }
+    t.SessionsToUpgrade.push_back(upgradeAt > 0 ? upgradeAt : double(sessions.size() + 1));
+  }
+  return t;
+}
+
+void PrintTable(const Totals& t, const ToolOptions& options) {
+  const auto minmax = std::minmax_element(t.FishPerSession.begin(), t.FishPerSession.end());
+  std::printf("Balance: world %s, %s h, %s seeds x %s sessions, style %s, kit %s\n\n",
+              options.Get("world", "1").c_str(), options.Get("hours", "2").c_str(), options.Get("seeds", "10").c_str(),
+              options.Get("sessions", "1").c_str(), options.Get("style", "bait").c_str(),
+              options.Get("kit", "starter").c_str());
+  std::printf("| sessions | casts | bites | hooked | landed | fish per session, median (min-max) |\n");
+  std::printf("|---|---|---|---|---|---|\n");
+  std::printf("| %d | %d | %d | %d | %d | %.1f (%.0f-%.0f) |\n\n", t.Sessions, t.Casts, t.Bites, t.Hooked, t.Landed,
+              Median(t.FishPerSession), t.FishPerSession.empty() ? 0 : *minmax.first,
+              t.FishPerSession.empty() ? 0 : *minmax.second);
+  std::printf("first fish on cast (median of sessions with a fish): %.1f\n", Median(t.FirstFishCast));
+  std::printf("fish on lures per session (median): %.1f\n", Median(t.LureFishPerSession));
+  std::printf("points per session (median): %.0f; earned per session (median): $%.2f; total $%.2f\n",
+              Median(t.PointsPerSession), Median(t.EarnedPerSession), t.Earned);
+  std::printf("sessions until the earnings pay for a $%.2f rod (median; %s + 1 = not within them): %.1f\n",
+              kFirstRodUpgrade, options.Get("sessions", "1").c_str(), Median(t.SessionsToUpgrade));
+  std::printf("weight landed: %.1f lb, heaviest %.2f lb\n\nlost by cause:\n", t.Pounds, t.Heaviest);
+  for (const auto& [cause, n] : t.Lost) std::printf("  %-18s %d\n", cause.c_str(), n);
+  std::printf("\n| species | landed | share | pounds |\n|---|---|---|---|\n");
+  std::vector<std::pair<std::string, int>> species(t.Species.begin(), t.Species.end());
+  std::sort(species.begin(), species.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+  for (const auto& [name, n] : species)
+    std::printf("| %s | %d | %.0f %% | %.1f |\n", name.c_str(), n, t.Landed ? 100.0 * n / t.Landed : 0.0,
+                t.SpeciesPounds.at(name));
+}
+
+}  // namespace
+
+int Balance(const ToolOptions& options) {
+  bot::AnglerPlan plan;
+  plan.Hours = std::clamp(std::atoi(options.Get("hours", "2").c_str()), 1, 4);
+  plan.Sessions = std::max(1, std::atoi(options.Get("sessions", "1").c_str()));
+  const std::string style = options.Get("style", "bait");
+  if (style != "bait" && style != "lures") {
+    std::fprintf(stderr, "trolldata: --style is bait or lures, not '%s'\n", style.c_str());
+    return 2;
+  }
+  plan.Fishing = style == "bait" ? bot::Style::Bait : bot::Style::Lures;
+  const std::string kit = options.Get("kit", "starter");
+  if (kit != "starter" && kit != "better") {
+    std::fprintf(stderr, "trolldata: --kit is starter or better, not '%s'\n", kit.c_str());
+    return 2;
+  }
+  plan.BetterKit = kit == "better";
+  if (options.Get("world", "1") != "1") {
+    std::fprintf(stderr, "trolldata: the bot fishes where a new character starts, world 1\n");
+    return 2;
+  }
+  const int seeds = std::max(1, std::atoi(options.Get("seeds", "10").c_str()));
+  const fs::path binary = options.Get("trollwick", BesideThisProgram("trollwick").string());
+  const fs::path game = options.Get("game", BesideThisProgram("game").string());
+  if (!fs::exists(binary) || !fs::is_directory(game)) {
+    std::fprintf(stderr, "trolldata: needs the game (%s) and its directory (%s)\n", binary.c_str(), game.c_str());
+    return 2;
+  }
+  const std::string log = options.Get("log");  // every screen and answer of the first seed
+  std::vector<std::vector<SessionTally>> results(static_cast<std::size_t>(seeds));
+  std::atomic<int> next{0};
+  std::vector<std::thread> workers;
+  const unsigned count = std::max(1u, std::min(unsigned(seeds), std::thread::hardware_concurrency()));
+  for (unsigned w = 0; w < count; ++w)
+    workers.emplace_back([&] {
+      for (int i = next++; i < seeds; i = next++)
+        results[std::size_t(i)] = PlaySeed(binary, game, std::uint32_t(i + 1), plan, i == 0 ? log : "");
+    });
+  for (std::thread& w : workers) w.join();
+  const Totals totals = Tally(results);
+  PrintTable(totals, options);
+  const std::string chart = options.Get("chart", "balance.png");
+  if (!WriteBalanceChart(chart, totals.FishPerSession, totals.Species)) {
+    std::fprintf(stderr, "trolldata: cannot write %s\n", chart.c_str());
+    return 1;
+  }
+  std::printf("\nchart: %s\n", chart.c_str());
+  return 0;
+}
+
+}  // namespace trollwick::tools

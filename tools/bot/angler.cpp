@@ -1,0 +1,532 @@
+#include "angler.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string_view>
+
+namespace trollwick::bot {
+
+namespace {
+
+constexpr std::string_view kName = "Bot";
+// What the store sells as bait; everything else on the bait menu is a lure.
+constexpr std::array<std::string_view, 11> kBaits{"Nightcrawlers", "Red Worms",     "Small Minnows", "Crickets",
+                                                  "Crayfish",      "Large Shiners", "Leeches",       "Hellgrammites",
+                                                  "Chicken Liver", "Dough Balls",   "Live Shrimp"};
+// The live baits a newcomer reaches for first.
+constexpr std::array<std::string_view, 4> kFavouriteBaits{"Nightcrawlers", "Small Minnows", "Red Worms", "Leeches"};
+constexpr int kTurnsToWaitOnBait = 150;  // then reel in and try elsewhere
+constexpr int kCastsAtAHole = 25;        // then move on to another hole
+
+bool IsBait(std::string_view name) { return std::find(kBaits.begin(), kBaits.end(), name) != kBaits.end(); }
+
+std::string Trim(std::string text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text.substr(first);
+}
+
+// The key that moves a menu's highlight to an item, then Enter.
+std::string ChooseItem(int item) {
+  std::string keys;
+  if (item <= 9) {
+    keys = std::to_string(item);
+  } else if (item <= 35) {
+    keys = std::string(1, char('a' + item - 10));
+  } else {
+    keys = "z";
+    for (int i = 35; i < item; ++i) keys += "{Down}";
+  }
+  return keys + "{Enter}";
+}
+
+struct MenuEntry {
+  int Item;
+  std::string Name;
+};
+
+// The entries of a menu drawn from row 3 down, in one column or two (the second at column 41).
+std::vector<MenuEntry> MenuEntries(const Screen& screen, bool twoColumns) {
+  std::vector<MenuEntry> left, right;
+  for (int row = 3; row <= 24; ++row) {
+    const std::string l = Trim(screen.Text(1, row, twoColumns ? 40 : 80));
+    if (l.empty()) break;
+    left.push_back({int(left.size()) + 1, l});
+  }
+  if (twoColumns) {
+    for (int row = 3; row <= 24; ++row) {
+      const std::string r = Trim(screen.Text(41, row, 40));
+      if (r.empty()) break;
+      right.push_back({int(left.size() + right.size()) + 1, r});
+    }
+  }
+  left.insert(left.end(), right.begin(), right.end());
+  return left;
+}
+
+std::vector<double> NumbersOn(const Screen& screen, int row, int fromCol, int toCol) {
+  std::vector<double> numbers;
+  const std::string text = screen.Text(fromCol, row, toCol - fromCol + 1);
+  for (std::size_t i = 0; i < text.size();) {
+    if (std::isdigit(static_cast<unsigned char>(text[i])) || (text[i] == '.' && i + 1 < text.size())) {
+      std::size_t end = i;
+      numbers.push_back(std::stod(text.substr(i), &end));
+      i += end;
+    } else {
+      ++i;
+    }
+  }
+  return numbers;
+}
+
+std::string MessageCause(const Screen& s) {
+  if (s.Has("HE BROKE THE LINE!") || s.Has("The line broke!")) return "line broke";
+  if (s.Has("HE GOT OFF")) return "got off";
+  if (s.Has("You fail to set the hook!")) return "missed hook set";
+  if (s.Has("He stole the bait!")) return "bait stolen";
+  if (s.Has("The bait fell off!")) return "bait fell off";
+  if (s.Has("swallowed the hook")) return "swallowed hook";
+  if (s.Has("YOUR ROD GOT PULLED IN")) return "rod pulled in";
+  if (s.Has("You lost the entire rig!") || s.Has("Hook, Line, and Sinker")) return "snag, rig lost";
+  return {};
+}
+
+}  // namespace
+
+Angler::Angler(AnglerPlan plan, std::uint32_t seed) : plan_(plan), random_(seed) {}
+
+SessionTally& Angler::Current() {
+  if (sessions_.empty()) sessions_.emplace_back();
+  return sessions_.back();
+}
+
+std::string Angler::Pick(int item, Menu next) {
+  menu_ = next;
+  return ChooseItem(item);
+}
+
+std::string Angler::Respond(const Screen& s) {
+  // A screen that keeps coming back unanswered is left with a key that leaves most screens.
+  const std::string key = s.Row(1) + s.Row(22) + s.Row(23) + s.Row(24) + s.Row(25) + s.Row(3);
+  sameScreen_ = key == lastScreenKey_ ? sameScreen_ + 1 : 0;
+  lastScreenKey_ = key;
+  if (sameScreen_ > 400) {
+    done_ = true;
+    return {};
+  }
+  if (menu_ == Menu::CastTarget) return CastTarget(s);
+  if (std::string m = Messages(s); !m.empty()) return m;
+  if (s.Has("Line(Ft)") && s.Has("Force On")) return Retrieve(s);
+  if (menu_ == Menu::StoreItems && s.Has("Item Name")) return StoreItems(s);
+  if (menu_ != Menu::None && menu_ != Menu::StoreItems && !s.Has("Back To Previous Menu")) return ItemMenu(s);
+  menu_ = Menu::None;
+  if (s.Has("1. Run TROLLWICK II")) return "1{Enter}";
+  if (s.Has("1. Go Fishin'")) return MainMenu();
+  if (s.Has("Name Of New Character")) {
+    if (s.Has("Path (A:")) return "{Enter}";
+    created_ = true;
+    return std::string(kName) + "{Enter}";
+  }
+  if (s.Has("1. Play in \"Relaxing\" Mode")) return "1{Enter}";
+  if (s.Has("Select Player 1:")) return "1{Enter}";
+  if (s.Has("Player: Bot") && s.Has("1. Fish at")) {
+    if (shoppingCategory_ != 0 || !inSession_) {
+      inSession_ = true;
+      return "1{Enter}";
+    }
+    return "7{Enter}";
+  }
+  if (s.Has("Length of session in hours (1-4):")) return std::to_string(plan_.Hours) + "{Enter}";
+  if (s.Has("Press any key to begin the fishing session")) {
+    sessions_.emplace_back();
+    sessions_.back().MoneyAfter = money_;
+    castsAtHole_ = 0;
+    earnedRead_ = false;
+    return "x";
+  }
+  if (s.Has("Do you want to fish here now (Y/N):")) return leaveHole_ ? "n" : "y";
+  if (s.Has("Press <Enter> when ready")) return "{Enter}";
+  if (s.Has("1. Cast/Recast") && s.Has("6. Exit Hole")) return HoleMenu(s);
+  if (s.Has("1. Change Bait/Lure") && s.Has("7. Back To Previous Menu")) return RigMenu(s);
+  if (s.Has("Welcome to")) return StoreCategories();
+  if (s.Has("2. Buy Stuff At")) return shoppingCategory_ != 0 ? "2{Enter}" : "3{Enter}";
+  if (s.Has("World:") && s.Has("Left:")) return OnMap(s);
+  return "{Wait 100}";  // nothing asked yet: let the game go on
+}
+
+std::string Angler::MainMenu() {
+  if (!created_) return "4{Enter}";
+  if (shoppingCategory_ != 0) return "3{Enter}";
+  if (int(sessions_.size()) >= plan_.Sessions) {
+    done_ = true;
+    return "7{Enter}";
+  }
+  inSession_ = false;
+  return "1{Enter}";
+}
+
+// Answers the questions and messages that may come up anywhere in a session.
+std::string Angler::Messages(const Screen& s) {
+  if (s.Has("Press any key to return to main")) {
+    if (s.Has("Press any key to return to main menu...")) {
+      // The session is over; plan the shopping for the next.
+      if (plan_.BuyUpgrades && int(sessions_.size()) < plan_.Sessions) {
+        shoppingCategory_ = 1;
+        shoppingList_ = {1, 6, 7};
+      }
+    }
+    return "x";
+  }
+  if (s.Has("Do you wish to remain anonymous (Y/N):")) return "y";
+  if (s.Has("Want a transcript of this session (Y/N):")) return "n";
+  if (s.Has("earned you $") && !earnedRead_) {
+    if (auto earned = s.NumberAfter("earned you $")) {
+      earnedRead_ = true;
+      Current().Earned = *earned;
+      money_ += *earned;
+      Current().MoneyAfter = money_;
+    }
+  }
+  if (s.Has("Total Points:")) {
+    if (auto points = s.NumberAfter("Total Points:")) Current().Points = int(*points);
+  }
+  if (s.Has("Press <Enter> to continue")) return "{Enter}";
+  if (s.Has("Press <Space> to continue")) return "{Space}";
+  if (s.Has("Want this fish to count (Y/N):")) return "y";
+  if (s.Has("Want to keep minnow for bait (Y/N):")) return "y";
+  if (s.Has("Want to know what he was (Y/N):")) return "n";
+  if (s.Has("Want to view depths (Y/N):")) return "n";
+  if (s.Has("Are you sure you want to end now? (Y/N):")) return "y";
+  if (s.Has("Your current bait will be lost!")) return "y";
+  if (s.Has("Fish at night? (Y/N)") || s.Has("Rent a second boat? (Y/N)")) return "n";
+  if (s.Has("Cast to same spot (Y/N):")) {
+    const bool stay = castsWithoutBite_ < 4 && castsAtHole_ < kCastsAtAHole;
+    if (!stay) castsWithoutBite_ = 0;
+    return stay ? "y" : "n";
+  }
+  if (s.Has("Your cast went")) {
+    SessionTally& t = Current();
+    ++t.Casts;
+    ++castsAtHole_;
+    turnsOnCast_ = 0;
+    hooked_ = biteShown_ = false;
+    return "x";
+  }
+  if (s.Has("You catch a ")) {
+    SessionTally& t = Current();
+    Catch c;
+    const auto row = s.RowOf("You catch a ");
+    std::string name = s.Row(*row);
+    name = Trim(name.substr(name.find("You catch a ") + 12));
+    for (std::string_view prefix : {"TROPHY ", "TINY "})
+      if (name.starts_with(prefix)) name = Trim(name.substr(prefix.size()));
+    c.Species = name;
+    if (const auto w = s.RowOf("Weight:")) {
+      const std::vector<double> n = NumbersOn(s, *w, 1, 80);
+      const bool hasPounds = s.Row(*w).find("pound") != std::string::npos;
+      c.Pounds = hasPounds && n.size() >= 2 ? n[0] + n[1] / 16 : (n.empty() ? 0 : n.back() / 16);
+    }
+    if (auto p = s.NumberAfter("Point value:")) c.Points = int(*p);
+    c.WithLure = lastBaitWasLure_;
+    if (name != "Stinkpot Turtle" && !s.Has("not a fish")) {
+      t.Catches.push_back(c);
+      ++t.Landed;
+      if (t.FirstFishCast == 0) t.FirstFishCast = t.Casts;
+    }
+    hooked_ = false;
+    return "x";
+  }
+  if (s.Has("Press any key") || s.Has("Nothing affordable selected")) return "x";
+  for (std::string_view text : {"Try casting in the water!", "Your line gets tangled up!", "BACKLASH",
+                                "YOU HOOK YOURSELF", "Tree Bass", "bobber cracks", "Action seems to have terminated!",
+                                "YOU STEPPED OUT INTO THE WATER", "You cut the line", "Whew!", "a snag!"}) {
+    if (s.Has(text)) {
+      if (text == "Action seems to have terminated!") leaveHole_ = true;
+      if (text == "Try casting in the water!") ++Current().Casts;
+      return "x";
+    }
+  }
+  if (std::string cause = MessageCause(s); !cause.empty() && !s.Has("Line(Ft)")) {
+    return "x";
+  }
+  if (s.Has("Quantity (0-")) {
+    const double most = s.NumberAfter("Quantity (0-").value_or(0);
+    return std::to_string(int(std::min(most, shoppingCategory_ == 1 ? 20.0 : 1.0))) + "{Enter}";
+  }
+  if (s.Has("Type of rod: Y=casting")) return "y";
+  if (s.Has("You now have $")) {
+    money_ = s.NumberAfter("You now have $").value_or(money_);
+    Current().MoneyAfter = money_;
+    return "x";
+  }
+  if (s.Has("You can't get that many")) return "{Wait 2500}";
+  return {};
+}
+
+std::string Angler::HoleMenu(const Screen& s) {
+  if (auto left = s.NumberAfter("Left:")) {
+    if (*left <= 0) return "6{Enter}";
+  }
+  if (leaveHole_ || castsAtHole_ >= kCastsAtAHole) {
+    leaveHole_ = true;
+    return "6{Enter}";
+  }
+  const bool rigged = !s.Has("None selected") && !s.Has("Line: \n");
+  if (!rigged || (plan_.Fishing == Style::Bait && !s.Has("Bobber"))) return "3{Enter}";
+  if (const auto row = s.RowOf("Line: ")) {
+    const std::vector<double> n = NumbersOn(s, *row, 1, 80);
+    if (n.size() >= 2) lineTest_ = n[1];
+  }
+  if (const auto row = s.RowOf("Bait/Lure: ")) {
+    const std::string bait = Trim(s.Row(*row).substr(s.Row(*row).find(": ") + 2));
+    lastBaitWasLure_ = !IsBait(bait);
+  }
+  menu_ = Menu::CastTarget;
+  return "1{Enter}";
+}
+
+std::string Angler::RigMenu(const Screen& s) {
+  auto missing = [&](std::string_view label) {
+    const auto row = s.RowOf(label);
+    return !row || s.Row(*row).find("None selected") != std::string::npos;
+  };
+  if (missing("Rod: ")) return Pick(3, Menu::Rod);
+  if (missing("Reel: ")) return Pick(5, Menu::Reel);
+  if (missing("Line: ")) return Pick(2, Menu::Line);
+  if (missing("Bait/Lure: ")) return Pick(1, Menu::Bait);
+  if (plan_.Fishing == Style::Bait && !s.Has("Bobber at")) {
+    wantBobber_ = true;
+    return Pick(4, Menu::Misc);
+  }
+  return "7{Enter}";
+}
+
+// A menu of items the angler asked for: the best it owns, or Esc.
+std::string Angler::ItemMenu(const Screen& s) {
+  const Menu menu = menu_;
+  menu_ = Menu::None;
+  if (menu == Menu::Misc) {
+    if (s.Has("1. Add") && s.Has("3. Cancel")) {
+      menu_ = Menu::Misc;
+      return "1{Enter}";
+    }
+    if (s.Has("Bobber length in inches")) return "{Enter}";
+    const auto entries = MenuEntries(s, false);
+    for (const MenuEntry& e : entries)
+      if (e.Name.find("Bobber") != std::string::npos) {
+        menu_ = Menu::Misc;  // the depth question follows
+        return ChooseItem(e.Item);
+      }
+    return "{Esc}";
+  }
+  const auto entries = MenuEntries(s, menu == Menu::Bait);
+  std::vector<MenuEntry> owned;
+  for (const MenuEntry& e : entries)
+    if (e.Name != "Not Available") owned.push_back(e);
+  if (owned.empty()) return "{Esc}";
+  if (menu == Menu::Bait) {
+    std::vector<MenuEntry> choices;
+    for (const MenuEntry& e : owned)
+      if (IsBait(e.Name) == (plan_.Fishing == Style::Bait)) choices.push_back(e);
+    if (choices.empty()) choices = owned;
+    if (plan_.Fishing == Style::Bait) {
+      for (std::string_view favourite : kFavouriteBaits)
+        for (const MenuEntry& e : choices)
+          if (e.Name == favourite) return ChooseItem(e.Item);
+    }
+    // Lures: a different one now and then, as an angler tries what works.
+    std::uniform_int_distribution<std::size_t> any(0, choices.size() - 1);
+    return ChooseItem(choices[any(random_)].Item);
+  }
+  // The best rod, reel or line is the last one owned.
+  return ChooseItem(owned.back().Item);
+}
+
+std::string Angler::CastTarget(const Screen& s) {
+  menu_ = Menu::None;
+  // The hole's 10 x 10 cells from column 6, row 3; the angler and the blinking target.
+  int ac = 0, ar = 0;
+  for (int r = 1; r <= 10; ++r)
+    for (int c = 1; c <= 10; ++c)
+      if (s.At(c + 5, r + 2) == U'☻') ac = c, ar = r;
+  if (ac == 0) return "{Esc}";
+  const int tc = ac >= 6 ? ac - 1 : ac + 1;
+  const int tr = ar >= 6 ? ar - 1 : ar + 1;
+  // Open water two or three cells out, away from the cover that snags.
+  std::vector<std::pair<int, int>> cells;
+  for (int r = 1; r <= 10; ++r)
+    for (int c = 1; c <= 10; ++c) {
+      const int d = std::max(std::abs(c - ac), std::abs(r - ar));
+      if (d >= 2 && d <= 3 && s.At(c + 5, r + 2) == U'≈') cells.emplace_back(c, r);
+    }
+  if (cells.empty()) cells.emplace_back(tc, tr);
+  std::uniform_int_distribution<std::size_t> any(0, cells.size() - 1);
+  const auto [c, r] = cells[any(random_)];
+  std::string keys;
+  for (int i = tc; i < c; ++i) keys += "{Right}";
+  for (int i = tc; i > c; --i) keys += "{Left}";
+  for (int i = tr; i < r; ++i) keys += "{Down}";
+  for (int i = tr; i > r; --i) keys += "{Up}";
+  return keys + "{Enter}";
+}
+
+std::string Angler::Retrieve(const Screen& s) {
+  SessionTally& t = Current();
+  ++turnsOnCast_;
+  const bool bite = s.Text(1, 25, 10).find("BITE") != std::string::npos;
+  if (s.Has("You set the hook! He's on!") && !hooked_) {
+    hooked_ = true;
+    ++t.Hooked;
+  }
+  if (std::string cause = MessageCause(s); !cause.empty()) {
+    // The message stands until a key is pressed, and may be seen more than once.
+    if (cause != lastCause_) ++t.Lost[cause];
+    lastCause_ = cause;
+    hooked_ = false;
+    return "x";
+  }
+  lastCause_.clear();
+  // A message that stays while time stands still is waiting for a key.
+  const std::string message = Trim(s.Row(22) + s.Row(23) + s.Row(24));
+  if (sameScreen_ >= 2 && !message.empty() && !hooked_) return "x";
+  if (bite && !biteShown_) {
+    ++t.Bites;
+    castsWithoutBite_ = 0;
+  }
+  biteShown_ = bite;
+  auto gauge = [&](std::string_view label, std::size_t index) {
+    const auto row = s.RowOf(label);
+    if (!row) return 0.0;
+    const std::vector<double> n = NumbersOn(s, *row + 1, 30, 50);
+    return index < n.size() ? n[index] : 0.0;
+  };
+  const double lineOut = gauge("Out Dep", 0);
+  const double dragSet = gauge("Set  Eff", 0);
+  const double force = gauge("Line, Lb", 0);
+  if (hooked_) {
+    // Fight by the force on the line: ease the drag near the breaking point, pull when it is slack.
+    if (force > 0.85 * lineTest_ && dragSet > 30) return "{Down}";
+    if (force > 0.7 * lineTest_) return "{Wait 1}";
+    if (force < 0.3 * lineTest_ && dragSet < 70) return "{Up}";
+    if (force < 0.4 * lineTest_ && turnsOnCast_ % 3 == 0) return "{Space}";
+    return "{Enter}";
+  }
+  if (bite) return "{Space}";
+  if (plan_.Fishing == Style::Lures) return lineOut > 0 ? "{Enter}" : "{Wait 1}";
+  if (turnsOnCast_ > kTurnsToWaitOnBait) {
+    ++castsWithoutBite_;
+    return "{Esc}";
+  }
+  // Now and then a turn of the handle, to move the bait.
+  return turnsOnCast_ % 20 == 0 ? "{Enter}" : "{Wait 1}";
+}
+
+std::string Angler::OnMap(const Screen& s) {
+  if (auto left = s.NumberAfter("Left:")) {
+    if (*left <= 0) return "{Wait 1000}";
+  }
+  // The map view: 16 x 10 squares from column 6, row 3.
+  int ac = 0, ar = 0;
+  for (int r = 1; r <= 10; ++r)
+    for (int c = 1; c <= 16; ++c)
+      if (s.At(c + 5, r + 2) == U'☻') ac = c, ar = r;
+  if (ac == 0) return "{Wait 100}";
+  ++mapSteps_;
+  auto walkable = [&](int c, int r) {
+    const char32_t g = s.At(c + 5, r + 2);
+    return g == U'"' || g == U'░' || g == U'▒' || g == U'=' || g == U'⌂' || g == U'_' || g == U'H';
+  };
+  // The nearest hole in view by a walk over land; the hole just left is not in view as one.
+  std::array<std::array<int, 17>, 11> from{};
+  for (auto& row : from) row.fill(-1);
+  std::vector<std::pair<int, int>> queue{{ac, ar}};
+  from[std::size_t(ar)][std::size_t(ac)] = 4;
+  constexpr std::array<std::pair<int, int>, 4> kSteps{{{0, -1}, {0, 1}, {-1, 0}, {1, 0}}};
+  std::pair<int, int> goal{0, 0};
+  for (std::size_t i = 0; i < queue.size() && goal.first == 0; ++i) {
+    const auto [c, r] = queue[i];
+    for (std::size_t k = 0; k < kSteps.size(); ++k) {
+      const int nc = c + kSteps[k].first, nr = r + kSteps[k].second;
+      if (nc < 1 || nc > 16 || nr < 1 || nr > 10 || from[std::size_t(nr)][std::size_t(nc)] >= 0 || !walkable(nc, nr))
+        continue;
+      from[std::size_t(nr)][std::size_t(nc)] = int(k);
+      queue.emplace_back(nc, nr);
+      if (s.At(nc + 5, nr + 2) == U'H') goal = {nc, nr};
+    }
+  }
+  constexpr std::array<std::string_view, 4> kKeys{"{Up}", "{Down}", "{Left}", "{Right}"};
+  if (goal.first != 0) {
+    leaveHole_ = false;
+    castsAtHole_ = 0;
+    // Walk back from the hole to the first step.
+    auto [c, r] = goal;
+    int step = from[std::size_t(r)][std::size_t(c)];
+    while (true) {
+      const int pc = c - kSteps[std::size_t(step)].first, pr = r - kSteps[std::size_t(step)].second;
+      if (pc == ac && pr == ar) break;
+      c = pc, r = pr;
+      step = from[std::size_t(r)][std::size_t(c)];
+    }
+    return std::string(kKeys[std::size_t(step)]);
+  }
+  // No hole in reach: wander over land to find one.
+  std::vector<std::size_t> ways;
+  for (std::size_t k = 0; k < kSteps.size(); ++k)
+    if (walkable(ac + kSteps[k].first, ar + kSteps[k].second)) ways.push_back(k);
+  if (ways.empty()) return "{Wait 1000}";
+  std::uniform_int_distribution<std::size_t> any(0, ways.size() - 1);
+  return std::string(kKeys[ways[any(random_)]]);
+}
+
+std::string Angler::StoreCategories() {
+  if (shoppingList_.empty()) {
+    shoppingCategory_ = 0;
+    return "{Esc}";
+  }
+  shoppingCategory_ = shoppingList_.front();
+  shoppingList_.erase(shoppingList_.begin());
+  menu_ = Menu::StoreItems;
+  return std::to_string(shoppingCategory_) + "{Enter}";
+}
+
+// Buys the next better rod or reel, or bait to last the next session.
+std::string Angler::StoreItems(const Screen& s) {
+  menu_ = Menu::None;
+  struct Offer {
+    int Item;
+    std::string Name;
+    double Price;
+  };
+  std::vector<Offer> offers;
+  for (int row = 6; row <= 22; ++row) {
+    for (int col : {1, 41}) {
+      const std::string name = Trim(s.Text(col, row, 28));
+      const auto price = s.NumberAt(col + 29, row, 8);
+      if (name.empty() || name == "Not Available" || name == "Nothing" || !price) continue;
+      offers.push_back({col == 1 ? row - 5 : 0, name, *price});
+    }
+  }
+  const std::string nothing = "{Esc}";
+  SessionTally& t = Current();
+  const double money = money_;
+  if (shoppingCategory_ == 1) {
+    for (const Offer& o : offers)
+      if (o.Name == "Nightcrawlers" && o.Item > 0) {
+        t.Bought += "bait ";
+        return ChooseItem(o.Item);
+      }
+    return nothing;
+  }
+  // Rods and reels: the cheapest one better than the starter's that is affordable.
+  for (const Offer& o : offers) {
+    if (o.Item <= 1 || owned_.contains(o.Name) || o.Price >= money) continue;
+    owned_.insert(o.Name);
+    t.Bought += o.Name + " ";
+    return ChooseItem(o.Item);
+  }
+  return nothing;
+}
+
+}  // namespace trollwick::bot

@@ -1,0 +1,108 @@
+// A bot angler: it sees only the screen and answers with keys, as a player does. It
+// makes a character, fishes sessions in relaxing mode and shops between them.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "screen.h"
+
+namespace trollwick::bot {
+
+// How the angler fishes.
+enum class Style {
+  Bait,   // live bait under a bobber, the newcomer's way
+  Lures,  // the lures of the kit, cast and reeled
+};
+
+struct AnglerPlan {
+  int Hours = 2;
+  int Sessions = 1;
+  Style Fishing = Style::Bait;
+  bool BuyUpgrades = true;  // better rods, reels and line between sessions when affordable
+  bool BetterKit = false;   // buys a better rod before the first session
+};
+
+struct Catch {
+  std::string Species;
+  double Pounds = 0;
+  int Points = 0;
+  bool WithLure = false;
+};
+
+// What the angler saw of one session.
+struct SessionTally {
+  int Casts = 0;
+  int Bites = 0;
+  int Hooked = 0;
+  int Landed = 0;
+  int FirstFishCast = 0;            // the cast that landed the first fish, 0 for none
+  std::map<std::string, int> Lost;  // by cause
+  std::vector<Catch> Catches;
+  int Points = 0;
+  double Earned = 0;      // dollars paid at the end
+  double MoneyAfter = 0;  // dollars after the session's pay and shopping
+  std::string Bought;     // what was bought after the session
+};
+
+class Angler {
+ public:
+  Angler(AnglerPlan plan, std::uint32_t seed);
+
+  // The keys for what the screen shows; empty when the angler is done and leaves.
+  std::string Respond(const Screen& screen);
+  const std::vector<SessionTally>& Sessions() const { return sessions_; }
+  bool Done() const { return done_; }
+
+ private:
+  enum class Menu { None, Bait, Line, Rod, Reel, Misc, CastTarget, StoreItems };
+
+  std::string MainMenu();
+  std::string HoleMenu(const Screen& screen);
+  std::string RigMenu(const Screen& screen);
+  std::string ItemMenu(const Screen& screen);
+  std::string CastTarget(const Screen& screen);
+  std::string Retrieve(const Screen& screen);
+  std::string OnMap(const Screen& screen);
+  std::string StoreCategories();
+  std::string StoreItems(const Screen& screen);
+  std::string Messages(const Screen& screen);
+  SessionTally& Current();
+  std::string Pick(int item, Menu next);
+
+  AnglerPlan plan_;
+  std::mt19937 random_;
+  std::vector<SessionTally> sessions_;
+  bool created_ = false;
+  bool done_ = false;
+  bool inSession_ = false;
+  Menu menu_ = Menu::None;
+  // Fishing state.
+  bool hooked_ = false;
+  bool biteShown_ = false;
+  int turnsOnCast_ = 0;
+  int castsAtSpot_ = 0;
+  int castsWithoutBite_ = 0;
+  int castsAtHole_ = 0;
+  double lineTest_ = 10;
+  bool lastBaitWasLure_ = false;
+  bool leaveHole_ = false;
+  bool wantBobber_ = false;
+  std::set<std::string> baitsTried_;
+  std::string lastCause_;
+  std::string lastScreenKey_;
+  int sameScreen_ = 0;
+  // Shopping state.
+  int shoppingCategory_ = 0;  // 0 when nothing is left to buy this time
+  std::vector<int> shoppingList_;
+  double money_ = 47.0;  // a new character's money
+  bool earnedRead_ = false;
+  std::set<std::string> owned_;
+  int mapSteps_ = 0;
+};
+
+}  // namespace trollwick::bot
