@@ -119,6 +119,24 @@ TEST(Headless, ASnapIsTakenWhenTheGameNextLooksForAKey) {
   EXPECT_NE(snaps.find("--- snap 2 ---"), std::string::npos);
 }
 
+// A program that reads a snap answers at that read: a poll once a turn gets its answer
+// in the same turn. A flush at the moment of the key just taken is no new look.
+TEST(Headless, KeysTypedAsASnapIsReadAreFoundByThatRead) {
+  TestPc polled("a{Snap}b");
+  EXPECT_EQ(polled.machine.ReadKey(), 'a');
+  polled.machine.Delay(250);
+  EXPECT_TRUE(polled.machine.KeyPressed());
+  EXPECT_EQ(polled.machine.ReadKey(), 'b');
+  EXPECT_EQ(polled.host.Now(), 250'000);
+
+  TestPc flushed("a{Snap}b");
+  EXPECT_EQ(flushed.machine.ReadKey(), 'a');
+  FlushKeys(flushed.shell);
+  EXPECT_TRUE(flushed.snaps.str().empty());
+  EXPECT_EQ(flushed.machine.ReadKey(), 'b');
+  EXPECT_NE(flushed.snaps.str().find("--- snap 1 ---"), std::string::npos);
+}
+
 // Lines of a stream are typed as they are read; a bad one ends the run with its line.
 TEST(Headless, TypingAlongFromAStream) {
   std::istringstream lines("a{Snap}\nb\n{Whatever}\nc\n");

@@ -1,0 +1,140 @@
+#include "angler.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game_process.h"
+#include "screen.h"
+#include "support/test_pc.h"
+
+namespace trollwick::bot {
+namespace {
+
+// A screen of 25 rows with the given rows filled in (row number, text from column 1).
+Screen ScreenOf(const std::vector<std::pair<int, std::string>>& rows) {
+  std::vector<std::string> lines(kScreenRows);
+  for (const auto& [row, text] : rows) lines[std::size_t(row - 1)] = text;
+  return Screen(lines);
+}
+
+// The retrieve screen of the text display: the gauges on the right, the bite at the bottom.
+Screen RetrieveScreen(const std::string& lineOut, const std::string& drag, const std::string& force,
+                      const std::string& message, bool bite) {
+  const std::string pad(32, ' ');
+  return ScreenOf({{1, "Player: Bot                      F1 Help"},
+                   {2, pad + "Line(Ft)"},
+                   {3, pad + " Out Dep"},
+                   {4, pad + lineOut},
+                   {5, pad + " Drag:"},
+                   {6, pad + "Set  Eff"},
+                   {7, pad + drag},
+                   {9, pad + "Force On"},
+                   {10, pad + "Line, Lb"},
+                   {11, pad + force},
+                   {13, pad + "  Time"},
+                   {14, pad + "  Left:"},
+                   {15, pad + "  100"},
+                   {22, message},
+                   {25, bite ? "  BITE" : ""}});
+}
+
+TEST(Screen, ReadsTextNumbersAndCells) {
+  const Screen s = ScreenOf({{3, "     ≈≈☻≈"}, {13, "Hole: Fishing Pier                Left:"}, {14, "  115"}});
+  EXPECT_EQ(s.At(8, 3), U'☻');
+  EXPECT_EQ(s.Text(6, 3, 3), "≈≈☻");
+  EXPECT_EQ(s.NumberAfter("Left:"), 115);  // on the row below
+  EXPECT_EQ(s.RowOf("Fishing Pier"), 13);
+  EXPECT_FALSE(s.Has("Bass"));
+  EXPECT_EQ(s.At(1, 30), U' ');
+}
+
+// What the angler does in a retrieve turn, by what the gauges and the bite show.
+TEST(Angler, FishesByTheGaugesAndTheBite) {
+  struct Case {
+    const char* What;
+    Style Fishing;
+    bool Hooked;
+    std::string Force, Drag, Message;
+    bool Bite;
+    std::string Keys;
+  } cases[] = {
+      {"waits on a bobber", Style::Bait, false, "0.0", " 75  100", "", false, "{Wait 1}"},
+      {"reels a lure", Style::Lures, false, "0.0", " 75  100", "", false, "{Enter}"},
+      {"sets the hook on a bite", Style::Bait, false, "0.0", " 75  100", "", true, "{Space}"},
+      {"eases the drag near the breaking point", Style::Bait, true, "9.1", " 75  100", "", false, "{Down}"},
+      {"holds on while the fish pulls hard", Style::Bait, true, "7.5", " 75  100", "", false, "{Wait 1}"},
+      {"reels a fish that pulls lightly", Style::Bait, true, "4.5", " 75  100", "", false, "{Enter}"},
+      {"tightens a drag set low", Style::Bait, true, "1.0", " 50   80", "", false, "{Up}"},
+      {"answers a lost fish", Style::Bait, true, "0.0", " 75  100", "OOOOOOOOOOOOOOOOOOOHHHH!!! HE GOT OFF!!!", false,
+       "x"},
+  };
+  for (const Case& c : cases) {
+    Angler angler({2, 1, c.Fishing, false, false}, 1);
+    if (c.Hooked) angler.Respond(RetrieveScreen("  40   3", c.Drag, "0.0", "You set the hook! He's on!", false));
+    const std::string keys = angler.Respond(RetrieveScreen("  40   3", c.Drag, c.Force, c.Message, c.Bite));
+    EXPECT_EQ(keys, c.Keys) << c.What;
+  }
+}
+
+TEST(Angler, TalliesWhatItSawOfACatch) {
+  Angler angler({2, 1, Style::Bait, false, false}, 1);
+  angler.Respond(ScreenOf({{10, "Press any key to begin the fishing session..."}}));
+  angler.Respond(ScreenOf({{23, "Your cast went 65 feet!"}}));
+  angler.Respond(RetrieveScreen("  40   3", " 75  100", "0.0", "", true));
+  angler.Respond(RetrieveScreen("  40   3", " 75  100", "2.0", "You set the hook! He's on!", false));
+  EXPECT_EQ(angler.Respond(ScreenOf({{1, "You catch a TROPHY Bluegill"},
+                                     {2, "Length:  10.5 inches!"},
+                                     {3, "Weight:   1 pound,  3 ounces!"},
+                                     {4, "Point value: 71"}})),
+            "x");
+  const SessionTally& t = angler.Sessions().back();
+  EXPECT_EQ(t.Casts, 1);
+  EXPECT_EQ(t.Bites, 1);
+  EXPECT_EQ(t.Hooked, 1);
+  ASSERT_EQ(t.Catches.size(), 1u);
+  EXPECT_EQ(t.Catches[0].Species, "Bluegill");
+  EXPECT_DOUBLE_EQ(t.Catches[0].Pounds, 1 + 3.0 / 16);
+  EXPECT_EQ(t.Catches[0].Points, 71);
+  EXPECT_EQ(t.FirstFishCast, 1);
+}
+
+TEST(Angler, ChoosesMenuItemsByWhatItOwns) {
+  Angler angler({2, 1, Style::Bait, false, false}, 1);
+  const Screen rig = ScreenOf({{3, "Casting Rod: 5 1/2' Starter Rod"},
+                               {4, "Reel: Spincast Reel"},
+                               {5, "Line: 100 Ft 10 Lb Test Line"},
+                               {6, "Bait/Lure: None selected"},
+                               {13, "1. Change Bait/Lure"},
+                               {19, "7. Back To Previous Menu"}});
+  EXPECT_EQ(angler.Respond(rig), "1{Enter}");
+  // The bait menu in two columns: the angler's favourite live bait, by its place.
+  EXPECT_EQ(angler.Respond(ScreenOf({{3, std::string("Not Available") + std::string(27, ' ') + "Spinnerbait"},
+                                     {4, std::string("Small Minnows") + std::string(27, ' ') + "Buzzbait"}})),
+            "2{Enter}");
+}
+
+// A whole short session against the real game: it gets through to the end and back.
+TEST(Angler, PlaysAWholeSession) {
+  testing::TempDirectory directory;
+  std::filesystem::copy(TROLLWICK_GAME_DIR, directory.Path(), std::filesystem::copy_options::recursive);
+  Angler angler({1, 1, Style::Bait, false, false}, 3);
+  GameProcess game(TROLLWICK_BINARY, directory.Path().string(), 3);
+  ASSERT_TRUE(game.Started());
+  std::optional<Screen> screen = game.Type("");
+  int answers = 0;
+  for (; screen && !angler.Done() && answers < 100000; ++answers) screen = game.Type(angler.Respond(*screen));
+  EXPECT_TRUE(angler.Done()) << "the angler left the game from the main menu";
+  EXPECT_EQ(game.Finish(), 0);
+  ASSERT_EQ(angler.Sessions().size(), 1u);
+  const SessionTally& t = angler.Sessions().back();
+  EXPECT_GT(t.Casts, 5);
+  EXPECT_LE(t.Landed, t.Hooked);
+  EXPECT_LE(t.Hooked, t.Casts);
+  EXPECT_TRUE(std::filesystem::exists(directory.Path() / "Bot.C2")) << "the character was made and saved";
+}
+
+}  // namespace
+}  // namespace trollwick::bot
