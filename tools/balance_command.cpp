@@ -81,11 +81,14 @@ struct Totals {
   std::map<std::string, double> SpeciesPounds;
   std::vector<double> FishPerSession, LureFishPerSession, FirstFishCast, PointsPerSession, EarnedPerSession;
   std::vector<double> SessionsToUpgrade;  // per seed; sessions + 1 when never
+  std::string Unfinished;                 // the seeds whose angler gave up early
 };
 
-Totals Tally(const std::vector<std::vector<SessionTally>>& seeds) {
+Totals Tally(const std::vector<std::vector<SessionTally>>& seeds, int sessionsEach) {
   Totals t;
-  for (const auto& sessions : seeds) {
+  for (std::size_t seed = 1; seed <= seeds.size(); ++seed) {
+    const auto& sessions = seeds[seed - 1];
+    if (int(sessions.size()) < sessionsEach) t.Unfinished += " " + std::to_string(seed);
     double earned = 0;
     int upgradeAt = 0;
     for (std::size_t i = 0; i < sessions.size(); ++i) {
@@ -125,6 +128,8 @@ void PrintTable(const Totals& t, const ToolOptions& options) {
               options.Get("world", "1").c_str(), options.Get("hours", "2").c_str(), options.Get("seeds", "10").c_str(),
               options.Get("sessions", "1").c_str(), options.Get("style", "bait").c_str(),
               options.Get("kit", "starter").c_str());
+  if (!t.Unfinished.empty())
+    std::printf("seeds whose angler gave up before its last session:%s\n\n", t.Unfinished.c_str());
   std::printf("| sessions | casts | bites | hooked | landed | fish per session, median (min-max) |\n");
   std::printf("|---|---|---|---|---|---|\n");
   std::printf("| %d | %d | %d | %d | %d | %.1f (%.0f-%.0f) |\n\n", t.Sessions, t.Casts, t.Bites, t.Hooked, t.Landed,
@@ -175,7 +180,8 @@ int Balance(const ToolOptions& options) {
     std::fprintf(stderr, "trolldata: needs the game (%s) and its directory (%s)\n", binary.c_str(), game.c_str());
     return 2;
   }
-  const std::string log = options.Get("log");  // every screen and answer of the first seed
+  const std::string log = options.Get("log");  // every screen and answer of one seed
+  const int logSeed = std::atoi(options.Get("log-seed", "1").c_str());
   std::vector<std::vector<SessionTally>> results(static_cast<std::size_t>(seeds));
   std::atomic<int> next{0};
   std::vector<std::thread> workers;
@@ -183,10 +189,10 @@ int Balance(const ToolOptions& options) {
   for (unsigned w = 0; w < count; ++w)
     workers.emplace_back([&] {
       for (int i = next++; i < seeds; i = next++)
-        results[std::size_t(i)] = PlaySeed(binary, game, std::uint32_t(i + 1), plan, i == 0 ? log : "");
+        results[std::size_t(i)] = PlaySeed(binary, game, std::uint32_t(i + 1), plan, i + 1 == logSeed ? log : "");
     });
   for (std::thread& w : workers) w.join();
-  const Totals totals = Tally(results);
+  const Totals totals = Tally(results, plan.Sessions);
   PrintTable(totals, options);
   const std::string chart = options.Get("chart", "balance.png");
   if (!WriteBalanceChart(chart, totals.FishPerSession, totals.Species)) {

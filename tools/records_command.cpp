@@ -1,9 +1,9 @@
 // trolldata build-records --source DIR --out DIR: the first records.tw2 and records2.tw2.
 #include <cstdio>
 
+#include "output_file.h"
 #include "records/records_file.h"
 #include "records/records_layout.h"
-#include "output_file.h"
 #include "records_source.h"
 #include "tool_options.h"
 #include "yaml_source.h"

@@ -33,7 +33,8 @@ constexpr Command kCommands[] = {
      "--source DIR --out FILE.png   every picture and tile at 4x, for review"},
     {"balance", trollwick::tools::Balance,
      "[--world 1] [--hours 2] [--seeds 10] [--sessions 1] [--style bait|lures] [--kit starter|better]\n"
-     "      [--chart balance.png] [--log FILE] [--trollwick FILE] [--game DIR]   the bot angler plays; a table and a "
+     "      [--chart balance.png] [--log FILE [--log-seed N]] [--trollwick FILE] [--game DIR]   the bot angler plays; "
+     "a table and a "
      "chart"},
 };
 

@@ -109,17 +109,25 @@ std::string Angler::Pick(int item, Menu next) {
 
 std::string Angler::Respond(const Screen& s) {
   // A screen that keeps coming back unanswered is left with a key that leaves most screens.
-  const std::string key = s.Row(1) + s.Row(22) + s.Row(23) + s.Row(24) + s.Row(25) + s.Row(3);
+  std::string key;
+  for (int row : {1, 3, 4, 7, 11, 15, 22, 23, 24, 25}) key += s.Row(row);
   sameScreen_ = key == lastScreenKey_ ? sameScreen_ + 1 : 0;
   lastScreenKey_ = key;
-  if (sameScreen_ > 400) {
+  if (sameScreen_ > 2000) {
     done_ = true;
     return {};
+  }
+  if (s.Has("Press any key to begin the fishing session")) {
+    sessions_.emplace_back();
+    sessions_.back().MoneyAfter = money_;
+    castsAtHole_ = 0;
+    earnedRead_ = false;
+    return "x";
   }
   if (menu_ == Menu::CastTarget) return CastTarget(s);
   if (std::string m = Messages(s); !m.empty()) return m;
   if (s.Has("Line(Ft)") && s.Has("Force On")) return Retrieve(s);
-  if (menu_ == Menu::StoreItems && s.Has("Item Name")) return StoreItems(s);
+  if (s.Has("Item Name") && s.Has("Price")) return StoreItems(s);
   if (menu_ != Menu::None && menu_ != Menu::StoreItems && !s.Has("Back To Previous Menu")) return ItemMenu(s);
   menu_ = Menu::None;
   if (s.Has("1. Run TROLLWICK II")) return "1{Enter}";
@@ -139,13 +147,6 @@ std::string Angler::Respond(const Screen& s) {
     return "7{Enter}";
   }
   if (s.Has("Length of session in hours (1-4):")) return std::to_string(plan_.Hours) + "{Enter}";
-  if (s.Has("Press any key to begin the fishing session")) {
-    sessions_.emplace_back();
-    sessions_.back().MoneyAfter = money_;
-    castsAtHole_ = 0;
-    earnedRead_ = false;
-    return "x";
-  }
   if (s.Has("Do you want to fish here now (Y/N):")) return leaveHole_ ? "n" : "y";
   if (s.Has("Press <Enter> when ready")) return "{Enter}";
   if (s.Has("1. Cast/Recast") && s.Has("6. Exit Hole")) return HoleMenu(s);
@@ -153,7 +154,8 @@ std::string Angler::Respond(const Screen& s) {
   if (s.Has("Welcome to")) return StoreCategories();
   if (s.Has("2. Buy Stuff At")) return shoppingCategory_ != 0 ? "2{Enter}" : "3{Enter}";
   if (s.Has("World:") && s.Has("Left:")) return OnMap(s);
-  return "{Wait 100}";  // nothing asked yet: let the game go on
+  // Nothing asked: let the game go on, and press a key if it stands still waiting for one.
+  return sameScreen_ >= 3 ? "x" : "{Wait 100}";
 }
 
 std::string Angler::MainMenu() {
@@ -169,18 +171,6 @@ std::string Angler::MainMenu() {
 
 // Answers the questions and messages that may come up anywhere in a session.
 std::string Angler::Messages(const Screen& s) {
-  if (s.Has("Press any key to return to main")) {
-    if (s.Has("Press any key to return to main menu...")) {
-      // The session is over; plan the shopping for the next.
-      if (plan_.BuyUpgrades && int(sessions_.size()) < plan_.Sessions) {
-        shoppingCategory_ = 1;
-        shoppingList_ = {1, 6, 7};
-      }
-    }
-    return "x";
-  }
-  if (s.Has("Do you wish to remain anonymous (Y/N):")) return "y";
-  if (s.Has("Want a transcript of this session (Y/N):")) return "n";
   if (s.Has("earned you $") && !earnedRead_) {
     if (auto earned = s.NumberAfter("earned you $")) {
       earnedRead_ = true;
@@ -192,7 +182,28 @@ std::string Angler::Messages(const Screen& s) {
   if (s.Has("Total Points:")) {
     if (auto points = s.NumberAfter("Total Points:")) Current().Points = int(*points);
   }
-  if (s.Has("Press <Enter> to continue")) return "{Enter}";
+  if (s.Has("Press any key to return to main")) {
+    if (s.Has("Press any key to return to main menu...")) {
+      // The session is over; plan the shopping for the next.
+      if (plan_.BuyUpgrades && int(sessions_.size()) < plan_.Sessions) {
+        shoppingCategory_ = 1;
+        shoppingList_ = {1, 6};
+      }
+    }
+    return "x";
+  }
+  // Of the questions a screen may hold, the lowest is the one the game is asking.
+  struct Question {
+    std::string_view Text, Answer;
+  };
+  constexpr Question kQuestions[] = {{"Do you wish to remain anonymous (Y/N):", "y"},
+                                     {"Want a transcript of this session (Y/N):", "n"},
+                                     {"Press <Enter> to continue", "{Enter}"}};
+  int lowest = 0;
+  std::string_view answer;
+  for (const Question& q : kQuestions)
+    if (const auto row = s.RowOf(q.Text); row && *row > lowest) lowest = *row, answer = q.Answer;
+  if (lowest > 0) return std::string(answer);
   if (s.Has("Press <Space> to continue")) return "{Space}";
   if (s.Has("Want this fish to count (Y/N):")) return "y";
   if (s.Has("Want to keep minnow for bait (Y/N):")) return "y";
@@ -211,7 +222,7 @@ std::string Angler::Messages(const Screen& s) {
     ++t.Casts;
     ++castsAtHole_;
     turnsOnCast_ = 0;
-    hooked_ = biteShown_ = false;
+    hooked_ = biteShown_ = hookSetTried_ = false;
     return "x";
   }
   if (s.Has("You catch a ")) {
@@ -251,15 +262,15 @@ std::string Angler::Messages(const Screen& s) {
   if (std::string cause = MessageCause(s); !cause.empty() && !s.Has("Line(Ft)")) {
     return "x";
   }
-  if (s.Has("Quantity (0-")) {
-    const double most = s.NumberAfter("Quantity (0-").value_or(0);
-    return std::to_string(int(std::min(most, shoppingCategory_ == 1 ? 20.0 : 1.0))) + "{Enter}";
-  }
-  if (s.Has("Type of rod: Y=casting")) return "y";
   if (s.Has("You now have $")) {
     money_ = s.NumberAfter("You now have $").value_or(money_);
     Current().MoneyAfter = money_;
     return "x";
+  }
+  if (s.Has("Type of rod: Y=casting")) return "y";
+  if (s.Has("Quantity (0-")) {
+    const double most = s.NumberAfter("Quantity (0-").value_or(0);
+    return std::to_string(int(std::min(most, shoppingCategory_ == 1 ? 20.0 : 1.0))) + "{Enter}";
   }
   if (s.Has("You can't get that many")) return "{Wait 2500}";
   return {};
@@ -376,6 +387,7 @@ std::string Angler::Retrieve(const Screen& s) {
   SessionTally& t = Current();
   ++turnsOnCast_;
   const bool bite = s.Text(1, 25, 10).find("BITE") != std::string::npos;
+  if (s.Has("You fail to set the hook!") || s.Has("nothing at the end of your line")) hookSetTried_ = false;
   if (s.Has("You set the hook! He's on!") && !hooked_) {
     hooked_ = true;
     ++t.Hooked;
@@ -402,9 +414,13 @@ std::string Angler::Retrieve(const Screen& s) {
     const std::vector<double> n = NumbersOn(s, *row + 1, 30, 50);
     return index < n.size() ? n[index] : 0.0;
   };
-  const double lineOut = gauge("Out Dep", 0);
   const double dragSet = gauge("Set  Eff", 0);
   const double force = gauge("Line, Lb", 0);
+  // The hook-set message may be gone by the next look; a pull on the line tells.
+  if (!hooked_ && hookSetTried_ && force > 0.2) {
+    hooked_ = true;
+    ++t.Hooked;
+  }
   if (hooked_) {
     // Fight by the force on the line: ease the drag near the breaking point, pull when it is slack.
     if (force > 0.85 * lineTest_ && dragSet > 30) return "{Down}";
@@ -413,8 +429,12 @@ std::string Angler::Retrieve(const Screen& s) {
     if (force < 0.4 * lineTest_ && turnsOnCast_ % 3 == 0) return "{Space}";
     return "{Enter}";
   }
-  if (bite) return "{Space}";
-  if (plan_.Fishing == Style::Lures) return lineOut > 0 ? "{Enter}" : "{Wait 1}";
+  if (bite) {
+    hookSetTried_ = true;
+    return "{Space}";
+  }
+  // A lure is reeled all the way: the turn that finds no line left ends the cast.
+  if (plan_.Fishing == Style::Lures) return "{Enter}";
   if (turnsOnCast_ > kTurnsToWaitOnBait) {
     ++castsWithoutBite_;
     return "{Esc}";
@@ -519,9 +539,12 @@ std::string Angler::StoreItems(const Screen& s) {
       }
     return nothing;
   }
-  // Rods and reels: the cheapest one better than the starter's that is affordable.
+  // Rods: the cheapest one better than the starter's that is affordable and takes the
+  // line on the reel.
   for (const Offer& o : offers) {
     if (o.Item <= 1 || owned_.contains(o.Name) || o.Price >= money) continue;
+    const std::vector<double> range = NumbersOn(s, o.Item + 5, 60, 66);
+    if (range.size() == 2 && (range[0] > lineTest_ || range[1] < lineTest_)) continue;
     owned_.insert(o.Name);
     t.Bought += o.Name + " ";
     return ChooseItem(o.Item);

@@ -84,6 +84,7 @@ class Angler {
   // Fishing state.
   bool hooked_ = false;
   bool biteShown_ = false;
+  bool hookSetTried_ = false;  // since the last bite
   int turnsOnCast_ = 0;
   int castsAtSpot_ = 0;
   int castsWithoutBite_ = 0;
