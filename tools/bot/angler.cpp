@@ -120,6 +120,7 @@ std::string Angler::Respond(const Screen& s) {
   if (s.Has("Press any key to begin the fishing session")) {
     sessions_.emplace_back();
     sessions_.back().MoneyAfter = money_;
+    outOfBait_ = false;
     castsAtHole_ = 0;
     earnedRead_ = false;
     return "x";
@@ -280,7 +281,7 @@ std::string Angler::HoleMenu(const Screen& s) {
   if (auto left = s.NumberAfter("Left:")) {
     if (*left <= 0) return "6{Enter}";
   }
-  if (leaveHole_ || castsAtHole_ >= kCastsAtAHole) {
+  if (leaveHole_ || outOfBait_ || castsAtHole_ >= kCastsAtAHole) {
     leaveHole_ = true;
     return "6{Enter}";
   }
@@ -306,9 +307,8 @@ std::string Angler::RigMenu(const Screen& s) {
   if (missing("Rod: ")) return Pick(3, Menu::Rod);
   if (missing("Reel: ")) return Pick(5, Menu::Reel);
   if (missing("Line: ")) return Pick(2, Menu::Line);
-  if (missing("Bait/Lure: ")) return Pick(1, Menu::Bait);
+  if (missing("Bait/Lure: ")) return outOfBait_ ? "7{Enter}" : Pick(1, Menu::Bait);
   if (plan_.Fishing == Style::Bait && !s.Has("Bobber at")) {
-    wantBobber_ = true;
     return Pick(4, Menu::Misc);
   }
   return "7{Enter}";
@@ -336,7 +336,10 @@ std::string Angler::ItemMenu(const Screen& s) {
   std::vector<MenuEntry> owned;
   for (const MenuEntry& e : entries)
     if (e.Name != "Not Available") owned.push_back(e);
-  if (owned.empty()) return "{Esc}";
+  if (owned.empty()) {
+    outOfBait_ = menu == Menu::Bait;  // nothing left to fish with: the session is over
+    return "{Esc}";
+  }
   if (menu == Menu::Bait) {
     std::vector<MenuEntry> choices;
     for (const MenuEntry& e : owned)
@@ -453,7 +456,7 @@ std::string Angler::OnMap(const Screen& s) {
     for (int c = 1; c <= 16; ++c)
       if (s.At(c + 5, r + 2) == U'☻') ac = c, ar = r;
   if (ac == 0) return "{Wait 100}";
-  ++mapSteps_;
+  if (outOfBait_) return "D";
   auto walkable = [&](int c, int r) {
     const char32_t g = s.At(c + 5, r + 2);
     return g == U'"' || g == U'░' || g == U'▒' || g == U'=' || g == U'⌂' || g == U'_' || g == U'H';

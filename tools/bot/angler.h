@@ -92,8 +92,7 @@ class Angler {
   double lineTest_ = 10;
   bool lastBaitWasLure_ = false;
   bool leaveHole_ = false;
-  bool wantBobber_ = false;
-  std::set<std::string> baitsTried_;
+  bool outOfBait_ = false;
   std::string lastCause_;
   std::string lastScreenKey_;
   int sameScreen_ = 0;
@@ -103,7 +102,6 @@ class Angler {
   double money_ = 47.0;  // a new character's money
   bool earnedRead_ = false;
   std::set<std::string> owned_;
-  int mapSteps_ = 0;
 };
 
 }  // namespace trollwick::bot
