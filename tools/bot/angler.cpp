@@ -419,8 +419,9 @@ std::string Angler::Retrieve(const Screen& s) {
   };
   const double dragSet = gauge("Set  Eff", 0);
   const double force = gauge("Line, Lb", 0);
-  // The hook-set message may be gone by the next look; a pull on the line tells.
-  if (!hooked_ && hookSetTried_ && force > 0.2) {
+  // The hook-set message may be gone by the next look; a pull on the line tells, and so
+  // does a reel that will not let the rig be wound in.
+  if (!hooked_ && ((hookSetTried_ && force > 0.2) || turnsOnCast_ > kTurnsToWaitOnBait + 5)) {
     hooked_ = true;
     ++t.Hooked;
   }
