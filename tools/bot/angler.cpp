@@ -160,7 +160,11 @@ std::string Angler::Respond(const Screen& s) {
 }
 
 std::string Angler::MainMenu() {
-  if (!created_) return "4{Enter}";
+  if (!created_) {
+    if (plan_.BetterKit) shoppingList_ = {6};  // a better rod before the first session
+    shoppingCategory_ = plan_.BetterKit ? 6 : 0;
+    return "4{Enter}";
+  }
   if (shoppingCategory_ != 0) return "3{Enter}";
   if (int(sessions_.size()) >= plan_.Sessions) {
     done_ = true;
@@ -265,7 +269,7 @@ std::string Angler::Messages(const Screen& s) {
   }
   if (s.Has("You now have $")) {
     money_ = s.NumberAfter("You now have $").value_or(money_);
-    Current().MoneyAfter = money_;
+    if (!sessions_.empty()) sessions_.back().MoneyAfter = money_;
     return "x";
   }
   if (s.Has("Type of rod: Y=casting")) return "y";
@@ -533,12 +537,11 @@ std::string Angler::StoreItems(const Screen& s) {
     }
   }
   const std::string nothing = "{Esc}";
-  SessionTally& t = Current();
   const double money = money_;
   if (shoppingCategory_ == 1) {
     for (const Offer& o : offers)
       if (o.Name == "Nightcrawlers" && o.Item > 0) {
-        t.Bought += "bait ";
+        if (!sessions_.empty()) sessions_.back().Bought += "bait ";
         return ChooseItem(o.Item);
       }
     return nothing;
@@ -550,7 +553,7 @@ std::string Angler::StoreItems(const Screen& s) {
     const std::vector<double> range = NumbersOn(s, o.Item + 5, 60, 66);
     if (range.size() == 2 && (range[0] > lineTest_ || range[1] < lineTest_)) continue;
     owned_.insert(o.Name);
-    t.Bought += o.Name + " ";
+    if (!sessions_.empty()) sessions_.back().Bought += o.Name + " ";
     return ChooseItem(o.Item);
   }
   return nothing;
