@@ -26,6 +26,8 @@ using bot::SessionTally;
 
 // The price of the cheapest rod above the starter's, which a newcomer saves up for.
 constexpr double kFirstRodUpgrade = 19.95;
+// A session without a fish counts as one whose first fish never came.
+constexpr double kNoFish = 1e9;
 
 // The build puts the game and its directory one folder above the data tool.
 fs::path BesideThisProgram(const std::string& name) {
@@ -113,7 +115,7 @@ Totals Tally(const std::vector<std::vector<SessionTally>>& seeds, int sessionsEa
       t.LureFishPerSession.push_back(lure);
       t.PointsPerSession.push_back(s.Points);
       t.EarnedPerSession.push_back(s.Earned);
-      if (s.FirstFishCast > 0) t.FirstFishCast.push_back(s.FirstFishCast);
+      t.FirstFishCast.push_back(s.FirstFishCast > 0 ? s.FirstFishCast : kNoFish);
       earned += s.Earned;
       if (upgradeAt == 0 && earned >= kFirstRodUpgrade) upgradeAt = int(i) + 1;
     }
@@ -135,7 +137,10 @@ void PrintTable(const Totals& t, const ToolOptions& options) {
   std::printf("| %d | %d | %d | %d | %d | %.1f (%.0f-%.0f) |\n\n", t.Sessions, t.Casts, t.Bites, t.Hooked, t.Landed,
               Median(t.FishPerSession), t.FishPerSession.empty() ? 0 : *minmax.first,
               t.FishPerSession.empty() ? 0 : *minmax.second);
-  std::printf("first fish on cast (median of sessions with a fish): %.1f\n", Median(t.FirstFishCast));
+  if (const double first = Median(t.FirstFishCast); first < kNoFish)
+    std::printf("first fish on cast (median of all sessions): %.1f\n", first);
+  else
+    std::printf("first fish on cast (median of all sessions): none (most sessions land nothing)\n");
   std::printf("fish on lures per session (median): %.1f\n", Median(t.LureFishPerSession));
   std::printf("points per session (median): %.0f; earned per session (median): $%.2f; total $%.2f\n",
               Median(t.PointsPerSession), Median(t.EarnedPerSession), t.Earned);

@@ -18,6 +18,8 @@ constexpr std::array<std::string_view, 11> kBaits{"Nightcrawlers", "Red Worms", 
 constexpr std::array<std::string_view, 4> kFavouriteBaits{"Nightcrawlers", "Small Minnows", "Red Worms", "Leeches"};
 constexpr int kTurnsToWaitOnBait = 150;  // then reel in and try elsewhere
 constexpr int kCastsAtAHole = 25;        // then move on to another hole
+constexpr int kCastsBeforeMoving = 8;    // then a few steps within the hole
+constexpr int kWanderSteps = 12;         // away from a hole just left, before looking for another
 
 bool IsBait(std::string_view name) { return std::find(kBaits.begin(), kBaits.end(), name) != kBaits.end(); }
 
@@ -148,8 +150,11 @@ std::string Angler::Respond(const Screen& s) {
     return "7{Enter}";
   }
   if (s.Has("Length of session in hours (1-4):")) return std::to_string(plan_.Hours) + "{Enter}";
-  if (s.Has("Do you want to fish here now (Y/N):")) return leaveHole_ ? "n" : "y";
-  if (s.Has("Press <Enter> when ready")) return "{Enter}";
+  if (s.Has("Do you want to fish here now (Y/N):")) {
+    if (leaveHole_) wanderSteps_ = kWanderSteps;
+    return leaveHole_ ? "n" : "y";
+  }
+  if (s.Has("Press <Enter> when ready")) return MoveWithinHole(s);
   if (s.Has("1. Cast/Recast") && s.Has("6. Exit Hole")) return HoleMenu(s);
   if (s.Has("1. Change Bait/Lure") && s.Has("7. Back To Previous Menu")) return RigMenu(s);
   if (s.Has("Welcome to")) return StoreCategories();
@@ -238,6 +243,7 @@ std::string Angler::Messages(const Screen& s) {
     name = Trim(name.substr(name.find("You catch a ") + 12));
     for (std::string_view prefix : {"TROPHY ", "TINY "})
       if (name.starts_with(prefix)) name = Trim(name.substr(prefix.size()));
+    while (!name.empty() && name.back() == '!') name.pop_back();
     c.Species = name;
     if (const auto w = s.RowOf("Weight:")) {
       const std::vector<double> n = NumbersOn(s, *w, 1, 80);
@@ -246,7 +252,7 @@ std::string Angler::Messages(const Screen& s) {
     }
     if (auto p = s.NumberAfter("Point value:")) c.Points = int(*p);
     c.WithLure = lastBaitWasLure_;
-    if (name != "Stinkpot Turtle" && !s.Has("not a fish")) {
+    if (name.find("Turtle") == std::string::npos && !s.Has("not a fish")) {
       t.Catches.push_back(c);
       ++t.Landed;
       if (t.FirstFishCast == 0) t.FirstFishCast = t.Casts;
@@ -288,6 +294,11 @@ std::string Angler::HoleMenu(const Screen& s) {
   if (leaveHole_ || outOfBait_ || castsAtHole_ >= kCastsAtAHole) {
     leaveHole_ = true;
     return "6{Enter}";
+  }
+  if (castsAtHole_ > 0 && castsAtHole_ % kCastsBeforeMoving == 0 && castsAtHole_ != movedAt_) {
+    movedAt_ = castsAtHole_;
+    wantToMove_ = true;
+    return "2{Enter}";
   }
   const bool rigged = !s.Has("None selected") && !s.Has("Line: \n");
   if (!rigged || (plan_.Fishing == Style::Bait && !s.Has("Bobber"))) return "3{Enter}";
@@ -360,6 +371,35 @@ std::string Angler::ItemMenu(const Screen& s) {
   }
   // The best rod, reel or line is the last one owned.
   return ChooseItem(owned.back().Item);
+}
+
+// In a hole's view: stays where it came in, or walks along the bank or dock to fresh water.
+std::string Angler::MoveWithinHole(const Screen& s) {
+  if (!wantToMove_) return "{Enter}";
+  wantToMove_ = false;
+  int ac = 0, ar = 0;
+  for (int r = 1; r <= 10; ++r)
+    for (int c = 1; c <= 10; ++c)
+      if (s.At(c + 5, r + 2) == U'☻') ac = c, ar = r;
+  auto dry = [&](int c, int r) {
+    const char32_t g = s.At(c + 5, r + 2);
+    return c >= 1 && c <= 10 && r >= 1 && r <= 10 && (g == U'=' || g == U'"' || g == U'░' || g == U'▒' || g == U'_');
+  };
+  if (ac == 0) return "{Enter}";
+  // A few steps one way along the dry cells, the way with room to go.
+  constexpr std::array<std::pair<int, int>, 4> kSteps{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
+  constexpr std::array<std::string_view, 4> kKeys{"{Left}", "{Right}", "{Up}", "{Down}"};
+  std::vector<std::size_t> ways;
+  for (std::size_t k = 0; k < kSteps.size(); ++k)
+    if (dry(ac + kSteps[k].first, ar + kSteps[k].second)) ways.push_back(k);
+  if (ways.empty()) return "{Enter}";
+  std::uniform_int_distribution<std::size_t> any(0, ways.size() - 1);
+  const std::size_t k = ways[any(random_)];
+  std::string keys;
+  for (int c = ac + kSteps[k].first, r = ar + kSteps[k].second, n = 0; n < 3 && dry(c, r);
+       c += kSteps[k].first, r += kSteps[k].second, ++n)
+    keys += kKeys[k];
+  return keys + "{Enter}";
 }
 
 std::string Angler::CastTarget(const Screen& s) {
@@ -462,6 +502,8 @@ std::string Angler::OnMap(const Screen& s) {
       if (s.At(c + 5, r + 2) == U'☻') ac = c, ar = r;
   if (ac == 0) return "{Wait 100}";
   if (outOfBait_) return "D";
+  const bool wandering = wanderSteps_ > 0;
+  if (wandering) --wanderSteps_;
   auto walkable = [&](int c, int r) {
     const char32_t g = s.At(c + 5, r + 2);
     return g == U'"' || g == U'░' || g == U'▒' || g == U'=' || g == U'⌂' || g == U'_' || g == U'H';
@@ -485,7 +527,7 @@ std::string Angler::OnMap(const Screen& s) {
     }
   }
   constexpr std::array<std::string_view, 4> kKeys{"{Up}", "{Down}", "{Left}", "{Right}"};
-  if (goal.first != 0) {
+  if (goal.first != 0 && !wandering) {
     leaveHole_ = false;
     castsAtHole_ = 0;
     // Walk back from the hole to the first step.
@@ -499,13 +541,18 @@ std::string Angler::OnMap(const Screen& s) {
     }
     return std::string(kKeys[std::size_t(step)]);
   }
-  // No hole in reach: wander over land to find one.
+  // No hole in reach (or just left one): wander over land, keeping on the way it goes.
   std::vector<std::size_t> ways;
   for (std::size_t k = 0; k < kSteps.size(); ++k)
-    if (walkable(ac + kSteps[k].first, ar + kSteps[k].second)) ways.push_back(k);
+    if (walkable(ac + kSteps[k].first, ar + kSteps[k].second) &&
+        s.At(ac + kSteps[k].first + 5, ar + kSteps[k].second + 2) != U'H')
+      ways.push_back(k);
   if (ways.empty()) return "{Wait 1000}";
-  std::uniform_int_distribution<std::size_t> any(0, ways.size() - 1);
-  return std::string(kKeys[ways[any(random_)]]);
+  if (std::find(ways.begin(), ways.end(), heading_) == ways.end() || random_() % 8 == 0) {
+    std::uniform_int_distribution<std::size_t> any(0, ways.size() - 1);
+    heading_ = ways[any(random_)];
+  }
+  return std::string(kKeys[heading_]);
 }
 
 std::string Angler::StoreCategories() {

@@ -65,6 +65,7 @@ class Angler {
   std::string HoleMenu(const Screen& screen);
   std::string RigMenu(const Screen& screen);
   std::string ItemMenu(const Screen& screen);
+  std::string MoveWithinHole(const Screen& screen);
   std::string CastTarget(const Screen& screen);
   std::string Retrieve(const Screen& screen);
   std::string OnMap(const Screen& screen);
@@ -93,6 +94,10 @@ class Angler {
   bool lastBaitWasLure_ = false;
   bool leaveHole_ = false;
   bool outOfBait_ = false;
+  bool wantToMove_ = false;
+  int movedAt_ = 0;
+  int wanderSteps_ = 0;
+  std::size_t heading_ = 0;
   std::string lastCause_;
   std::string lastScreenKey_;
   int sameScreen_ = 0;
