@@ -78,7 +78,8 @@ double Median(std::vector<double> values) {
 struct Totals {
   int Sessions = 0, Casts = 0, Bites = 0, Hooked = 0, Landed = 0, Points = 0;
   double Earned = 0, Pounds = 0, Heaviest = 0;
-  std::map<std::string, int> Lost;
+  std::map<std::string, int> Lost, Troubles;
+  double CastFeet = 0;
   std::map<std::string, int> Species;
   std::map<std::string, double> SpeciesPounds;
   std::vector<double> FishPerSession, LureFishPerSession, FirstFishCast, PointsPerSession, EarnedPerSession;
@@ -103,6 +104,8 @@ Totals Tally(const std::vector<std::vector<SessionTally>>& seeds, int sessionsEa
       t.Points += s.Points;
       t.Earned += s.Earned;
       for (const auto& [cause, n] : s.Lost) t.Lost[cause] += n;
+      for (const auto& [what, n] : s.Troubles) t.Troubles[what] += n;
+      t.CastFeet += s.CastFeet;
       int lure = 0;
       for (const bot::Catch& c : s.Catches) {
         ++t.Species[c.Species];
@@ -137,7 +140,14 @@ void PrintTable(const Totals& t, const ToolOptions& options) {
   std::printf("| %d | %d | %d | %d | %d | %.1f (%.0f-%.0f) |\n\n", t.Sessions, t.Casts, t.Bites, t.Hooked, t.Landed,
               Median(t.FishPerSession), t.FishPerSession.empty() ? 0 : *minmax.first,
               t.FishPerSession.empty() ? 0 : *minmax.second);
-  if (const double first = Median(t.FirstFishCast); first < kNoFish)
+  int troubles = 0;
+  for (const auto& entry : t.Troubles) troubles += entry.second;
+  const int flown = t.Casts - troubles;
+  std::printf("bites per 100 casts: %.1f; casts gone wrong: %d (%.1f %%); mean cast: %.0f ft\n",
+              t.Casts ? 100.0 * t.Bites / t.Casts : 0.0, troubles, t.Casts ? 100.0 * troubles / t.Casts : 0.0,
+              flown > 0 ? t.CastFeet / flown : 0.0);
+  for (const auto& [what, n] : t.Troubles) std::printf("  %-28s %d\n", what.c_str(), n);
+  if (const double first = Median(t.FirstFishCast); first < kNoFish / 2)
     std::printf("first fish on cast (median of all sessions): %.1f\n", first);
   else
     std::printf("first fish on cast (median of all sessions): none (most sessions land nothing)\n");

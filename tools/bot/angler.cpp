@@ -227,9 +227,11 @@ std::string Angler::Messages(const Screen& s) {
     if (!stay) castsWithoutBite_ = 0;
     return stay ? "y" : "n";
   }
+  if (!s.Has("Whew!") && !s.Has("You cut the line")) lastTrouble_ = {};
   if (s.Has("Your cast went")) {
     SessionTally& t = Current();
     ++t.Casts;
+    t.CastFeet += s.NumberAfter("Your cast went").value_or(0);
     ++castsAtHole_;
     turnsOnCast_ = 0;
     hooked_ = biteShown_ = hookSetTried_ = false;
@@ -266,7 +268,13 @@ std::string Angler::Messages(const Screen& s) {
                                 "YOU STEPPED OUT INTO THE WATER", "You cut the line", "Whew!", "a snag!"}) {
     if (s.Has(text)) {
       if (text == "Action seems to have terminated!") leaveHole_ = true;
-      if (text == "Try casting in the water!") ++Current().Casts;
+      const bool trouble = text != "Action seems to have terminated!" && text != "Whew!" && text != "a snag!" &&
+                           text != "You cut the line" && text != "YOU STEPPED OUT INTO THE WATER";
+      if (trouble && lastTrouble_ != text) {
+        ++Current().Casts;
+        ++Current().Troubles[std::string(text)];
+      }
+      lastTrouble_ = text;
       return "x";
     }
   }

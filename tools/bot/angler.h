@@ -7,6 +7,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "screen.h"
@@ -40,8 +41,10 @@ struct SessionTally {
   int Bites = 0;
   int Hooked = 0;
   int Landed = 0;
-  int FirstFishCast = 0;            // the cast that landed the first fish, 0 for none
-  std::map<std::string, int> Lost;  // by cause
+  int FirstFishCast = 0;                // the cast that landed the first fish, 0 for none
+  std::map<std::string, int> Lost;      // by cause
+  std::map<std::string, int> Troubles;  // casts that went wrong, by what happened
+  double CastFeet = 0;                  // all the casts' lengths together
   std::vector<Catch> Catches;
   int Points = 0;
   double Earned = 0;      // dollars paid at the end
@@ -99,6 +102,7 @@ class Angler {
   int wanderSteps_ = 0;
   std::size_t heading_ = 0;
   std::string lastCause_;
+  std::string_view lastTrouble_;
   std::string lastScreenKey_;
   int sameScreen_ = 0;
   // Shopping state.
