@@ -16,7 +16,7 @@ constexpr Rgb kBackground{250, 250, 245}, kInk{30, 30, 30}, kBar{40, 110, 170}, 
 void Fill(RgbImage& image, int x, int y, int w, int h, Rgb colour) {
   for (int yy = std::max(0, y); yy < std::min(image.Height, y + h); ++yy)
     for (int xx = std::max(0, x); xx < std::min(image.Width, x + w); ++xx)
-      image.Pixels[std::size_t(yy * image.Width + xx)] = colour;
+      image.Pixels[std::size_t(yy) * std::size_t(image.Width) + std::size_t(xx)] = colour;
 }
 
 void Label(RgbImage& image, int x, int y, const std::string& text) {
