@@ -522,7 +522,7 @@ TEST(FightTurn, EveryBeatenFishComesInToAReelingAngler) {
 // A fish that gets off is taken off the side view by its water patch; the lure, put by
 // exclusive-or where the fish was, is taken off first and put back after, so it stays.
 TEST(HookedFishChecks, AFishThatGetsOffLeavesTheLureOnTheSideView) {
-  FightFixture f("x");
+  FightFixture f("{Wait 5000}x");  // typed once the fish is gone
   Shell& shell = f.keyedShell;
   shell.Settings.SoundOn = 0;
   shell.Screen.DisplayMode = kEga;
@@ -703,7 +703,7 @@ TEST(NibbleTimeout, TheFishLetsGoOrPullsTheRodIn) {
 // On the side view a rod pulled in leaves the rest first: the rod as last drawn is taken
 // away before the arc into the water.
 TEST(NibbleTimeout, ARodPulledInTakesTheRodAsLastDrawnAway) {
-  FightFixture f("xx");
+  FightFixture f("{Wait 5000}xx");  // typed once the rod is gone
   Shell& shell = f.keyedShell;
   shell.Settings.SoundOn = 0;
   shell.Screen.DisplayMode = kEga;

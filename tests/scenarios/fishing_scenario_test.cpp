@@ -62,7 +62,8 @@ struct Family {
 };
 
 constexpr Family kFamilies[] = {
-    {"text", 0, 18, 3}, {"CGA", kCga, 3, 2}, {"EGA", kEga, 48, 1}, {"Hercules", kHercules, 48, 1}, {"VGA", kVga, 58, 1},
+    {"text", 0, 57, 1},   {"CGA", kCga, 16, 1}, {"EGA", kEga, 48, 1}, {"Hercules", kHercules, 48, 1},
+    {"VGA", kVga, 58, 1},
 };
 
 class LandingScenario : public ::testing::TestWithParam<Family> {};
