@@ -65,7 +65,7 @@ TEST(Angler, FishesByTheGaugesAndTheBite) {
       {"reels a lure", Style::Lures, false, "0.0", " 75  100", "", false, "{Enter}"},
       {"sets the hook on a bite", Style::Bait, false, "0.0", " 75  100", "", true, "{Space}"},
       {"eases the drag near the breaking point", Style::Bait, true, "9.1", " 75  100", "", false, "{Down}"},
-      {"holds on while the fish pulls hard", Style::Bait, true, "7.5", " 75  100", "", false, "{Wait 1}"},
+      {"works a fish that pulls hard with the reel", Style::Bait, true, "7.5", " 75  100", "", false, "{Enter}"},
       {"reels a fish that pulls lightly", Style::Bait, true, "4.5", " 75  100", "", false, "{Enter}"},
       {"tightens a drag set low", Style::Bait, true, "1.0", " 50   80", "", false, "{Up}"},
       {"answers a lost fish", Style::Bait, true, "0.0", " 75  100", "OOOOOOOOOOOOOOOOOOOHHHH!!! HE GOT OFF!!!", false,

@@ -480,7 +480,8 @@ std::string Angler::Retrieve(const Screen& s) {
   if (hooked_) {
     // Fight by the force on the line: ease the drag near the breaking point, pull when it is slack.
     if (force > 0.85 * lineTest_ && dragSet > 30) return "{Down}";
-    if (force > 0.7 * lineTest_) return "{Wait 1}";
+    // A hard-pulling fish is worked with the reel: it gains only once the fish tires.
+    if (force > 0.7 * lineTest_) return "{Enter}";
     if (force < 0.3 * lineTest_ && dragSet < 70) return "{Up}";
     if (force < 0.4 * lineTest_ && turnsOnCast_ % 3 == 0) return "{Space}";
     return "{Enter}";
