@@ -11,6 +11,7 @@ int BuildRecords(const ToolOptions& options);
 int BuildInstructions(const ToolOptions& options);
 int CompileWorld(const ToolOptions& options);
 int ContactSheet(const ToolOptions& options);
+int Icon(const ToolOptions& options);
 }  // namespace trollwick::tools
 
 namespace {
@@ -30,6 +31,7 @@ constexpr Command kCommands[] = {
      "--source DIR --world FILE [--out FILE] [--preview text|colour]   one world (a player's own)"},
     {"contact-sheet", trollwick::tools::ContactSheet,
      "--source DIR --out FILE.png   every picture and tile at 4x, for review"},
+    {"icon", trollwick::tools::Icon, "--source DIR --size N --out FILE.png   the game's icon, N pixels square"},
 };
 
 int Usage() {
