@@ -182,7 +182,7 @@ std::optional<int> RunWindow(const Options& options) {
   int status = 0;
   std::string lastScreen;
   {
-    SdlHost host;
+    SdlHost host(options.Directories.Config / kWindowSettingsFile);
     std::string error;
     if (!host.Open(error)) {
       if (options.Window) std::cerr << "trollwick: no window: " << error << "\n";
