@@ -1,4 +1,5 @@
 // Picks a frontend, builds the game on it and runs it.
+#include <pwd.h>
 #include <unistd.h>
 
 #include <charconv>
@@ -14,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/game_paths.h"
 #include "app/run_game.h"
 #include "platform/headless/headless_host.h"
 #include "platform/tty/tty_host.h"
@@ -29,7 +31,10 @@ constexpr const char* kUsage =
     "Usage: trollwick [OPTION]...\n"
     "TROLLWICK, a fishing game for one to four players at one keyboard.\n"
     "\n"
-    "  --dir DIR          play in DIR (the game directory; default: the current directory)\n"
+    "  --dir DIR          portable play: keep every file of the game in DIR, shipped and\n"
+    "                     yours (also when a file named 'portable' is beside the program)\n"
+    "  --data-dir DIR     read the game's shipped files from DIR\n"
+    "  --print-paths      show the directories the game uses and exit\n"
     "  --window           play in a window (the default when a display is there)\n"
     "  --terminal         play in the terminal even when a window could open\n"
     "  --headless         run without a display, typing the keys of a key script\n"
@@ -38,14 +43,21 @@ constexpr const char* kUsage =
     "  --seed N           with --headless: seed the random numbers with N, so that every\n"
     "                     run of the same script is identical\n"
     "  --help             show this help and exit\n"
-    "  --version          show the version and exit\n";
+    "  --version          show the version and exit\n"
+    "\n"
+    "Your characters, records, worlds and transcripts are kept in $XDG_DATA_HOME/trollwick\n"
+    "(~/.local/share/trollwick), the settings in $XDG_CONFIG_HOME/trollwick (~/.config/trollwick).\n"
+    "The shipped files are looked for in $TROLLWICK_DATA_DIR, beside the program, in\n"
+    "$XDG_DATA_HOME/trollwick, in each of $XDG_DATA_DIRS/trollwick and where the game was installed.\n";
 
 struct Options {
   bool Headless = false;
   bool Terminal = false;
   bool Window = false;
+  bool PrintPaths = false;
   std::string KeysFile;
-  std::string Directory = ".";
+  PathRequest Paths;
+  GameDirectories Directories;
   StartupOptions Startup;
 };
 
@@ -79,8 +91,12 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
       options.Window = true;
     } else if (arg == "--keys") {
       if (!value(options.KeysFile)) return UsageError("--keys needs a file");
-    } else if (arg == "--dir") {
-      if (!value(options.Directory)) return UsageError("--dir needs a directory");
+    } else if (arg == "--dir" || arg == "--data-dir") {
+      std::string dir;
+      if (!value(dir) || dir.empty()) return UsageError(std::string(arg) + " needs a directory");
+      (arg == "--dir" ? options.Paths.PortableDir : options.Paths.DataDir) = dir;
+    } else if (arg == "--print-paths") {
+      options.PrintPaths = true;
     } else if (arg == "--seed") {
       std::string text;
       std::uint32_t seed = 0;
@@ -130,7 +146,7 @@ int RunHeadless(const Options& options) {
   }
   HeadlessHost host(std::move(script), std::cout, headless);
   if (live) host.TypeAlongFrom(std::cin);
-  const int status = RunGame(host, options.Directory, options.Startup, [&](PcMachine&) { host.Snap(false); });
+  const int status = RunGame(host, options.Directories, options.Startup, [&](PcMachine&) { host.Snap(false); });
   if (!host.ScriptError().empty()) std::cerr << "trollwick: " << options.KeysFile << ": " << host.ScriptError() << "\n";
   return status;
 }
@@ -152,7 +168,7 @@ int RunTerminal(const Options& options) {
   std::string lastScreen;
   {
     TtyHost host;
-    status = RunGame(host, options.Directory, options.Startup,
+    status = RunGame(host, options.Directories, options.Startup,
                      [&](PcMachine& machine) { lastScreen = SnapshotText(machine.Devices()); });
   }
   ShowLastWords(status, lastScreen);
@@ -171,19 +187,69 @@ std::optional<int> RunWindow(const Options& options) {
   int status = 0;
   std::string lastScreen;
   {
-    SdlHost host;
+    SdlHost host(options.Directories.Config / kWindowSettingsFile);
     std::string error;
     if (!host.Open(error)) {
       if (options.Window) std::cerr << "trollwick: no window: " << error << "\n";
       return std::nullopt;
     }
-    status = RunGame(host, options.Directory, options.Startup,
+    status = RunGame(host, options.Directories, options.Startup,
                      [&](PcMachine& machine) { lastScreen = SnapshotText(machine.Devices()); });
   }
   ShowLastWords(status, lastScreen);
   return status;
 }
 #endif
+
+std::filesystem::path ExecutableDir(const char* argv0) {
+  std::error_code error;
+  const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+  return (error ? std::filesystem::absolute(argv0, error) : self).parent_path();
+}
+
+// HOME, or the account's home directory when it is not set.
+std::string HomeDirectory() {
+  if (const char* home = std::getenv("HOME"); home && *home) return home;
+  const passwd* account = getpwuid(getuid());
+  return account && account->pw_dir ? account->pw_dir : "";
+}
+
+PathFacts MachinePathFacts(const char* argv0) {
+  PathFacts facts;
+  for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_DATA_DIRS", "TROLLWICK_DATA_DIR"})
+    if (const char* value = std::getenv(name)) facts.Environment[name] = value;
+  facts.Environment["HOME"] = HomeDirectory();
+  facts.ExecutableDir = ExecutableDir(argv0);
+  facts.RelativeInstallDataDir = TROLLWICK_RELATIVE_DATA_DIR;
+  facts.InstallDataDir = TROLLWICK_INSTALL_DATA_DIR;
+  return facts;
+}
+
+// Finds the game's directories and makes the player's; an exit status when the game cannot start.
+std::optional<int> PrepareDirectories(Options& options, const char* argv0) {
+  std::error_code error;
+  if (options.Paths.PortableDir && !std::filesystem::is_directory(*options.Paths.PortableDir, error)) {
+    std::cerr << "trollwick: the game directory '" << options.Paths.PortableDir->string() << "' does not exist\n";
+    return 2;
+  }
+  const GamePaths paths = FindGamePaths(options.Paths, MachinePathFacts(argv0));
+  if (options.PrintPaths) std::cout << DescribeGamePaths(paths);
+  if (!paths.Error.empty()) {
+    std::cerr << "trollwick: " << paths.Error << "\n";
+    if (!options.PrintPaths)
+      for (const auto& dir : paths.Searched) std::cerr << "  looked in " << dir.string() << "\n";
+    return 1;
+  }
+  if (options.PrintPaths) return 0;
+  for (const auto& dir : {paths.Directories.Player, paths.Directories.Config}) {
+    if (std::filesystem::create_directories(dir, error); error) {
+      std::cerr << "trollwick: cannot make the directory '" << dir.string() << "': " << error.message() << "\n";
+      return 1;
+    }
+  }
+  options.Directories = paths.Directories;
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -193,11 +259,7 @@ int main(int argc, char** argv) {
   std::signal(SIGXFSZ, SIG_IGN);
   Options options;
   if (const auto status = ParseOptions(argc, argv, options)) return *status;
-  std::error_code error;
-  if (!std::filesystem::is_directory(options.Directory, error)) {
-    std::cerr << "trollwick: the game directory '" << options.Directory << "' does not exist\n";
-    return 2;
-  }
+  if (const auto status = PrepareDirectories(options, argv[0])) return *status;
   if (options.Headless) return RunHeadless(options);
 #ifdef TROLLWICK_HAVE_SDL
   if (options.Window || (!options.Terminal && DisplayThere())) {

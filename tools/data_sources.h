@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "catalog/catalog.h"
 #include "catalog/startup_layouts.h"
@@ -59,6 +60,8 @@ void ReadHoles(const YamlSource& source, CompiledData& data);
 void ReadFishPictures(const YamlSource& source, CompiledData& data);
 void ReadTilePictures(const YamlSource& source, CompiledData& data);
 void ReadRigPictures(const YamlSource& source, CompiledData& data);
+// The icon's colours, row by row; it is square.
+std::vector<std::vector<std::uint8_t>> ReadIconPicture(const YamlSource& source);
 
 // All of the sources in a data directory, with the fixed values start-up sets itself.
 CompiledData CompileDataSources(const std::filesystem::path& directory);

@@ -61,6 +61,12 @@ void FillSquare(const YamlSource& source, const YAML::Node& entry, const Legend&
 
 }  // namespace
 
+std::vector<std::vector<std::uint8_t>> ReadIconPicture(const YamlSource& source) {
+  const auto rows = ReadRows(source, source.Root(), ReadLegend(source, source.Need(source.Root(), "legend"), {}));
+  if (rows.size() != rows.front().size()) source.Fail(source.Root(), "the icon must be square");
+  return rows;
+}
+
 void ReadFishPictures(const YamlSource& source, CompiledData& data) {
   Catalog& catalog = data.Catalog;
   const Legend legend = ReadLegend(source, source.Need(source.Root(), "legend"), {});

@@ -12,6 +12,7 @@ int BuildInstructions(const ToolOptions& options);
 int CompileWorld(const ToolOptions& options);
 int ContactSheet(const ToolOptions& options);
 int Balance(const ToolOptions& options);
+int Icon(const ToolOptions& options);
 }  // namespace trollwick::tools
 
 namespace {
@@ -34,8 +35,8 @@ constexpr Command kCommands[] = {
     {"balance", trollwick::tools::Balance,
      "[--world 1] [--hours 2] [--seeds 10] [--sessions 1] [--style bait|lures] [--kit starter|better]\n"
      "      [--chart balance.png] [--log FILE [--log-seed N]] [--trollwick FILE] [--game DIR]   the bot angler plays; "
-     "a table and a "
-     "chart"},
+     "a table and a chart"},
+    {"icon", trollwick::tools::Icon, "--source DIR --size N --out FILE.png   the game's icon, N pixels square"},
 };
 
 int Usage() {

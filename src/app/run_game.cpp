@@ -4,9 +4,9 @@
 
 namespace trollwick {
 
-int RunGame(Host& host, const std::filesystem::path& gameDirectory, const StartupOptions& options,
+int RunGame(Host& host, const GameDirectories& directories, const StartupOptions& options,
             const std::function<void(PcMachine&)>& atEnd) {
-  PcMachine machine(host, gameDirectory);
+  PcMachine machine(host, directories);
   GameRandom random;
   Game game(machine, random);
   int status = 0;

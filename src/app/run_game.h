@@ -11,7 +11,7 @@
 namespace trollwick {
 
 // Returns the program's exit status. atEnd sees the machine as the game left it.
-int RunGame(Host& host, const std::filesystem::path& gameDirectory, const StartupOptions& options,
+int RunGame(Host& host, const GameDirectories& directories, const StartupOptions& options,
             const std::function<void(PcMachine&)>& atEnd = {});
 
 }  // namespace trollwick

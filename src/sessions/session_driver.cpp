@@ -74,13 +74,17 @@ class SessionLoop {
     }
   }
 
-  // Both pages of a two-page display start with the map.
+  // Both pages of a two-page display start with the map. The text screen shows it at once
+  // too: otherwise it would stay blank through the opening tone, until the first pass.
   void FirstMapView() {
     const ScreenState& screen = shell_.Screen;
-    if (screen.GraphicsActive == 0) return;
+    const PlayerSession& s = Current();
+    if (screen.GraphicsActive == 0) {
+      DrawMapView(view_, s.X, s.Y, s.InBoat == 1);
+      return;
+    }
     Pc().SetBkColor(0);
     Pc().ClearDevice();
-    const PlayerSession& s = Current();
     if (screen.TwoPages) {
       Pc().SetActivePage(1);
       Pc().ClearDevice();

@@ -19,7 +19,7 @@ class ShippedPictures : public ::testing::Test {
   void SetUp() override {
     std::ostringstream snaps;
     HeadlessHost host(ParseKeyScript(""), snaps);
-    PcMachine machine(host, TROLLWICK_GAME_DIR);
+    PcMachine machine(host, std::filesystem::path(TROLLWICK_GAME_DIR));
     testing::ScriptedRandom random;
     Shell shell(machine, random);
     shell.Screen.DisplayMode = 9;

@@ -88,7 +88,7 @@ TEST(LoadStartupData, ShippedFilesLoadInTextAndGraphicsModes) {
     SCOPED_TRACE(mode);
     std::ostringstream snaps;
     HeadlessHost host(ParseKeyScript(""), snaps);
-    PcMachine machine(host, TROLLWICK_GAME_DIR);
+    PcMachine machine(host, std::filesystem::path(TROLLWICK_GAME_DIR));
     testing::ScriptedRandom random;
     Shell shell(machine, random);
     shell.Screen.DisplayMode = mode;

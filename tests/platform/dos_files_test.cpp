@@ -10,6 +10,7 @@
 namespace trollwick {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::FileSizeLimit;
 using testing::TempDirectory;
 
@@ -97,6 +98,58 @@ TEST(DosFiles, AWriteIntoAMissingDirectoryFails) {
   DosFiles files(dir.Path());
   EXPECT_FALSE(files.Write("nowhere/bob.c2", std::vector<std::uint8_t>{1}));
   EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
+}
+
+// The player's directory over the shipped one, and the configuration apart.
+struct TwoDirectories {
+  TempDirectory Player, Data, Config;
+  DosFiles Files{GameDirectories(Player.Path(), Data.Path(), Config.Path())};
+  TwoDirectories() {
+    GameDirectories dirs = Files.Directories();
+    dirs.ConfigurationFile = "troll2.cfg";
+    Files = DosFiles(dirs);
+  }
+  void Ship(const std::string& name, std::vector<std::uint8_t> bytes) const {
+    DosFiles(Data.Path()).Write(name, bytes);
+  }
+};
+
+TEST(DosFilesInTwoDirectories, ReadsThePlayersFileFirstAndWritesOnlyThere) {
+  TwoDirectories dirs;
+  dirs.Ship("records.tw2", {1, 1});
+  dirs.Ship("WORLD1.TW2", {5});
+  // The shipped records until the first write; the player's copy from then on.
+  EXPECT_EQ(*dirs.Files.Read("RECORDS.TW2"), (std::vector<std::uint8_t>{1, 1}));
+  ASSERT_TRUE(dirs.Files.Write("RECORDS.TW2", std::vector<std::uint8_t>{2, 2}));
+  EXPECT_EQ(*dirs.Files.Read("records.tw2"), (std::vector<std::uint8_t>{2, 2}));
+  EXPECT_EQ(*DosFiles(dirs.Data.Path()).Read("records.tw2"), (std::vector<std::uint8_t>{1, 1}));
+  EXPECT_TRUE(fs::exists(dirs.Player.Path() / "RECORDS.TW2"));
+  // A shipped file is seen; a missing one is not; a new one goes to the player.
+  EXPECT_TRUE(dirs.Files.Exists("world1.tw2"));
+  EXPECT_EQ(dirs.Files.Resolve("world1.tw2"), dirs.Data.Path() / "WORLD1.TW2");
+  EXPECT_FALSE(dirs.Files.Exists("world2.tw2"));
+  EXPECT_EQ(dirs.Files.Resolve("Ann.C2"), dirs.Player.Path() / "Ann.C2");
+  // The configuration has a directory of its own, whatever the case of its name.
+  ASSERT_TRUE(dirs.Files.Write("TROLL2.CFG", std::vector<std::uint8_t>{9}));
+  EXPECT_TRUE(fs::exists(dirs.Config.Path() / "TROLL2.CFG"));
+  EXPECT_EQ(*dirs.Files.Read("troll2.cfg"), std::vector<std::uint8_t>{9});
+  EXPECT_EQ(std::distance(fs::directory_iterator(dirs.Data.Path()), {}), 2);  // nothing written there
+}
+
+TEST(DosFilesInTwoDirectories, ListsBothOnceEach) {
+  TwoDirectories dirs;
+  dirs.Ship("MILLPOND.TW2", {1});
+  dirs.Ship("world1.tw2", {1});
+  dirs.Ship("Shipped.C2", {1});
+  ASSERT_TRUE(dirs.Files.Write("Millpond.tw2", std::vector<std::uint8_t>{2}));  // the player's own copy
+  ASSERT_TRUE(dirs.Files.Write("Ann.C2", std::vector<std::uint8_t>{2}));
+  EXPECT_EQ(dirs.Files.Find("*.TW2"), (std::vector<std::string>{"Millpond.tw2", "world1.tw2"}));
+  EXPECT_EQ(dirs.Files.Find("*.c2"), (std::vector<std::string>{"Ann.C2", "Shipped.C2"}));
+  // A typed directory is looked for in both too.
+  fs::create_directories(dirs.Data.Path() / "Chars");
+  DosFiles(dirs.Data.Path()).Write("Chars/BOB.C2", std::vector<std::uint8_t>{3});
+  EXPECT_EQ(dirs.Files.Find("C:\\CHARS\\*.C2"), std::vector<std::string>{"BOB.C2"});
+  EXPECT_EQ(*dirs.Files.Read("chars\\bob.c2"), std::vector<std::uint8_t>{3});
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "scenarios/scenario.h"
 
@@ -15,10 +17,15 @@ struct Output {
   std::string Text;
 };
 
-// Runs the game's own binary with a shell command line.
-Output RunBinary(const std::string& arguments) {
+// Runs the game's own binary with a shell command line; environment is "NAME=value ..."
+// for a player of a home of their own, with none of the XDG variables of the test's.
+Output RunBinary(const std::string& arguments, const std::string& environment = "") {
   Output output;
-  FILE* pipe = popen(("exec 2>&1; " + std::string(TROLLWICK_BINARY) + " " + arguments).c_str(), "r");
+  const std::string clean =
+      environment.empty()
+          ? ""
+          : "env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_DATA_DIRS -u TROLLWICK_DATA_DIR " + environment + " ";
+  FILE* pipe = popen(("exec 2>&1; " + clean + std::string(TROLLWICK_BINARY) + " " + arguments).c_str(), "r");
   if (!pipe) return output;
   std::array<char, 4096> buffer{};
   while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) output.Text.append(buffer.data(), n);
@@ -44,6 +51,62 @@ TEST(CommandLine, HelpVersionAndBadOptions) {
     EXPECT_EQ(output.Status, c.Status) << c.Arguments;
     EXPECT_NE(output.Text.find(c.Says), std::string::npos) << c.Arguments << ": " << output.Text;
   }
+}
+
+TEST(CommandLine, HelpNamesEveryOption) {
+  const Output output = RunBinary("--help");
+  for (const char* option : {"--dir DIR", "--data-dir DIR", "--print-paths", "--window", "--terminal", "--headless",
+                             "--keys FILE", "--seed N", "--help", "--version", "XDG_DATA_HOME", "TROLLWICK_DATA_DIR"})
+    EXPECT_NE(output.Text.find(option), std::string::npos) << option;
+}
+
+// The game as a player starts it from the build: the shipped files beside the program, the
+// player's under HOME, or where the player names them.
+TEST(CommandLine, TheDirectoriesOfAPlayer) {
+  testing::TempDirectory home;
+  const std::string h = home.Path().string();
+  struct Case {
+    std::string Environment, Arguments;
+    int Status;
+    std::vector<std::string> Says;
+  };
+  const std::string built = std::filesystem::path(TROLLWICK_GAME_DIR).lexically_normal().string();
+  for (const Case& c : {
+           Case{"HOME=" + h,
+                "--print-paths",
+                0,
+                {"mode: installed\n", "data: " + built + "\n", "player: " + h + "/.local/share/trollwick\n",
+                 "config: " + h + "/.config/trollwick\n"}},
+           Case{"HOME=" + h + " XDG_DATA_HOME=" + h + "/d XDG_CONFIG_HOME=relative",
+                "--print-paths",
+                0,
+                {"player: " + h + "/d/trollwick\n", "config: " + h + "/.config/trollwick\n"}},
+           Case{"HOME=" + h + " TROLLWICK_DATA_DIR=" + h,
+                "--print-paths",
+                1,
+                {"TROLLWICK_DATA_DIR '" + h + "' holds no game data"}},
+           Case{"HOME=" + h,
+                "--data-dir " + h + " --headless --keys /dev/null",
+                1,
+                {"the data directory '" + h + "' holds no game data", "looked in " + h + "\n"}},
+           Case{"HOME=" + h,
+                "--dir " + h + " --print-paths",
+                0,
+                {"mode: portable\n", "data: " + h + "\n", "player: " + h + "\n", "config: " + h + "\n"}},
+           Case{"HOME=", "--data-dir", 2, {"--data-dir needs a directory"}},
+       }) {
+    const Output output = RunBinary(c.Arguments, c.Environment);
+    EXPECT_EQ(output.Status, c.Status) << c.Environment << " " << c.Arguments << ": " << output.Text;
+    for (const std::string& says : c.Says)
+      EXPECT_NE(output.Text.find(says), std::string::npos) << c.Arguments << ": " << output.Text;
+  }
+  // The --print-paths runs made nothing; a game makes the player's directories and keeps
+  // the new character there.
+  EXPECT_FALSE(std::filesystem::exists(home.Path() / ".local"));
+  const Output made = RunBinary("--headless --keys - <<'EOF'\n{Enter}4{Enter}Ann{Enter}{Enter}{Esc}\nEOF", "HOME=" + h);
+  EXPECT_EQ(made.Status, 0) << made.Text;
+  EXPECT_TRUE(std::filesystem::exists(home.Path() / ".local/share/trollwick/Ann.C2"));
+  EXPECT_TRUE(std::filesystem::is_directory(home.Path() / ".config/trollwick"));
 }
 
 TEST(CommandLine, AKeyScriptFromStandardInputPrintsItsSnaps) {

@@ -51,7 +51,7 @@ class SdlHostOffscreen : public ::testing::TestWithParam<DrawingCase> {
 };
 
 TEST_P(SdlHostOffscreen, ShowsTheScreensTakesKeysAndEndsOnClose) {
-  PcMachine machine(host, TROLLWICK_GAME_DIR);
+  PcMachine machine(host, std::filesystem::path(TROLLWICK_GAME_DIR));
   EXPECT_EQ(machine.DetectAdapter(), kVga);
   machine.Write("TROLLWICK");
   machine.Sound(440);
@@ -93,7 +93,7 @@ TEST_P(SdlHostOffscreen, ShowsTheScreensTakesKeysAndEndsOnClose) {
 }
 
 TEST_P(SdlHostOffscreen, TheTypeAheadBufferHoldsFifteenKeys) {
-  PcMachine machine(host, TROLLWICK_GAME_DIR);
+  PcMachine machine(host, std::filesystem::path(TROLLWICK_GAME_DIR));
   for (int i = 0; i < 20; ++i) PushText("x");
   machine.Delay(5);
   int typed = 0;

@@ -21,9 +21,12 @@ start() {
   done
   [ -n "$window" ] || { echo "the window did not open"; cat "$work/game.log"; return 1; }
   xdotool windowfocus --sync "$window"
+  [ "${1:-}" = as-remembered ] && return
   xdotool windowsize --sync "$window" 640 480  # the size the cells below are measured in
   sleep 1
 }
+
+window_size() { xdotool getwindowgeometry "$window" | awk '/Geometry/ { print $2 }'; }
 
 finish() {  # the exit status the game must end with
   local status=0
@@ -76,6 +79,33 @@ start
 key Return
 kill -TERM "$game"
 finish 0
+
+# With no window manager to keep it, the window keeps its smallest size itself; it opens
+# at the size it had last time.
+start
+xdotool windowsize "$window" 100 80
+sleep 1
+[ "$(window_size)" = 320x240 ] || { echo "the window shrank to $(window_size)"; exit 1; }
+xdotool windowsize --sync "$window" 800 600
+sleep 0.5
+key Escape
+finish 0
+grep -qx 'width 800' "$work/window.cfg" || { echo "the size was not kept:"; cat "$work/window.cfg"; exit 1; }
+start as-remembered
+[ "$(window_size)" = 800x600 ] || { echo "the window opened at $(window_size), not 800x600"; exit 1; }
+key alt+Return
+sleep 0.5
+key Escape
+finish 0
+grep -qx 'fullscreen 1' "$work/window.cfg" || { echo "the full screen was not kept"; exit 1; }
+# Without a window manager X has no full screen to show; the state is kept all the same,
+# so that the next start is on the full screen and Alt+Enter leaves it.
+start as-remembered
+key alt+Return
+sleep 0.5
+key Escape
+finish 0
+grep -qx 'fullscreen 0' "$work/window.cfg" || { echo "the window did not start on the full screen"; exit 1; }
 
 # The map of City Park Lake on every graphics display: a character made headless first,
 # then the keys from the title screen to the map, given time to arrive one by one.

@@ -40,7 +40,7 @@ play() {
   tmux -L "$socket" new-session -d -s game -x 80 -y 25 \
     "set -m; stty -a > $work/before; env ${game_env:-} $binary --terminal --dir $game 2>$work/stderr; st=\$?;
      while [ \$st -eq 148 ]; do touch $work/stopped; fg; st=\$?; done;
-     echo status \$st > $work/after; stty -a >> $work/after; sleep 30"
+     { echo status \$st; stty -a; } > $work/after.new; mv $work/after.new $work/after; sleep 30"
   wait_for "TROLLWICK VERSION 2.2"
   send "$1"
   shift

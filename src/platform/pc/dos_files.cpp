@@ -46,6 +46,16 @@ fs::path FindEntry(const fs::path& dir, const std::string& name) {
   return dir / name;
 }
 
+// The path below root that a typed relative path names, each part matched without regard to case.
+fs::path Walk(fs::path root, const fs::path& typed) {
+  for (const auto& part : typed.relative_path()) {
+    const std::string name = part.string();
+    if (name.empty() || name == ".") continue;
+    root = name == ".." ? root / name : FindEntry(root, name);
+  }
+  return root;
+}
+
 }  // namespace
 
 bool MatchesDosMask(std::string_view mask, std::string_view name) {
@@ -61,17 +71,29 @@ bool MatchesDosMask(std::string_view mask, std::string_view name) {
   return same && MatchesDosMask(mask.substr(1), name.substr(1));
 }
 
-DosFiles::DosFiles(fs::path gameDirectory) : root_(std::move(gameDirectory)) {}
+DosFiles::DosFiles(GameDirectories directories) : dirs_(std::move(directories)) {}
+
+const fs::path& DosFiles::OwnRoot(const fs::path& relative) const {
+  const bool configuration = !dirs_.ConfigurationFile.empty() && relative.has_filename() &&
+                             relative.parent_path().empty() &&
+                             SameIgnoringCase(relative.filename().string(), dirs_.ConfigurationFile);
+  return configuration ? dirs_.Config : dirs_.Player;
+}
 
 fs::path DosFiles::Resolve(std::string_view dosPath) const {
   const fs::path typed(UnixPath(dosPath));
-  fs::path resolved = typed.is_absolute() ? fs::path("/") : root_;
-  for (const auto& part : typed.relative_path()) {
-    const std::string name = part.string();
-    if (name.empty() || name == ".") continue;
-    resolved = name == ".." ? resolved / name : FindEntry(resolved, name);
-  }
-  return resolved;
+  if (typed.is_absolute()) return Walk("/", typed);
+  const fs::path& own = OwnRoot(typed);
+  const fs::path mine = Walk(own, typed);
+  std::error_code error;
+  if (own == dirs_.Data || fs::exists(mine, error)) return mine;
+  const fs::path shipped = Walk(dirs_.Data, typed);
+  return fs::exists(shipped, error) ? shipped : mine;
+}
+
+fs::path DosFiles::WriteTarget(std::string_view dosPath) const {
+  const fs::path typed(UnixPath(dosPath));
+  return typed.is_absolute() ? Walk("/", typed) : Walk(OwnRoot(typed), typed);
 }
 
 std::optional<std::vector<std::uint8_t>> DosFiles::Read(std::string_view dosPath) const {
@@ -114,7 +136,7 @@ void SyncDirectory(const fs::path& dir) {
 }  // namespace
 
 bool DosFiles::Write(std::string_view dosPath, std::span<const std::uint8_t> bytes) const {
-  const fs::path target = Resolve(dosPath);
+  const fs::path target = WriteTarget(dosPath);
   const fs::path temporary = TemporaryFor(target);
   // A temporary left by a write that never finished (the game killed) goes first.
   ::unlink(temporary.c_str());
@@ -135,15 +157,25 @@ bool DosFiles::Exists(std::string_view dosPath) const {
 }
 
 std::vector<std::string> DosFiles::Find(std::string_view dosMask) const {
-  const std::string unixMask = UnixPath(dosMask);
-  const auto slash = unixMask.find_last_of('/');
-  const std::string mask = slash == std::string::npos ? unixMask : unixMask.substr(slash + 1);
-  const fs::path dir = slash == std::string::npos ? root_ : Resolve(unixMask.substr(0, slash + 1));
+  const fs::path typed(UnixPath(dosMask));
+  const std::string mask = typed.filename().string();
+  std::vector<fs::path> dirs;
+  if (typed.is_absolute()) {
+    dirs = {Walk("/", typed.parent_path())};
+  } else {
+    dirs = {Walk(dirs_.Player, typed.parent_path())};
+    if (dirs_.Data != dirs_.Player) dirs.push_back(Walk(dirs_.Data, typed.parent_path()));
+  }
   std::vector<std::string> names;
-  std::error_code error;
-  for (const auto& entry : fs::directory_iterator(dir, error)) {
-    const std::string name = entry.path().filename().string();
-    if (!name.starts_with(kTemporaryPrefix) && MatchesDosMask(mask, name)) names.push_back(name);
+  const auto listed = [&](const std::string& name) {
+    return std::any_of(names.begin(), names.end(), [&](const std::string& n) { return SameIgnoringCase(n, name); });
+  };
+  for (const fs::path& dir : dirs) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(dir, error)) {
+      const std::string name = entry.path().filename().string();
+      if (!name.starts_with(kTemporaryPrefix) && MatchesDosMask(mask, name) && !listed(name)) names.push_back(name);
+    }
   }
   std::sort(names.begin(), names.end());
   return names;
@@ -151,7 +183,7 @@ std::vector<std::string> DosFiles::Find(std::string_view dosMask) const {
 
 std::int64_t DosFiles::FreeSpace() const {
   struct statvfs info {};
-  if (::statvfs(root_.c_str(), &info) != 0) return 0;
+  if (::statvfs(dirs_.Player.c_str(), &info) != 0) return 0;
   return std::int64_t(info.f_bavail) * std::int64_t(info.f_frsize);
 }
 

@@ -4,7 +4,7 @@
 
 namespace trollwick {
 
-PcMachine::PcMachine(Host& host, std::filesystem::path gameDirectory) : host_(host), files_(std::move(gameDirectory)) {
+PcMachine::PcMachine(Host& host, GameDirectories directories) : host_(host), files_(std::move(directories)) {
   host_.Attach(devices_);
 }
 

@@ -31,7 +31,7 @@ class PcMachine final : public Platform {
   // animates with such delays, and the screen must keep up.
   static constexpr std::int64_t kSleptAtOnceMicros = 5000;
 
-  PcMachine(Host& host, std::filesystem::path gameDirectory);
+  PcMachine(Host& host, GameDirectories directories);
 
   PcDevices& Devices() { return devices_; }
   const DosFiles& Files() const { return files_; }

@@ -11,16 +11,29 @@ namespace trollwick {
 
 namespace {
 
-// The window opens at the largest multiple of 320x240 that leaves room on the desktop.
+// The window first opens at the largest multiple of 320x240 that leaves room on the
+// desktop, and is never smaller than that.
 constexpr int kMinWidth = 320, kMinHeight = 240;
 // How long the window's events are not looked at again after a look that found nothing.
 constexpr std::int64_t kEventCheckMicros = 2000;
 
-int InitialScale() {
+// The size the window opens at: as it was last time, as far as the desktop has room for it.
+WindowSettings InitialSize(WindowSettings remembered) {
   SDL_Rect usable{};
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 2;
-  const int scale = std::min(usable.w * 9 / 10 / kMinWidth, usable.h * 9 / 10 / kMinHeight);
-  return std::max(scale, 2);
+  const bool known = SDL_GetDisplayUsableBounds(0, &usable) == 0;
+  if (remembered.Width > 0) {
+    if (known) {
+      remembered.Width = std::min(remembered.Width, std::max(usable.w, kMinWidth));
+      remembered.Height = std::min(remembered.Height, std::max(usable.h, kMinHeight));
+    }
+    remembered.Width = std::max(remembered.Width, kMinWidth);
+    remembered.Height = std::max(remembered.Height, kMinHeight);
+    return remembered;
+  }
+  const int scale = known ? std::max(std::min(usable.w * 9 / 10 / kMinWidth, usable.h * 9 / 10 / kMinHeight), 2) : 2;
+  remembered.Width = kMinWidth * scale;
+  remembered.Height = kMinHeight * scale;
+  return remembered;
 }
 
 // SDL falls back to drivers that draw nowhere; those only when asked for by name (as the
@@ -53,11 +66,13 @@ TimeOfDay LocalTimeOfDay() {
 
 }  // namespace
 
-SdlHost::SdlHost() : start_(std::chrono::steady_clock::now()), startTime_(LocalTimeOfDay()) {}
+SdlHost::SdlHost(std::filesystem::path settingsFile)
+    : start_(std::chrono::steady_clock::now()), startTime_(LocalTimeOfDay()), settingsFile_(std::move(settingsFile)) {}
 
 SdlHost::~SdlHost() {
   speaker_.reset();
   presenter_.reset();
+  if (window_ && !settingsFile_.empty()) WriteWindowSettings(settingsFile_, settings_);
   if (window_) SDL_DestroyWindow(window_);
   if (sdlStarted_) SDL_Quit();
 }
@@ -79,14 +94,16 @@ bool SdlHost::Open(std::string& error) {
 }
 
 bool SdlHost::CreateWindow(std::string& error) {
-  const int scale = InitialScale();
-  window_ = SDL_CreateWindow("TROLLWICK", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kMinWidth * scale,
-                             kMinHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  settings_ = InitialSize(settingsFile_.empty() ? WindowSettings{} : ReadWindowSettings(settingsFile_));
+  const Uint32 fullscreen = settings_.Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+  window_ = SDL_CreateWindow("TROLLWICK", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings_.Width,
+                             settings_.Height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | fullscreen);
   if (!window_) {
     error = std::string("cannot open the window: ") + SDL_GetError();
     return false;
   }
   SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
+  if (settings_.Fullscreen) SDL_ShowCursor(SDL_DISABLE);
   return true;
 }
 
@@ -162,6 +179,7 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
       dropText_ = false;
       break;
     case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SizeChanged(event.window.data1, event.window.data2);
       if (ShowsAgain(event.window.event)) showAll_ = presentPending_ = true;
       break;
     case SDL_RENDER_TARGETS_RESET: showAll_ = presentPending_ = true; break;
@@ -221,9 +239,22 @@ void SdlHost::ToggleFullscreen() {
   const bool fullscreen =
       (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
   SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  settings_.Fullscreen = !fullscreen;
   // The game has no use for the mouse; on the full screen its pointer would only be in the way.
   SDL_ShowCursor(fullscreen ? SDL_ENABLE : SDL_DISABLE);
   presentPending_ = true;
+}
+
+// A window manager keeps the window at its smallest size or larger; without one, the game
+// does. The size of the window (not of the full screen) is the one remembered.
+void SdlHost::SizeChanged(int width, int height) {
+  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) return;
+  if (width < kMinWidth || height < kMinHeight) {
+    SDL_SetWindowSize(window_, std::max(width, kMinWidth), std::max(height, kMinHeight));
+    return;
+  }
+  settings_.Width = width;
+  settings_.Height = height;
 }
 
 bool SdlHost::Visible() const { return !(SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)); }

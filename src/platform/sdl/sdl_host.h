@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "platform/pc/pc_machine.h"
 #include "platform/sdl/frame_converter.h"
 #include "platform/sdl/presenter.h"
+#include "platform/sdl/window_settings.h"
 
 namespace trollwick {
 
@@ -23,7 +25,8 @@ class SdlHost final : public Host {
   // At most this many pictures a second reach the screen.
   static constexpr std::int64_t kFrameMicros = 1'000'000 / 60;
 
-  SdlHost();
+  // The window's size and full-screen state are kept in settingsFile between runs (none: not kept).
+  explicit SdlHost(std::filesystem::path settingsFile = {});
   ~SdlHost() override;
   SdlHost(const SdlHost&) = delete;
   SdlHost& operator=(const SdlHost&) = delete;
@@ -53,6 +56,7 @@ class SdlHost final : public Host {
   void TypeText(std::string_view utf8);
   void PasteClipboard();
   void ToggleFullscreen();
+  void SizeChanged(int width, int height);
   void Refresh();
   bool Visible() const;
   std::int64_t NextRedrawAt(std::int64_t now) const;
@@ -62,6 +66,8 @@ class SdlHost final : public Host {
   TimeOfDay startTime_{};
   bool sdlStarted_ = false;
   SDL_Window* window_ = nullptr;
+  std::filesystem::path settingsFile_;
+  WindowSettings settings_;  // the size the window has when not on the full screen
   bool useSurface_ = false;
   std::unique_ptr<Presenter> presenter_;
   FrameConverter frame_;

@@ -1,0 +1,127 @@
+#include "app/game_paths.h"
+
+#include <sstream>
+#include <system_error>
+
+#include "shell/configuration.h"
+
+namespace trollwick {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kGameName = "trollwick";
+// The first of the start-up files stands for all of them.
+constexpr const char* kFirstDataFile = "file01.tw2";
+
+// An XDG directory variable: used when it is an absolute path, as the XDG rules say.
+std::optional<fs::path> XdgDirectory(const PathFacts& facts, const std::string& variable) {
+  const auto found = facts.Environment.find(variable);
+  if (found == facts.Environment.end() || found->second.empty()) return std::nullopt;
+  const fs::path path(found->second);
+  if (!path.is_absolute()) return std::nullopt;
+  return path;
+}
+
+std::optional<fs::path> HomeBased(const PathFacts& facts, const std::string& variable, const char* underHome) {
+  if (auto xdg = XdgDirectory(facts, variable)) return *xdg / kGameName;
+  if (auto home = XdgDirectory(facts, "HOME")) return *home / underHome / kGameName;
+  return std::nullopt;
+}
+
+std::vector<fs::path> SystemDataDirs(const PathFacts& facts) {
+  std::string list = "/usr/local/share/:/usr/share/";
+  if (const auto found = facts.Environment.find("XDG_DATA_DIRS");
+      found != facts.Environment.end() && !found->second.empty())
+    list = found->second;
+  std::vector<fs::path> dirs;
+  std::istringstream entries(list);
+  for (std::string entry; std::getline(entries, entry, ':');)
+    if (fs::path(entry).is_absolute()) dirs.push_back(fs::path(entry) / kGameName);
+  return dirs;
+}
+
+// The data directories a game without --data-dir looks in, in order.
+std::vector<fs::path> DataCandidates(const PathFacts& facts, const std::optional<fs::path>& playerDir) {
+  std::vector<fs::path> candidates{facts.ExecutableDir / kBuildTreeDataDir};
+  if (playerDir) candidates.push_back(*playerDir);
+  for (const fs::path& dir : SystemDataDirs(facts)) candidates.push_back(dir);
+  if (!facts.RelativeInstallDataDir.empty())
+    candidates.push_back((facts.ExecutableDir / facts.RelativeInstallDataDir).lexically_normal());
+  if (!facts.InstallDataDir.empty()) candidates.push_back(facts.InstallDataDir);
+  return candidates;
+}
+
+// The data directory the player named, which must hold the shipped files.
+void TakeNamedDataDir(GamePaths& paths, const fs::path& dir, const std::string& named) {
+  paths.Searched.push_back(dir);
+  paths.Directories.Data = dir;
+  if (!HoldsGameData(dir))
+    paths.Error = named + " '" + dir.string() + "' holds no game data (no " + kFirstDataFile + ")";
+}
+
+void FindPortable(const PathRequest& request, const fs::path& dir, GamePaths& paths) {
+  paths.Portable = true;
+  paths.Directories = GameDirectories(dir);
+  if (request.DataDir) TakeNamedDataDir(paths, *request.DataDir, "the data directory");
+}
+
+void FindInstalled(const PathRequest& request, const PathFacts& facts, GamePaths& paths) {
+  const auto player = HomeBased(facts, "XDG_DATA_HOME", ".local/share");
+  const auto config = HomeBased(facts, "XDG_CONFIG_HOME", ".config");
+  if (!player || !config) {
+    paths.Error = "cannot tell where to keep your files: set HOME (or XDG_DATA_HOME and XDG_CONFIG_HOME)";
+    return;
+  }
+  paths.Directories.Player = *player;
+  paths.Directories.Config = *config;
+  if (request.DataDir) {
+    TakeNamedDataDir(paths, *request.DataDir, "the data directory");
+    return;
+  }
+  if (const auto named = XdgDirectory(facts, "TROLLWICK_DATA_DIR")) {
+    TakeNamedDataDir(paths, *named, "TROLLWICK_DATA_DIR");
+    return;
+  }
+  for (const fs::path& dir : DataCandidates(facts, player)) {
+    paths.Searched.push_back(dir);
+    if (HoldsGameData(dir)) {
+      paths.Directories.Data = dir;
+      return;
+    }
+  }
+  paths.Error = "cannot find the game's data files; install the game or name them with --data-dir DIR";
+}
+
+}  // namespace
+
+bool HoldsGameData(const fs::path& dir) {
+  std::error_code error;
+  return fs::is_regular_file(DosFiles(dir).Resolve(kFirstDataFile), error);
+}
+
+GamePaths FindGamePaths(const PathRequest& request, const PathFacts& facts) {
+  GamePaths paths;
+  std::error_code error;
+  if (request.PortableDir)
+    FindPortable(request, *request.PortableDir, paths);
+  else if (fs::exists(facts.ExecutableDir / kPortableMarker, error))
+    FindPortable(request, facts.ExecutableDir, paths);
+  else
+    FindInstalled(request, facts, paths);
+  paths.Directories.ConfigurationFile = kConfigurationFile;
+  return paths;
+}
+
+std::string DescribeGamePaths(const GamePaths& paths) {
+  std::ostringstream out;
+  const GameDirectories& dirs = paths.Directories;
+  out << "mode: " << (paths.Portable ? "portable" : "installed") << "\n";
+  out << "data: " << (dirs.Data.empty() ? "(none found)" : dirs.Data.string()) << "\n";
+  out << "player: " << dirs.Player.string() << "\n";
+  out << "config: " << dirs.Config.string() << "\n";
+  for (const fs::path& dir : paths.Searched) out << "searched: " << dir.string() << "\n";
+  return out.str();
+}
+
+}  // namespace trollwick

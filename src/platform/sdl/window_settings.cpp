@@ -1,0 +1,61 @@
+#include "platform/sdl/window_settings.h"
+
+#include <charconv>
+#include <sstream>
+
+#include "platform/pc/dos_files.h"
+
+namespace trollwick {
+
+namespace {
+
+// A window larger than any screen is a damaged file.
+constexpr int kLargestSide = 16384;
+
+bool ReadSide(std::string_view text, int& side) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value <= 0 || value > kLargestSide) return false;
+  side = value;
+  return true;
+}
+
+}  // namespace
+
+WindowSettings ParseWindowSettings(std::string_view text) {
+  WindowSettings settings;
+  std::istringstream lines{std::string(text)};
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream words(line);
+    std::string name, value;
+    if (!(words >> name >> value)) continue;
+    if (name == "width") {
+      ReadSide(value, settings.Width);
+    } else if (name == "height") {
+      ReadSide(value, settings.Height);
+    } else if (name == "fullscreen" && (value == "0" || value == "1")) {
+      settings.Fullscreen = value == "1";
+    }
+  }
+  if (settings.Width == 0 || settings.Height == 0) settings.Width = settings.Height = 0;
+  return settings;
+}
+
+std::string FormatWindowSettings(const WindowSettings& settings) {
+  return "width " + std::to_string(settings.Width) + "\nheight " + std::to_string(settings.Height) + "\nfullscreen " +
+         (settings.Fullscreen ? "1" : "0") + "\n";
+}
+
+WindowSettings ReadWindowSettings(const std::filesystem::path& file) {
+  const auto bytes = DosFiles(file.parent_path()).Read(file.filename().string());
+  if (!bytes) return {};
+  return ParseWindowSettings(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+}
+
+bool WriteWindowSettings(const std::filesystem::path& file, const WindowSettings& settings) {
+  const std::string text = FormatWindowSettings(settings);
+  return DosFiles(file.parent_path())
+      .Write(file.filename().string(), std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+}  // namespace trollwick
