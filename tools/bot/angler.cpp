@@ -19,7 +19,12 @@ constexpr std::array<std::string_view, 4> kFavouriteBaits{"Nightcrawlers", "Smal
 constexpr int kTurnsToWaitOnBait = 150;  // then reel in and try elsewhere
 constexpr int kCastsAtAHole = 25;        // then move on to another hole
 constexpr int kCastsBeforeMoving = 8;    // then a few steps within the hole
-constexpr int kWanderSteps = 12;         // away from a hole just left, before looking for another
+
+// The map steps of the arrow keys up, down, left and right.
+constexpr std::array<std::pair<int, int>, 4> kMapSteps{{{0, -1}, {0, 1}, {-1, 0}, {1, 0}}};
+
+// The angler on foot or in a boat.
+bool IsAngler(char32_t glyph) { return glyph == U'☻' || glyph == U'▲'; }
 
 bool IsBait(std::string_view name) { return std::find(kBaits.begin(), kBaits.end(), name) != kBaits.end(); }
 
@@ -124,6 +129,10 @@ std::string Angler::Respond(const Screen& s) {
     sessions_.back().MoneyAfter = money_;
     outOfBait_ = false;
     castsAtHole_ = 0;
+    seen_.clear();
+    fished_.clear();
+    at_ = {0, 0};
+    step_.reset();
     earnedRead_ = false;
     return "x";
   }
@@ -150,10 +159,7 @@ std::string Angler::Respond(const Screen& s) {
     return "7{Enter}";
   }
   if (s.Has("Length of session in hours (1-4):")) return std::to_string(plan_.Hours) + "{Enter}";
-  if (s.Has("Do you want to fish here now (Y/N):")) {
-    if (leaveHole_) wanderSteps_ = kWanderSteps;
-    return leaveHole_ ? "n" : "y";
-  }
+  if (s.Has("Do you want to fish here now (Y/N):")) return AtHole();
   if (s.Has("Press <Enter> when ready")) return MoveWithinHole(s);
   if (s.Has("1. Cast/Recast") && s.Has("6. Exit Hole")) return HoleMenu(s);
   if (s.Has("1. Change Bait/Lure") && s.Has("7. Back To Previous Menu")) return RigMenu(s);
@@ -388,7 +394,7 @@ std::string Angler::MoveWithinHole(const Screen& s) {
   int ac = 0, ar = 0;
   for (int r = 1; r <= 10; ++r)
     for (int c = 1; c <= 10; ++c)
-      if (s.At(c + 5, r + 2) == U'☻') ac = c, ar = r;
+      if (IsAngler(s.At(c + 5, r + 2))) ac = c, ar = r;
   auto dry = [&](int c, int r) {
     const char32_t g = s.At(c + 5, r + 2);
     return c >= 1 && c <= 10 && r >= 1 && r <= 10 && (g == U'=' || g == U'"' || g == U'░' || g == U'▒' || g == U'_');
@@ -416,7 +422,7 @@ std::string Angler::CastTarget(const Screen& s) {
   int ac = 0, ar = 0;
   for (int r = 1; r <= 10; ++r)
     for (int c = 1; c <= 10; ++c)
-      if (s.At(c + 5, r + 2) == U'☻') ac = c, ar = r;
+      if (IsAngler(s.At(c + 5, r + 2))) ac = c, ar = r;
   if (ac == 0) return "{Esc}";
   const int tc = ac >= 6 ? ac - 1 : ac + 1;
   const int tr = ar >= 6 ? ar - 1 : ar + 1;
@@ -500,68 +506,103 @@ std::string Angler::Retrieve(const Screen& s) {
   return turnsOnCast_ % 20 == 0 ? "{Enter}" : "{Wait 1}";
 }
 
+// Arrived on a hole's square: fishes it unless it was fished already this session.
+std::string Angler::AtHole() {
+  if (step_) at_ = {at_.first + kMapSteps[*step_].first, at_.second + kMapSteps[*step_].second};
+  step_.reset();
+  if (fished_.contains(at_)) return "n";
+  fished_.insert(at_);
+  leaveHole_ = false;
+  castsAtHole_ = 0;
+  return "y";
+}
+
+// The map view: 16 x 10 squares from column 6, row 3, the player always on the square
+// (8, 5). The angler remembers what it has seen of the map, in steps from where the
+// session started, and walks or rows to the nearest hole it has not fished this session:
+// on foot while one is in reach over land, else by a rowboat at the shore, else out to
+// where it has not looked yet.
 std::string Angler::OnMap(const Screen& s) {
   if (auto left = s.NumberAfter("Left:")) {
     if (*left <= 0) return "{Wait 1000}";
   }
-  // The map view: 16 x 10 squares from column 6, row 3.
-  int ac = 0, ar = 0;
+  const char32_t marker = s.At(13, 7);
+  if (!IsAngler(marker)) return "{Wait 100}";
+  if (outOfBait_) return "D";
+  const bool inBoat = marker == U'▲';
+  auto viewed = [&](int dx, int dy) {
+    int same = 0;
+    for (int r = 1; r <= 10; ++r)
+      for (int c = 1; c <= 16; ++c) {
+        const auto known = seen_.find({at_.first + dx + c - 8, at_.second + dy + r - 5});
+        if ((c != 8 || r != 5) && known != seen_.end() && known->second == s.At(c + 5, r + 2)) ++same;
+      }
+    return same;
+  };
+  if (step_) {
+    // The step went through when the view moved with it (in open water both look alike).
+    const auto [dx, dy] = kMapSteps[*step_];
+    if (viewed(dx, dy) >= viewed(0, 0)) at_ = {at_.first + dx, at_.second + dy};
+    step_.reset();
+  }
+  if (boarding_) {
+    boarding_ = false;
+    if (!inBoat) seen_[at_] = U'"';  // no boat to board after all
+  }
   for (int r = 1; r <= 10; ++r)
     for (int c = 1; c <= 16; ++c)
-      if (s.At(c + 5, r + 2) == U'☻') ac = c, ar = r;
-  if (ac == 0) return "{Wait 100}";
-  if (outOfBait_) return "D";
-  const bool wandering = wanderSteps_ > 0;
-  if (wandering) --wanderSteps_;
-  auto walkable = [&](int c, int r) {
-    const char32_t g = s.At(c + 5, r + 2);
-    return g == U'"' || g == U'░' || g == U'▒' || g == U'=' || g == U'⌂' || g == U'_' || g == U'H';
-  };
-  // The nearest hole in view by a walk over land; the hole just left is not in view as one.
-  std::array<std::array<int, 17>, 11> from{};
-  for (auto& row : from) row.fill(-1);
-  std::vector<std::pair<int, int>> queue{{ac, ar}};
-  from[std::size_t(ar)][std::size_t(ac)] = 4;
-  constexpr std::array<std::pair<int, int>, 4> kSteps{{{0, -1}, {0, 1}, {-1, 0}, {1, 0}}};
-  std::pair<int, int> goal{0, 0};
-  for (std::size_t i = 0; i < queue.size() && goal.first == 0; ++i) {
-    const auto [c, r] = queue[i];
-    for (std::size_t k = 0; k < kSteps.size(); ++k) {
-      const int nc = c + kSteps[k].first, nr = r + kSteps[k].second;
-      if (nc < 1 || nc > 16 || nr < 1 || nr > 10 || from[std::size_t(nr)][std::size_t(nc)] >= 0 || !walkable(nc, nr))
-        continue;
-      from[std::size_t(nr)][std::size_t(nc)] = int(k);
-      queue.emplace_back(nc, nr);
-      if (s.At(nc + 5, nr + 2) == U'H') goal = {nc, nr};
-    }
+      if (c != 8 || r != 5) seen_[{at_.first + c - 8, at_.second + r - 5}] = s.At(c + 5, r + 2);
+  if (!inBoat && seen_[at_] == U'▬') {
+    seen_[at_] = U'≈';  // the boat's landing once it is boarded
+    boarding_ = true;
+    return "E";
   }
+  const std::optional<std::size_t> step = MapStep(inBoat);
+  if (!step) {
+    fished_.clear();  // every hole in reach fished: go round them again
+    return "{Wait 1000}";
+  }
+  step_ = step;
   constexpr std::array<std::string_view, 4> kKeys{"{Up}", "{Down}", "{Left}", "{Right}"};
-  if (goal.first != 0 && !wandering) {
-    leaveHole_ = false;
-    castsAtHole_ = 0;
-    // Walk back from the hole to the first step.
-    auto [c, r] = goal;
-    int step = from[std::size_t(r)][std::size_t(c)];
-    while (true) {
-      const int pc = c - kSteps[std::size_t(step)].first, pr = r - kSteps[std::size_t(step)].second;
-      if (pc == ac && pr == ar) break;
-      c = pc, r = pr;
-      step = from[std::size_t(r)][std::size_t(c)];
+  return std::string(kKeys[*step]);
+}
+
+// The first step of the shortest way over remembered squares to the nearest goal: an
+// unfished hole, then (on foot) a rowboat, then the edge of what has been seen.
+std::optional<std::size_t> Angler::MapStep(bool inBoat) const {
+  auto glyph = [&](std::pair<int, int> at) {
+    const auto known = seen_.find(at);
+    return known == seen_.end() ? U' ' : known->second;
+  };
+  auto passable = [&](char32_t g) {
+    constexpr std::u32string_view kLand = U"\"░▒=⌂_♣H▬";
+    constexpr std::u32string_view kWater = U"≈○⌠|H_";
+    return (inBoat ? kWater : kLand).find(g) != std::u32string_view::npos;
+  };
+  using Square = std::pair<int, int>;
+  auto search = [&](auto isGoal) -> std::optional<std::size_t> {
+    std::map<Square, std::size_t> firstStep;
+    std::vector<Square> queue{at_};
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+      const Square here = queue[i];
+      for (std::size_t k = 0; k < kMapSteps.size(); ++k) {
+        const Square next{here.first + kMapSteps[k].first, here.second + kMapSteps[k].second};
+        if (next == at_ || firstStep.contains(next) || !passable(glyph(next))) continue;
+        firstStep[next] = i == 0 ? k : firstStep[here];
+        if (isGoal(next)) return firstStep[next];
+        queue.push_back(next);
+      }
     }
-    return std::string(kKeys[std::size_t(step)]);
-  }
-  // No hole in reach (or just left one): wander over land, keeping on the way it goes.
-  std::vector<std::size_t> ways;
-  for (std::size_t k = 0; k < kSteps.size(); ++k)
-    if (walkable(ac + kSteps[k].first, ar + kSteps[k].second) &&
-        s.At(ac + kSteps[k].first + 5, ar + kSteps[k].second + 2) != U'H')
-      ways.push_back(k);
-  if (ways.empty()) return "{Wait 1000}";
-  if (std::find(ways.begin(), ways.end(), heading_) == ways.end() || random_() % 8 == 0) {
-    std::uniform_int_distribution<std::size_t> any(0, ways.size() - 1);
-    heading_ = ways[any(random_)];
-  }
-  return std::string(kKeys[heading_]);
+    return std::nullopt;
+  };
+  if (auto step = search([&](Square q) { return glyph(q) == U'H' && !fished_.contains(q); })) return step;
+  if (!inBoat)
+    if (auto step = search([&](Square q) { return glyph(q) == U'▬'; })) return step;
+  return search([&](Square q) {
+    for (const auto& [dx, dy] : kMapSteps)
+      if (!seen_.contains({q.first + dx, q.second + dy})) return true;
+    return false;
+  });
 }
 
 std::string Angler::StoreCategories() {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -72,6 +73,8 @@ class Angler {
   std::string CastTarget(const Screen& screen);
   std::string Retrieve(const Screen& screen);
   std::string OnMap(const Screen& screen);
+  std::optional<std::size_t> MapStep(bool inBoat) const;
+  std::string AtHole();
   std::string StoreCategories();
   std::string StoreItems(const Screen& screen);
   std::string Messages(const Screen& screen);
@@ -99,8 +102,12 @@ class Angler {
   bool outOfBait_ = false;
   bool wantToMove_ = false;
   int movedAt_ = 0;
-  int wanderSteps_ = 0;
-  std::size_t heading_ = 0;
+  // What the angler has seen of the map, by squares from where the session started.
+  std::map<std::pair<int, int>, char32_t> seen_;
+  std::pair<int, int> at_{0, 0};
+  std::optional<std::size_t> step_;  // the map step just typed, until its outcome is seen
+  bool boarding_ = false;
+  std::set<std::pair<int, int>> fished_;  // the holes fished this session
   std::string lastCause_;
   std::string_view lastTrouble_;
   std::string lastScreenKey_;
