@@ -17,6 +17,7 @@ constexpr std::array<std::string_view, 11> kBaits{"Nightcrawlers", "Red Worms", 
 // The live baits a newcomer reaches for first.
 constexpr std::array<std::string_view, 4> kFavouriteBaits{"Nightcrawlers", "Small Minnows", "Red Worms", "Leeches"};
 constexpr int kTurnsToWaitOnBait = 150;  // then reel in and try elsewhere
+constexpr double kShortestLine = 70;     // feet on the reel; less, and a new spool is bought
 constexpr int kCastsAtAHole = 25;        // then move on to another hole
 constexpr int kCastsBeforeMoving = 8;    // then a few steps within the hole
 
@@ -127,7 +128,7 @@ std::string Angler::Respond(const Screen& s) {
   if (s.Has("Press any key to begin the fishing session")) {
     sessions_.emplace_back();
     sessions_.back().MoneyAfter = money_;
-    outOfBait_ = false;
+    outOfTackle_ = false;
     castsAtHole_ = 0;
     seen_.clear();
     fished_.clear();
@@ -202,8 +203,11 @@ std::string Angler::Messages(const Screen& s) {
     if (s.Has("Press any key to return to main menu...")) {
       // The session is over; plan the shopping for the next.
       if (plan_.BuyUpgrades && int(sessions_.size()) < plan_.Sessions) {
+        // Bait, a new spool when the line is cut short or gone, and a better rod.
         shoppingCategory_ = 1;
         shoppingList_ = {1, 6};
+        if (outOfTackle_ || lineFeet_ < kShortestLine) shoppingList_.insert(shoppingList_.begin() + 1, 2);
+        if (needHooks_) shoppingList_.insert(shoppingList_.end() - 1, 4);
       }
     }
     return "x";
@@ -268,6 +272,10 @@ std::string Angler::Messages(const Screen& s) {
     hooked_ = false;
     return "x";
   }
+  if (s.Has("You need a hook for that bait/lure!")) {
+    outOfTackle_ = needHooks_ = true;
+    return "x";
+  }
   if (s.Has("Press any key") || s.Has("Nothing affordable selected")) return "x";
   for (std::string_view text : {"Try casting in the water!", "Your line gets tangled up!", "BACKLASH",
                                 "YOU HOOK YOURSELF", "Tree Bass", "bobber cracks", "Action seems to have terminated!",
@@ -305,7 +313,7 @@ std::string Angler::HoleMenu(const Screen& s) {
   if (auto left = s.NumberAfter("Left:")) {
     if (*left <= 0) return "6{Enter}";
   }
-  if (leaveHole_ || outOfBait_ || castsAtHole_ >= kCastsAtAHole) {
+  if (leaveHole_ || outOfTackle_ || castsAtHole_ >= kCastsAtAHole) {
     leaveHole_ = true;
     return "6{Enter}";
   }
@@ -318,7 +326,7 @@ std::string Angler::HoleMenu(const Screen& s) {
   if (!rigged || (plan_.Fishing == Style::Bait && !s.Has("Bobber"))) return "3{Enter}";
   if (const auto row = s.RowOf("Line: ")) {
     const std::vector<double> n = NumbersOn(s, *row, 1, 80);
-    if (n.size() >= 2) lineTest_ = n[1];
+    if (n.size() >= 2) lineFeet_ = n[0], lineTest_ = n[1];
   }
   if (const auto row = s.RowOf("Bait/Lure: ")) {
     const std::string bait = Trim(s.Row(*row).substr(s.Row(*row).find(": ") + 2));
@@ -333,10 +341,12 @@ std::string Angler::RigMenu(const Screen& s) {
     const auto row = s.RowOf(label);
     return !row || s.Row(*row).find("None selected") != std::string::npos;
   };
+  const bool missingAny = missing("Rod: ") || missing("Reel: ") || missing("Line: ") || missing("Bait/Lure: ");
+  if (missingAny && outOfTackle_) return "7{Enter}";
   if (missing("Rod: ")) return Pick(3, Menu::Rod);
   if (missing("Reel: ")) return Pick(5, Menu::Reel);
   if (missing("Line: ")) return Pick(2, Menu::Line);
-  if (missing("Bait/Lure: ")) return outOfBait_ ? "7{Enter}" : Pick(1, Menu::Bait);
+  if (missing("Bait/Lure: ")) return Pick(1, Menu::Bait);
   if (plan_.Fishing == Style::Bait && !s.Has("Bobber at")) {
     return Pick(4, Menu::Misc);
   }
@@ -366,7 +376,7 @@ std::string Angler::ItemMenu(const Screen& s) {
   for (const MenuEntry& e : entries)
     if (e.Name != "Not Available") owned.push_back(e);
   if (owned.empty()) {
-    outOfBait_ = menu == Menu::Bait;  // nothing left to fish with: the session is over
+    outOfTackle_ = true;  // nothing left to fish with: the session is over
     return "{Esc}";
   }
   if (menu == Menu::Bait) {
@@ -528,7 +538,7 @@ std::string Angler::OnMap(const Screen& s) {
   }
   const char32_t marker = s.At(13, 7);
   if (!IsAngler(marker)) return "{Wait 100}";
-  if (outOfBait_) return "D";
+  if (outOfTackle_) return "D";
   const bool inBoat = marker == U'▲';
   auto viewed = [&](int dx, int dy) {
     int same = 0;
@@ -635,6 +645,18 @@ std::string Angler::StoreItems(const Screen& s) {
   }
   const std::string nothing = "{Esc}";
   const double money = money_;
+  // A spool of the line on the reel, or hooks.
+  if (shoppingCategory_ == 2 || shoppingCategory_ == 4) {
+    const std::string wanted = shoppingCategory_ == 2 ? std::to_string(int(lineTest_)) + " Lb Test Line" : "Hooks";
+    for (const Offer& o : offers)
+      if (o.Name == wanted && o.Item > 0 && o.Price < money) {
+        if (shoppingCategory_ == 2) lineFeet_ = 100;
+        if (shoppingCategory_ == 4) needHooks_ = false;
+        if (!sessions_.empty()) sessions_.back().Bought += wanted + " ";
+        return ChooseItem(o.Item);
+      }
+    return nothing;
+  }
   if (shoppingCategory_ == 1) {
     for (const Offer& o : offers)
       if (o.Name == "Nightcrawlers" && o.Item > 0) {

@@ -97,9 +97,11 @@ class Angler {
   int castsWithoutBite_ = 0;
   int castsAtHole_ = 0;
   double lineTest_ = 10;
+  double lineFeet_ = 100;
   bool lastBaitWasLure_ = false;
   bool leaveHole_ = false;
-  bool outOfBait_ = false;
+  bool outOfTackle_ = false;
+  bool needHooks_ = false;
   bool wantToMove_ = false;
   int movedAt_ = 0;
   // What the angler has seen of the map, by squares from where the session started.
