@@ -79,6 +79,63 @@ TEST(Angler, FishesByTheGaugesAndTheBite) {
   }
 }
 
+// The map view: ten rows of sixteen squares from column 6, row 3, the player on the
+// square (8, 5); grass wherever a row is not given.
+Screen MapScreen(const std::vector<std::pair<int, std::string>>& view) {
+  std::vector<std::pair<int, std::string>> rows{{1, "Player: Bot                      F1 Help"},
+                                                {13, std::string(34, ' ') + "Left:"},
+                                                {14, std::string(34, ' ') + "120"},
+                                                {24, "        World: City Park Lake"}};
+  for (int r = 1; r <= 10; ++r) rows.push_back({r + 2, "     " + std::string(16, '"')});
+  for (const auto& [r, squares] : view) rows[std::size_t(r + 3)].second = "     " + squares;
+  return ScreenOf(rows);
+}
+
+const Screen kAtAHole = ScreenOf(
+    {{20, "You are at the following hole:"}, {21, "Fishing Pier"}, {22, "Do you want to fish here now (Y/N):"}});
+
+// Where the angler goes on the map, by what it has seen: the screens in turn, and the
+// keys it answers the last with.
+TEST(Angler, MovesOnTheMapToAHoleItHasNotFished) {
+  struct Case {
+    const char* What;
+    std::vector<Screen> Screens;
+    std::string Keys;
+  } cases[] = {
+      {"walks to a hole over land", {MapScreen({{5, R"("""""""☻"H""""""")"}})}, "{Right}"},
+      {"goes round water on foot", {MapScreen({{4, R"("""""""""H"""""")"}, {5, R"("""""""☻≈≈"""""")"}})}, "{Up}"},
+      {"takes the rowboat to a hole out in the water",
+       {MapScreen({{3, "≈≈≈≈≈≈≈≈≈≈H≈≈≈≈≈"}, {4, "≈≈≈≈≈≈≈≈≈≈≈≈≈≈≈≈"}, {5, R"(""""""▬☻"""""""")"}})},
+       "{Left}"},
+      {"boards the boat it stepped onto",
+       {MapScreen({{3, "≈≈≈≈≈≈≈≈≈≈H≈≈≈≈≈"}, {4, "≈≈≈≈≈≈≈≈≈≈≈≈≈≈≈≈"}, {5, R"(""""""▬☻"""""""")"}}),
+        MapScreen({{3, "≈≈≈≈≈≈≈≈≈≈≈H≈≈≈≈"}, {4, "≈≈≈≈≈≈≈≈≈≈≈≈≈≈≈≈"}, {5, R"("""""""☻"""""""")"}})},
+       "E"},
+      {"rows to the hole", {MapScreen({{5, "≈≈≈≈≈≈≈▲≈≈H≈≈≈≈≈"}})}, "{Right}"},
+      {"in a boat, keeps off the dock and the brush",
+       {MapScreen({{4, "≈≈≈≈≈≈≈=H≈≈≈≈≈≈≈"}, {5, "≈≈≈≈≈≈#▲≈≈≈≈≈≈≈≈"}})},
+       "{Right}"},
+      {"looks further on when no hole is in view, over land",
+       {MapScreen({{1, "≈≈≈≈≈≈≈≈≈≈≈≈≈≈≈≈"},
+                   {2, "≈≈≈≈≈≈≈≈≈≈≈≈≈≈≈≈"},
+                   {3, "≈≈≈≈≈≈≈≈≈≈≈≈≈≈≈≈"},
+                   {4, "≈≈≈≈≈≈≈≈≈≈≈≈≈≈≈≈"},
+                   {5, R"("""""""☻"""""""")"}})},
+       "{Down}"},
+      {"fishes a hole it comes to", {MapScreen({{5, R"("""""""☻H""""""")"}}), kAtAHole}, "y"},
+      {"passes a hole fished already", {MapScreen({{5, R"("""""""☻H""""""")"}}), kAtAHole, kAtAHole}, "n"},
+      {"leaves a fished hole for another",
+       {MapScreen({{5, R"("""""""☻H""""H"")"}}), kAtAHole, MapScreen({{5, R"("""""""☻""""H""")"}})},
+       "{Right}"},
+  };
+  for (const Case& c : cases) {
+    Angler angler({2, 1, Style::Bait, false, false}, 1);
+    std::string keys;
+    for (const Screen& screen : c.Screens) keys = angler.Respond(screen);
+    EXPECT_EQ(keys, c.Keys) << c.What;
+  }
+}
+
 TEST(Angler, TalliesWhatItSawOfACatch) {
   Angler angler({2, 1, Style::Bait, false, false}, 1);
   angler.Respond(ScreenOf({{10, "Press any key to begin the fishing session..."}}));

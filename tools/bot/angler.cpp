@@ -540,19 +540,20 @@ std::string Angler::OnMap(const Screen& s) {
   if (!IsAngler(marker)) return "{Wait 100}";
   if (outOfTackle_) return "D";
   const bool inBoat = marker == U'▲';
-  auto viewed = [&](int dx, int dy) {
-    int same = 0;
+  // The squares of the view that differ from what was seen there, were the angler moved by (dx, dy).
+  auto differences = [&](int dx, int dy) {
+    int differ = 0;
     for (int r = 1; r <= 10; ++r)
       for (int c = 1; c <= 16; ++c) {
         const auto known = seen_.find({at_.first + dx + c - 8, at_.second + dy + r - 5});
-        if ((c != 8 || r != 5) && known != seen_.end() && known->second == s.At(c + 5, r + 2)) ++same;
+        if ((c != 8 || r != 5) && known != seen_.end() && known->second != s.At(c + 5, r + 2)) ++differ;
       }
-    return same;
+    return differ;
   };
   if (step_) {
     // The step went through when the view moved with it (in open water both look alike).
     const auto [dx, dy] = kMapSteps[*step_];
-    if (viewed(dx, dy) >= viewed(0, 0)) at_ = {at_.first + dx, at_.second + dy};
+    if (differences(dx, dy) <= differences(0, 0)) at_ = {at_.first + dx, at_.second + dy};
     step_.reset();
   }
   if (boarding_) {
@@ -562,7 +563,7 @@ std::string Angler::OnMap(const Screen& s) {
   for (int r = 1; r <= 10; ++r)
     for (int c = 1; c <= 16; ++c)
       if (c != 8 || r != 5) seen_[{at_.first + c - 8, at_.second + r - 5}] = s.At(c + 5, r + 2);
-  if (!inBoat && seen_[at_] == U'▬') {
+  if (const auto under = seen_.find(at_); !inBoat && under != seen_.end() && under->second == U'▬') {
     seen_[at_] = U'≈';  // the boat's landing once it is boarded
     boarding_ = true;
     return "E";
