@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <string>
@@ -14,6 +15,8 @@
 
 #include "angler.h"
 #include "balance_chart.h"
+#include "characters/character.h"
+#include "characters/character_file.h"
 #include "game_process.h"
 #include "tool_options.h"
 
@@ -39,14 +42,31 @@ fs::path BesideThisProgram(const std::string& name) {
   return name;
 }
 
+// The base worlds a character can stand at: City Park Lake and the seven beyond it, and the
+// six that open later.
+bool IsBaseWorld(int world) { return (world >= 1 && world <= 8) || (world >= 20 && world <= 25); }
+
+// A new character, as the game makes one, already standing at the world: the setup that
+// lets the bot fish a world a newcomer would have to travel to.
+bool WriteCharacterAt(const fs::path& directory, int world) {
+  const std::string file = CharacterFileName("Bot");
+  Character character = NewCharacter("Bot", file, "");
+  character.World = std::uint8_t(world);
+  const CharacterBytes bytes = EncodeCharacter(character);
+  std::ofstream out(directory / file, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  return bool(out);
+}
+
 // One seed: a fresh game directory, a new character, its sessions.
 std::vector<SessionTally> PlaySeed(const fs::path& binary, const fs::path& game, std::uint32_t seed,
-                                   const bot::AnglerPlan& plan, const std::string& log) {
+                                   bot::AnglerPlan plan, int world, const std::string& log) {
   std::FILE* transcript = log.empty() ? nullptr : std::fopen(log.c_str(), "w");
   const fs::path directory =
       fs::temp_directory_path() / ("trollwick-balance-" + std::to_string(getpid()) + "-" + std::to_string(seed));
   fs::remove_all(directory);
   fs::copy(game, directory, fs::copy_options::recursive);
+  if (world != 1) plan.CharacterReady = WriteCharacterAt(directory, world);
   bot::Angler angler(plan, seed);
   {
     bot::GameProcess process(binary.string(), directory.string(), seed);
@@ -184,8 +204,10 @@ int Balance(const ToolOptions& options) {
     return 2;
   }
   plan.BetterKit = kit == "better";
-  if (options.Get("world", "1") != "1") {
-    std::fprintf(stderr, "trolldata: the bot fishes where a new character starts, world 1\n");
+  const int world = std::atoi(options.Get("world", "1").c_str());
+  if (!IsBaseWorld(world)) {
+    std::fprintf(stderr, "trolldata: --world is a base world, 1-8 or 20-25, not '%s'\n",
+                 options.Get("world", "1").c_str());
     return 2;
   }
   const int seeds = std::max(1, std::atoi(options.Get("seeds", "10").c_str()));
@@ -204,7 +226,8 @@ int Balance(const ToolOptions& options) {
   for (unsigned w = 0; w < count; ++w)
     workers.emplace_back([&] {
       for (int i = next++; i < seeds; i = next++)
-        results[std::size_t(i)] = PlaySeed(binary, game, std::uint32_t(i + 1), plan, i + 1 == logSeed ? log : "");
+        results[std::size_t(i)] =
+            PlaySeed(binary, game, std::uint32_t(i + 1), plan, world, i + 1 == logSeed ? log : "");
     });
   for (std::thread& w : workers) w.join();
   const Totals totals = Tally(results, plan.Sessions);

@@ -175,7 +175,8 @@ std::string Angler::MainMenu() {
   if (!created_) {
     if (plan_.BetterKit) shoppingList_ = {6};  // a better rod before the first session
     shoppingCategory_ = plan_.BetterKit ? 6 : 0;
-    return "4{Enter}";
+    if (!plan_.CharacterReady) return "4{Enter}";
+    created_ = true;
   }
   if (shoppingCategory_ != 0) return "3{Enter}";
   if (int(sessions_.size()) >= plan_.Sessions) {

@@ -25,8 +25,9 @@ struct AnglerPlan {
   int Hours = 2;
   int Sessions = 1;
   Style Fishing = Style::Bait;
-  bool BuyUpgrades = true;  // better rods, reels and line between sessions when affordable
-  bool BetterKit = false;   // buys a better rod before the first session
+  bool BuyUpgrades = true;      // better rods, reels and line between sessions when affordable
+  bool BetterKit = false;       // buys a better rod before the first session
+  bool CharacterReady = false;  // its character file was written before play; none to create
 };
 
 struct Catch {
