@@ -6,7 +6,6 @@
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <string>
@@ -15,8 +14,7 @@
 
 #include "angler.h"
 #include "balance_chart.h"
-#include "characters/character.h"
-#include "characters/character_file.h"
+#include "character_setup.h"
 #include "game_process.h"
 #include "tool_options.h"
 
@@ -42,22 +40,6 @@ fs::path BesideThisProgram(const std::string& name) {
   return name;
 }
 
-// The base worlds a character can stand at: City Park Lake and the seven beyond it, and the
-// six that open later.
-bool IsBaseWorld(int world) { return (world >= 1 && world <= 8) || (world >= 20 && world <= 25); }
-
-// A new character, as the game makes one, already standing at the world: the setup that
-// lets the bot fish a world a newcomer would have to travel to.
-bool WriteCharacterAt(const fs::path& directory, int world) {
-  const std::string file = CharacterFileName("Bot");
-  Character character = NewCharacter("Bot", file, "");
-  character.World = std::uint8_t(world);
-  const CharacterBytes bytes = EncodeCharacter(character);
-  std::ofstream out(directory / file, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-  return bool(out);
-}
-
 // One seed: a fresh game directory, a new character, its sessions.
 std::vector<SessionTally> PlaySeed(const fs::path& binary, const fs::path& game, std::uint32_t seed,
                                    bot::AnglerPlan plan, int world, const std::string& log) {
@@ -66,7 +48,7 @@ std::vector<SessionTally> PlaySeed(const fs::path& binary, const fs::path& game,
       fs::temp_directory_path() / ("trollwick-balance-" + std::to_string(getpid()) + "-" + std::to_string(seed));
   fs::remove_all(directory);
   fs::copy(game, directory, fs::copy_options::recursive);
-  if (world != 1) plan.CharacterReady = WriteCharacterAt(directory, world);
+  if (world != 1) plan.CharacterReady = bot::WriteCharacterAt(directory, world);
   bot::Angler angler(plan, seed);
   {
     bot::GameProcess process(binary.string(), directory.string(), seed);
@@ -205,7 +187,7 @@ int Balance(const ToolOptions& options) {
   }
   plan.BetterKit = kit == "better";
   const int world = std::atoi(options.Get("world", "1").c_str());
-  if (!IsBaseWorld(world)) {
+  if (!bot::IsBaseWorld(world)) {
     std::fprintf(stderr, "trolldata: --world is a base world, 1-8 or 20-25, not '%s'\n",
                  options.Get("world", "1").c_str());
     return 2;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "character_setup.h"
 #include "game_process.h"
 #include "screen.h"
 #include "support/test_pc.h"
@@ -174,23 +175,66 @@ TEST(Angler, ChoosesMenuItemsByWhatItOwns) {
 }
 
 // A whole short session against the real game: it gets through to the end and back.
+// Plays one session of the plan in a copy of the game directory; every screen seen goes
+// to the screens, the angler's tallies are returned.
+std::vector<SessionTally> PlayOneSession(const std::filesystem::path& directory, AnglerPlan plan,
+                                         std::vector<Screen>& screens) {
+  Angler angler(plan, 3);
+  GameProcess game(TROLLWICK_BINARY, directory.string(), 3);
+  EXPECT_TRUE(game.Started());
+  std::optional<Screen> screen = game.Type("");
+  for (int answers = 0; screen && !angler.Done() && answers < 100000; ++answers) {
+    screens.push_back(*screen);
+    screen = game.Type(angler.Respond(*screen));
+  }
+  EXPECT_TRUE(angler.Done()) << "the angler left the game from the main menu";
+  EXPECT_EQ(game.Finish(), 0);
+  return angler.Sessions();
+}
+
 TEST(Angler, PlaysAWholeSession) {
   testing::TempDirectory directory;
   std::filesystem::copy(TROLLWICK_GAME_DIR, directory.Path(), std::filesystem::copy_options::recursive);
-  Angler angler({1, 1, Style::Bait, false, false}, 3);
-  GameProcess game(TROLLWICK_BINARY, directory.Path().string(), 3);
-  ASSERT_TRUE(game.Started());
-  std::optional<Screen> screen = game.Type("");
-  int answers = 0;
-  for (; screen && !angler.Done() && answers < 100000; ++answers) screen = game.Type(angler.Respond(*screen));
-  EXPECT_TRUE(angler.Done()) << "the angler left the game from the main menu";
-  EXPECT_EQ(game.Finish(), 0);
-  ASSERT_EQ(angler.Sessions().size(), 1u);
-  const SessionTally& t = angler.Sessions().back();
+  std::vector<Screen> screens;
+  const std::vector<SessionTally> sessions =
+      PlayOneSession(directory.Path(), {1, 1, Style::Bait, false, false}, screens);
+  ASSERT_EQ(sessions.size(), 1u);
+  const SessionTally& t = sessions.back();
   EXPECT_GT(t.Casts, 5);
   EXPECT_LE(t.Landed, t.Hooked);
   EXPECT_LE(t.Hooked, t.Casts);
   EXPECT_TRUE(std::filesystem::exists(directory.Path() / "Bot.C2")) << "the character was made and saved";
+}
+
+TEST(CharacterSetup, WritesOnlyBaseWorlds) {
+  testing::TempDirectory directory;
+  for (int world : {0, 9, 19, 26, 255}) {
+    EXPECT_FALSE(IsBaseWorld(world)) << world;
+    EXPECT_FALSE(WriteCharacterAt(directory.Path(), world)) << world;
+  }
+  EXPECT_FALSE(std::filesystem::exists(directory.Path() / "Bot.C2"));
+  for (int world : {1, 8, 20, 25}) EXPECT_TRUE(IsBaseWorld(world)) << world;
+}
+
+// A character written at Willow Creek Ponds is fished there, not at City Park Lake.
+TEST(CharacterSetup, TheAnglerFishesTheWorldItsCharacterStandsAt) {
+  testing::TempDirectory directory;
+  std::filesystem::copy(TROLLWICK_GAME_DIR, directory.Path(), std::filesystem::copy_options::recursive);
+  ASSERT_TRUE(WriteCharacterAt(directory.Path(), 2));
+  AnglerPlan plan{1, 1, Style::Bait, false, false};
+  plan.CharacterReady = true;
+  std::vector<Screen> screens;
+  const std::vector<SessionTally> sessions = PlayOneSession(directory.Path(), plan, screens);
+  ASSERT_EQ(sessions.size(), 1u);
+  EXPECT_GT(sessions.back().Casts, 5);
+  bool atPonds = false, atCityPark = false;
+  for (const Screen& s : screens) {
+    atPonds = atPonds || s.Has("World: Willow Creek Ponds");
+    atCityPark = atCityPark || s.Has("World: City Park Lake");
+    EXPECT_FALSE(s.Has("Name Of New Character")) << "no second character is made";
+  }
+  EXPECT_TRUE(atPonds);
+  EXPECT_FALSE(atCityPark);
 }
 
 }  // namespace

@@ -1,0 +1,24 @@
+#include "character_setup.h"
+
+#include <fstream>
+#include <string>
+
+#include "characters/character.h"
+#include "characters/character_file.h"
+
+namespace trollwick::bot {
+
+bool IsBaseWorld(int world) { return (world >= 1 && world <= 8) || (world >= 20 && world <= 25); }
+
+bool WriteCharacterAt(const std::filesystem::path& directory, int world) {
+  if (!IsBaseWorld(world)) return false;
+  const std::string file = CharacterFileName("Bot");
+  Character character = NewCharacter("Bot", file, "");
+  character.World = std::uint8_t(world);
+  const CharacterBytes bytes = EncodeCharacter(character);
+  std::ofstream out(directory / file, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  return bool(out.flush());
+}
+
+}  // namespace trollwick::bot
