@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "pictures/small_picture.h"
 #include "support/test_pc.h"
 
 namespace trollwick {
@@ -14,16 +15,9 @@ using testing::TestPc;
 
 constexpr int kUntouched = 8;  // the screen's colour before a picture is drawn
 
-// Picture 1 is 4 x 2 with transparent colour 13:  1 . 2 F  /  . 4 5 .
 Catalog SmallPictureCatalog() {
   Catalog catalog;
-  catalog.PictureBuffer.assign(kPictureBufferSize, 0);
-  catalog.PictureBuffer[0] = 0x1D;
-  catalog.PictureBuffer[1] = 0x2F;
-  catalog.PictureBuffer[2] = 0xD4;
-  catalog.PictureBuffer[3] = 0x5D;
-  catalog.PictureDir[1] = {4, 2, 1, 13};
-  catalog.SpeciesTable[1].SizeBounds[3] = 10;
+  testing::PutSmallPicture(catalog);
   return catalog;
 }
 

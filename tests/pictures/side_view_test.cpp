@@ -7,6 +7,7 @@
 
 #include "pictures/rig_images.h"
 #include "pictures/rod_picture.h"
+#include "pictures/small_picture.h"
 #include "support/test_pc.h"
 
 namespace trollwick {
@@ -124,14 +125,8 @@ TEST_F(SideViewTest, DividerIsDrawnAndTheColumnRestored) {
 // Picture 1 is 4 x 2 (8 x 2 on the 640 x 200 screen); species 1 rises at most 5 a frame.
 struct FishOnSideViewTest : SideViewTest {
   FishOnSideViewTest() {
-    catalog.PictureBuffer.assign(kPictureBufferSize, 0);
-    catalog.PictureBuffer[0] = 0x1D;
-    catalog.PictureBuffer[1] = 0x2F;
-    catalog.PictureBuffer[2] = 0xD4;
-    catalog.PictureBuffer[3] = 0x5D;
-    catalog.PictureDir[1] = {4, 2, 1, 13};
+    testing::PutSmallPicture(catalog);
     SpeciesRecord& species = catalog.SpeciesTable[1];
-    species.SizeBounds[3] = 10;
     species.Traits[65] = 5;
     species.Traits[66] = 1;
     species.Traits[68] = 200;
