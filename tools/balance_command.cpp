@@ -84,6 +84,7 @@ struct Totals {
   double CastFeet = 0;
   std::map<std::string, int> Species;
   std::map<std::string, double> SpeciesPounds;
+  std::map<std::string, std::map<std::string, int>> SpeciesBaits;  // species -> bait -> landed
   std::vector<double> FishPerSession, LureFishPerSession, FirstFishCast, PointsPerSession, EarnedPerSession;
   std::vector<double> SessionsToUpgrade;  // per seed; sessions + 1 when never
   std::string Unfinished;                 // the seeds whose angler gave up early
@@ -112,6 +113,7 @@ Totals Tally(const std::vector<std::vector<SessionTally>>& seeds, int sessionsEa
       for (const bot::Catch& c : s.Catches) {
         ++t.Species[c.Species];
         t.SpeciesPounds[c.Species] += c.Pounds;
+        ++t.SpeciesBaits[c.Species][c.Bait];
         t.Pounds += c.Pounds;
         t.Heaviest = std::max(t.Heaviest, c.Pounds);
         lure += c.WithLure;
@@ -127,6 +129,16 @@ Totals Tally(const std::vector<std::vector<SessionTally>>& seeds, int sessionsEa
     t.SessionsToUpgrade.push_back(upgradeAt > 0 ? upgradeAt : double(sessions.size() + 1));
   }
   return t;
+}
+
+// The baits a species was landed on, the most successful first: "Live Shrimp 5, Large Shiners 2".
+std::string BaitsText(const std::map<std::string, int>& baits) {
+  std::vector<std::pair<std::string, int>> sorted(baits.begin(), baits.end());
+  std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+  std::string text;
+  for (const auto& [bait, n] : sorted)
+    text += (text.empty() ? "" : ", ") + (bait.empty() ? std::string("?") : bait) + " " + std::to_string(n);
+  return text;
 }
 
 void PrintTable(const Totals& t, const ToolOptions& options) {
@@ -160,12 +172,12 @@ void PrintTable(const Totals& t, const ToolOptions& options) {
               kFirstRodUpgrade, options.Get("sessions", "1").c_str(), Median(t.SessionsToUpgrade));
   std::printf("weight landed: %.1f lb, heaviest %.2f lb\n\nlost by cause:\n", t.Pounds, t.Heaviest);
   for (const auto& [cause, n] : t.Lost) std::printf("  %-18s %d\n", cause.c_str(), n);
-  std::printf("\n| species | landed | share | pounds |\n|---|---|---|---|\n");
+  std::printf("\n| species | landed | share | pounds | taken on |\n|---|---|---|---|---|\n");
   std::vector<std::pair<std::string, int>> species(t.Species.begin(), t.Species.end());
   std::sort(species.begin(), species.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
   for (const auto& [name, n] : species)
-    std::printf("| %s | %d | %.0f %% | %.1f |\n", name.c_str(), n, t.Landed ? 100.0 * n / t.Landed : 0.0,
-                t.SpeciesPounds.at(name));
+    std::printf("| %s | %d | %.0f %% | %.1f | %s |\n", name.c_str(), n, t.Landed ? 100.0 * n / t.Landed : 0.0,
+                t.SpeciesPounds.at(name), BaitsText(t.SpeciesBaits.at(name)).c_str());
 }
 
 }  // namespace
@@ -175,11 +187,14 @@ int Balance(const ToolOptions& options) {
   plan.Hours = std::clamp(std::atoi(options.Get("hours", "2").c_str()), 1, 4);
   plan.Sessions = std::max(1, std::atoi(options.Get("sessions", "1").c_str()));
   const std::string style = options.Get("style", "bait");
-  if (style != "bait" && style != "lures") {
-    std::fprintf(stderr, "trolldata: --style is bait or lures, not '%s'\n", style.c_str());
+  const std::map<std::string, bot::Style> styles{
+      {"bait", bot::Style::Bait}, {"lures", bot::Style::Lures}, {"store", bot::Style::Store}};
+  const auto chosen = styles.find(style);
+  if (chosen == styles.end()) {
+    std::fprintf(stderr, "trolldata: --style is bait, lures or store, not '%s'\n", style.c_str());
     return 2;
   }
-  plan.Fishing = style == "bait" ? bot::Style::Bait : bot::Style::Lures;
+  plan.Fishing = chosen->second;
   const std::string kit = options.Get("kit", "starter");
   if (kit != "starter" && kit != "better") {
     std::fprintf(stderr, "trolldata: --kit is starter or better, not '%s'\n", kit.c_str());

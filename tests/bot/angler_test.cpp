@@ -172,6 +172,76 @@ TEST(Angler, ChoosesMenuItemsByWhatItOwns) {
   EXPECT_EQ(angler.Respond(ScreenOf({{3, std::string("Not Available") + std::string(27, ' ') + "Spinnerbait"},
                                      {4, std::string("Small Minnows") + std::string(27, ' ') + "Buzzbait"}})),
             "2{Enter}");
+  // With the last bobber lost it fishes without one rather than ask for it again.
+  const Screen noBobber = ScreenOf({{3, "Casting Rod: 5 1/2' Starter Rod"},
+                                    {4, "Reel: Spincast Reel"},
+                                    {5, "Line: 100 Ft 10 Lb Test Line"},
+                                    {6, "Bait/Lure: Small Minnows"},
+                                    {13, "1. Change Bait/Lure"},
+                                    {16, "4. Add/Remove Misc Item"},
+                                    {19, "7. Back To Previous Menu"}});
+  EXPECT_EQ(angler.Respond(noBobber), "4{Enter}");
+  EXPECT_EQ(angler.Respond(ScreenOf({{16, "4. Add/Remove Misc Item                1. Add"},
+                                     {18, "                                       3. Cancel"}})),
+            "1{Enter}");
+  EXPECT_EQ(angler.Respond(ScreenOf({{3, "1/8 Oz Split Shot"}, {4, "1/2 Oz Sinker"}, {5, "Not Available"}})), "{Esc}");
+  EXPECT_EQ(angler.Respond(noBobber), "7{Enter}");
+}
+
+// The store style: every bait on the shelves bought before the first session, each in
+// turn, then fished in turn, the one cast least first and never the one just fished.
+TEST(Angler, BuysAndFishesEveryBaitOfTheStore) {
+  AnglerPlan plan{2, 1, Style::Store, false, false};
+  plan.CharacterReady = true;
+  Angler angler(plan, 1);
+  const Screen mainMenu = ScreenOf({{13, "1. Go Fishin'"}, {15, "3. Visit Store"}});
+  const Screen counter = ScreenOf({{5, "             Welcome to Keys Outfitters"}, {8, "1. Bait"}});
+  const Screen shelves = ScreenOf({{1, "1. Bait"},
+                                   {5, "Item Name                    Price"},
+                                   {6, "Nightcrawlers                $   0.15"},
+                                   {7, "Not Available"},
+                                   {8, "Small Minnows                $   0.12"},
+                                   {9, "Nothing"}});
+  EXPECT_EQ(angler.Respond(mainMenu), "3{Enter}");
+  std::string bought;
+  for (int visit = 0; visit < 3; ++visit) {
+    EXPECT_EQ(angler.Respond(counter), "1{Enter}");
+    bought += angler.Respond(shelves);
+  }
+  EXPECT_EQ(bought, "1{Enter}3{Enter}{Esc}");
+  EXPECT_EQ(angler.Respond(ScreenOf({{23, "Quantity (0-255):"}})), "10{Enter}");
+
+  const Screen baitMenu = ScreenOf({{3, std::string("Nightcrawlers") + std::string(27, ' ') + "Spinnerbait"},
+                                    {4, std::string("Live Shrimp") + std::string(29, ' ') + "Buzzbait"},
+                                    {5, "Leeches"}});
+  auto holeMenu = [](const std::string& bait) {
+    return ScreenOf({{3, "Bait/Lure: " + bait},
+                     {4, "Line: 100 Ft 10 Lb Test Line"},
+                     {5, "Bobber at 24 inches"},
+                     {13, "1. Cast/Recast"},
+                     {18, "6. Exit Hole"}});
+  };
+  const Screen rigMenu = ScreenOf({{3, "Casting Rod: 5 1/2' Starter Rod"},
+                                   {4, "Reel: Spincast Reel"},
+                                   {5, "Line: 100 Ft 10 Lb Test Line"},
+                                   {6, "Bait/Lure: Nightcrawlers"},
+                                   {7, "Bobber at 24 inches"},
+                                   {13, "1. Change Bait/Lure"},
+                                   {19, "7. Back To Previous Menu"}});
+  // At a new hole the bait on the rig is changed for the one cast least that is not it.
+  EXPECT_EQ(angler.Respond(holeMenu("Nightcrawlers")), "3{Enter}");
+  EXPECT_EQ(angler.Respond(rigMenu), "1{Enter}");
+  EXPECT_EQ(angler.Respond(baitMenu), "2{Enter}") << "Live Shrimp, of the baits in the left column";
+  // A cast with Live Shrimp and three with Leeches; at the fourth cast the bait is changed
+  // again, for Nightcrawlers, the one cast least.
+  for (const char* bait : {"Live Shrimp", "Leeches", "Leeches", "Leeches"}) {
+    EXPECT_EQ(angler.Respond(holeMenu(bait)), "1{Enter}") << bait;
+    angler.Respond(ScreenOf({{3, "     ≈≈☻≈"}}));  // the cast's target
+    angler.Respond(ScreenOf({{23, "Your cast went 65 feet!"}}));
+  }
+  EXPECT_EQ(angler.Respond(holeMenu("Leeches")), "3{Enter}");
+  EXPECT_EQ(angler.Respond(rigMenu), "1{Enter}");
+  EXPECT_EQ(angler.Respond(baitMenu), "1{Enter}");
 }
 
 // A whole short session against the real game: it gets through to the end and back.
@@ -216,25 +286,32 @@ TEST(CharacterSetup, WritesOnlyBaseWorlds) {
   for (int world : {1, 8, 20, 25}) EXPECT_TRUE(IsBaseWorld(world)) << world;
 }
 
-// A character written at Willow Creek Ponds is fished there, not at City Park Lake.
+// A character written at another world is fished there, not at City Park Lake: a pond
+// reached on foot, and a river whose current carries the boat.
 TEST(CharacterSetup, TheAnglerFishesTheWorldItsCharacterStandsAt) {
-  testing::TempDirectory directory;
-  std::filesystem::copy(TROLLWICK_GAME_DIR, directory.Path(), std::filesystem::copy_options::recursive);
-  ASSERT_TRUE(WriteCharacterAt(directory.Path(), 2));
-  AnglerPlan plan{1, 1, Style::Bait, false, false};
-  plan.CharacterReady = true;
-  std::vector<Screen> screens;
-  const std::vector<SessionTally> sessions = PlayOneSession(directory.Path(), plan, screens);
-  ASSERT_EQ(sessions.size(), 1u);
-  EXPECT_GT(sessions.back().Casts, 5);
-  bool atPonds = false, atCityPark = false;
-  for (const Screen& s : screens) {
-    atPonds = atPonds || s.Has("World: Willow Creek Ponds");
-    atCityPark = atCityPark || s.Has("World: City Park Lake");
-    EXPECT_FALSE(s.Has("Name Of New Character")) << "no second character is made";
+  struct Case {
+    int World;
+    const char* Name;
+  } cases[] = {{2, "World: Willow Creek Ponds"}, {6, "World: Otter River Float"}};
+  for (const Case& c : cases) {
+    testing::TempDirectory directory;
+    std::filesystem::copy(TROLLWICK_GAME_DIR, directory.Path(), std::filesystem::copy_options::recursive);
+    ASSERT_TRUE(WriteCharacterAt(directory.Path(), c.World));
+    AnglerPlan plan{1, 1, Style::Bait, false, false};
+    plan.CharacterReady = true;
+    std::vector<Screen> screens;
+    const std::vector<SessionTally> sessions = PlayOneSession(directory.Path(), plan, screens);
+    ASSERT_EQ(sessions.size(), 1u) << c.Name;
+    EXPECT_GT(sessions.back().Casts, 5) << c.Name;
+    bool there = false, atCityPark = false;
+    for (const Screen& s : screens) {
+      there = there || s.Has(c.Name);
+      atCityPark = atCityPark || s.Has("World: City Park Lake");
+      EXPECT_FALSE(s.Has("Name Of New Character")) << "no second character is made";
+    }
+    EXPECT_TRUE(there) << c.Name;
+    EXPECT_FALSE(atCityPark) << c.Name;
   }
-  EXPECT_TRUE(atPonds);
-  EXPECT_FALSE(atCityPark);
 }
 
 }  // namespace

@@ -20,6 +20,9 @@ constexpr int kTurnsToWaitOnBait = 150;  // then reel in and try elsewhere
 constexpr double kShortestLine = 70;     // feet on the reel; less, and a new spool is bought
 constexpr int kCastsAtAHole = 25;        // then move on to another hole
 constexpr int kCastsBeforeMoving = 8;    // then a few steps within the hole
+constexpr int kDriftReach = 2;           // squares a current may carry a boat between two looks
+constexpr int kCastsOnABait = 4;         // with every bait of the store, then the next one
+constexpr int kBaitsBought = 10;         // of each bait, before the first session
 
 // The map steps of the arrow keys up, down, left and right.
 constexpr std::array<std::pair<int, int>, 4> kMapSteps{{{0, -1}, {0, 1}, {-1, 0}, {1, 0}}};
@@ -130,8 +133,7 @@ std::string Angler::Respond(const Screen& s) {
     sessions_.back().MoneyAfter = money_;
     outOfTackle_ = false;
     castsAtHole_ = 0;
-    seen_.clear();
-    fished_.clear();
+    fished_.clear();  // the map seen is kept: every session starts on the same square
     at_ = {0, 0};
     step_.reset();
     earnedRead_ = false;
@@ -173,8 +175,10 @@ std::string Angler::Respond(const Screen& s) {
 
 std::string Angler::MainMenu() {
   if (!created_) {
-    if (plan_.BetterKit) shoppingList_ = {6};  // a better rod before the first session
-    shoppingCategory_ = plan_.BetterKit ? 6 : 0;
+    // A better rod, and every bait of the store, before the first session.
+    if (plan_.BetterKit) shoppingList_.push_back(6);
+    if (plan_.Fishing == Style::Store) shoppingList_.push_back(1);
+    shoppingCategory_ = shoppingList_.empty() ? 0 : shoppingList_.front();
     if (!plan_.CharacterReady) return "4{Enter}";
     created_ = true;
   }
@@ -207,8 +211,9 @@ std::string Angler::Messages(const Screen& s) {
         // Bait, a new spool when the line is cut short or gone, and a better rod.
         shoppingCategory_ = 1;
         shoppingList_ = {1, 6};
+        baitsBought_.clear();
         if (outOfTackle_ || lineFeet_ < kShortestLine) shoppingList_.insert(shoppingList_.begin() + 1, 2);
-        if (needHooks_) shoppingList_.insert(shoppingList_.end() - 1, 4);
+        if (needHooks_ || needBobber_) shoppingList_.insert(shoppingList_.end() - 1, 4);
       }
     }
     return "x";
@@ -244,6 +249,7 @@ std::string Angler::Messages(const Screen& s) {
     ++t.Casts;
     t.CastFeet += s.NumberAfter("Your cast went").value_or(0);
     ++castsAtHole_;
+    ++baitCasts_[bait_];
     turnsOnCast_ = 0;
     hooked_ = biteShown_ = hookSetTried_ = false;
     return "x";
@@ -265,6 +271,7 @@ std::string Angler::Messages(const Screen& s) {
     }
     if (auto p = s.NumberAfter("Point value:")) c.Points = int(*p);
     c.WithLure = lastBaitWasLure_;
+    c.Bait = bait_;
     if (name.find("Turtle") == std::string::npos && !s.Has("not a fish")) {
       t.Catches.push_back(c);
       ++t.Landed;
@@ -304,7 +311,8 @@ std::string Angler::Messages(const Screen& s) {
   if (s.Has("Type of rod: Y=casting")) return "y";
   if (s.Has("Quantity (0-")) {
     const double most = s.NumberAfter("Quantity (0-").value_or(0);
-    return std::to_string(int(std::min(most, shoppingCategory_ == 1 ? 20.0 : 1.0))) + "{Enter}";
+    const double wanted = shoppingCategory_ != 1 ? 1 : plan_.Fishing == Style::Store ? kBaitsBought : 20;
+    return std::to_string(int(std::min(most, wanted))) + "{Enter}";
   }
   if (s.Has("You can't get that many")) return "{Wait 2500}";
   return {};
@@ -324,14 +332,20 @@ std::string Angler::HoleMenu(const Screen& s) {
     return "2{Enter}";
   }
   const bool rigged = !s.Has("None selected") && !s.Has("Line: \n");
-  if (!rigged || (plan_.Fishing == Style::Bait && !s.Has("Bobber"))) return "3{Enter}";
+  if (!rigged || (FishesBait() && !s.Has("Bobber") && !needBobber_)) return "3{Enter}";
   if (const auto row = s.RowOf("Line: ")) {
     const std::vector<double> n = NumbersOn(s, *row, 1, 80);
     if (n.size() >= 2) lineFeet_ = n[0], lineTest_ = n[1];
   }
   if (const auto row = s.RowOf("Bait/Lure: ")) {
-    const std::string bait = Trim(s.Row(*row).substr(s.Row(*row).find(": ") + 2));
-    lastBaitWasLure_ = !IsBait(bait);
+    bait_ = Trim(s.Row(*row).substr(s.Row(*row).find(": ") + 2));
+    lastBaitWasLure_ = !IsBait(bait_);
+  }
+  // The store's baits in turn: a fresh one at each hole and every few casts.
+  if (plan_.Fishing == Style::Store && castsAtHole_ % kCastsOnABait == 0 && castsAtHole_ != baitChangedAt_) {
+    baitChangedAt_ = castsAtHole_;
+    changeBait_ = true;
+    return "3{Enter}";
   }
   menu_ = Menu::CastTarget;
   return "1{Enter}";
@@ -347,8 +361,11 @@ std::string Angler::RigMenu(const Screen& s) {
   if (missing("Rod: ")) return Pick(3, Menu::Rod);
   if (missing("Reel: ")) return Pick(5, Menu::Reel);
   if (missing("Line: ")) return Pick(2, Menu::Line);
-  if (missing("Bait/Lure: ")) return Pick(1, Menu::Bait);
-  if (plan_.Fishing == Style::Bait && !s.Has("Bobber at")) {
+  if (missing("Bait/Lure: ") || changeBait_) {
+    changeBait_ = false;
+    return Pick(1, Menu::Bait);
+  }
+  if (FishesBait() && !s.Has("Bobber at") && !needBobber_) {
     return Pick(4, Menu::Misc);
   }
   return "7{Enter}";
@@ -370,6 +387,7 @@ std::string Angler::ItemMenu(const Screen& s) {
         menu_ = Menu::Misc;  // the depth question follows
         return ChooseItem(e.Item);
       }
+    needBobber_ = true;  // none left: fished without one until the store sells another
     return "{Esc}";
   }
   const auto entries = MenuEntries(s, menu == Menu::Bait);
@@ -383,8 +401,15 @@ std::string Angler::ItemMenu(const Screen& s) {
   if (menu == Menu::Bait) {
     std::vector<MenuEntry> choices;
     for (const MenuEntry& e : owned)
-      if (IsBait(e.Name) == (plan_.Fishing == Style::Bait)) choices.push_back(e);
+      if (IsBait(e.Name) == FishesBait()) choices.push_back(e);
     if (choices.empty()) choices = owned;
+    if (plan_.Fishing == Style::Store) {
+      std::vector<std::string> names;
+      for (const MenuEntry& e : choices) names.push_back(e.Name);
+      const std::string next = LeastFishedBait(names);
+      for (const MenuEntry& e : choices)
+        if (e.Name == next) return ChooseItem(e.Item);
+    }
     if (plan_.Fishing == Style::Bait) {
       for (std::string_view favourite : kFavouriteBaits)
         for (const MenuEntry& e : choices)
@@ -396,6 +421,19 @@ std::string Angler::ItemMenu(const Screen& s) {
   }
   // The best rod, reel or line is the last one owned.
   return ChooseItem(owned.back().Item);
+}
+
+// Of the baits owned, the one cast least so far; the one on the rig only when it is the last.
+std::string Angler::LeastFishedBait(const std::vector<std::string>& owned) const {
+  std::string best;
+  int fewest = 0;
+  for (const std::string& name : owned) {
+    const auto found = baitCasts_.find(name);
+    const int casts = found == baitCasts_.end() ? 0 : found->second;
+    if (name == bait_ && owned.size() > 1) continue;
+    if (best.empty() || casts < fewest) best = name, fewest = casts;
+  }
+  return best;
 }
 
 // In a hole's view: stays where it came in, or walks along the bank or dock to fresh water.
@@ -523,6 +561,7 @@ std::string Angler::AtHole() {
   step_.reset();
   if (fished_.contains(at_)) return "n";
   fished_.insert(at_);
+  everFished_.insert(at_);
   leaveHole_ = false;
   castsAtHole_ = 0;
   return "y";
@@ -551,10 +590,23 @@ std::string Angler::OnMap(const Screen& s) {
       }
     return differ;
   };
-  if (step_) {
-    // The step went through when the view moved with it (in open water both look alike).
-    const auto [dx, dy] = kMapSteps[*step_];
-    if (differences(dx, dy) <= differences(0, 0)) at_ = {at_.first + dx, at_.second + dy};
+  // Where the view shows the angler now: the step typed, or no move, or where a river's
+  // current has carried the boat, whichever matches what was seen before best (in open
+  // water they look alike, and the step typed is taken).
+  {
+    // A step that went through names its direction on the message line.
+    constexpr std::array<std::string_view, 4> kWords{"North", "South", "West", "East"};
+    std::vector<std::pair<int, int>> moves;
+    if (step_ && s.Row(22).find(kWords[*step_]) != std::string::npos) moves.push_back(kMapSteps[*step_]);
+    for (int reach = 0; reach <= kDriftReach; ++reach)
+      for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx)
+          if (std::max(std::abs(dx), std::abs(dy)) == reach) moves.emplace_back(dx, dy);
+    std::pair<int, int> best = moves.front();
+    int fewest = differences(best.first, best.second);
+    for (const auto& [dx, dy] : moves)
+      if (const int d = differences(dx, dy); d < fewest) best = {dx, dy}, fewest = d;
+    at_ = {at_.first + best.first, at_.second + best.second};
     step_.reset();
   }
   if (boarding_) {
@@ -588,7 +640,7 @@ std::optional<std::size_t> Angler::MapStep(bool inBoat) const {
   };
   auto passable = [&](char32_t g) {
     constexpr std::u32string_view kLand = U"\"░▒=⌂_♣H▬";
-    constexpr std::u32string_view kWater = U"≈○⌠|H_";
+    constexpr std::u32string_view kWater = U"≈○⌠|H_↑↓→←";
     return (inBoat ? kWater : kLand).find(g) != std::u32string_view::npos;
   };
   using Square = std::pair<int, int>;
@@ -607,6 +659,7 @@ std::optional<std::size_t> Angler::MapStep(bool inBoat) const {
     }
     return std::nullopt;
   };
+  if (auto step = search([&](Square q) { return glyph(q) == U'H' && !everFished_.contains(q); })) return step;
   if (auto step = search([&](Square q) { return glyph(q) == U'H' && !fished_.contains(q); })) return step;
   if (!inBoat)
     if (auto step = search([&](Square q) { return glyph(q) == U'▬'; })) return step;
@@ -647,14 +700,31 @@ std::string Angler::StoreItems(const Screen& s) {
   }
   const std::string nothing = "{Esc}";
   const double money = money_;
-  // A spool of the line on the reel, or hooks.
+  // A spool of the line on the reel, or hooks, or a bobber.
   if (shoppingCategory_ == 2 || shoppingCategory_ == 4) {
-    const std::string wanted = shoppingCategory_ == 2 ? std::to_string(int(lineTest_)) + " Lb Test Line" : "Hooks";
+    const std::string line = std::to_string(int(lineTest_)) + " Lb Test Line";
+    for (const Offer& o : offers) {
+      const bool wanted = shoppingCategory_ == 2
+                              ? o.Name == line
+                              : (o.Name == "Hooks" && needHooks_) || (o.Name == "Plastic Bobber" && needBobber_);
+      if (!wanted || o.Item <= 0 || o.Price >= money) continue;
+      if (shoppingCategory_ == 2) {
+        lineFeet_ = 100;
+      } else {
+        (o.Name == "Hooks" ? needHooks_ : needBobber_) = false;
+        if (needHooks_ || needBobber_) shoppingList_.insert(shoppingList_.begin(), 4);  // the other, next
+      }
+      if (!sessions_.empty()) sessions_.back().Bought += o.Name + " ";
+      return ChooseItem(o.Item);
+    }
+    return nothing;
+  }
+  if (shoppingCategory_ == 1 && plan_.Fishing == Style::Store) {
+    // Each bait on the shelves in turn, coming back to the bait counter for the next.
     for (const Offer& o : offers)
-      if (o.Name == wanted && o.Item > 0 && o.Price < money) {
-        if (shoppingCategory_ == 2) lineFeet_ = 100;
-        if (shoppingCategory_ == 4) needHooks_ = false;
-        if (!sessions_.empty()) sessions_.back().Bought += wanted + " ";
+      if (o.Item > 0 && IsBait(o.Name) && o.Price < money && baitsBought_.insert(o.Name).second) {
+        shoppingList_.insert(shoppingList_.begin(), 1);
+        if (!sessions_.empty()) sessions_.back().Bought += o.Name + " ";
         return ChooseItem(o.Item);
       }
     return nothing;

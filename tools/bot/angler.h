@@ -19,6 +19,7 @@ namespace trollwick::bot {
 enum class Style {
   Bait,   // live bait under a bobber, the newcomer's way
   Lures,  // the lures of the kit, cast and reeled
+  Store,  // every bait the world's store sells, bought before the first session and fished in turn
 };
 
 struct AnglerPlan {
@@ -35,6 +36,7 @@ struct Catch {
   double Pounds = 0;
   int Points = 0;
   bool WithLure = false;
+  std::string Bait;  // the bait or lure it took
 };
 
 // What the angler saw of one session.
@@ -81,6 +83,8 @@ class Angler {
   std::string Messages(const Screen& screen);
   SessionTally& Current();
   std::string Pick(int item, Menu next);
+  bool FishesBait() const { return plan_.Fishing != Style::Lures; }
+  std::string LeastFishedBait(const std::vector<std::string>& owned) const;
 
   AnglerPlan plan_;
   std::mt19937 random_;
@@ -100,17 +104,23 @@ class Angler {
   double lineTest_ = 10;
   double lineFeet_ = 100;
   bool lastBaitWasLure_ = false;
+  std::string bait_;                      // on the rig, as the hole menu last showed it
+  std::map<std::string, int> baitCasts_;  // casts with each bait, over all sessions
+  bool changeBait_ = false;               // the next rig menu changes the bait
+  int baitChangedAt_ = -1;                // the hole's cast count when it was last changed
   bool leaveHole_ = false;
   bool outOfTackle_ = false;
   bool needHooks_ = false;
+  bool needBobber_ = false;  // the last bobber was lost
   bool wantToMove_ = false;
   int movedAt_ = 0;
-  // What the angler has seen of the map, by squares from where the session started.
+  // What the angler has seen of the map, by squares from where every session starts.
   std::map<std::pair<int, int>, char32_t> seen_;
   std::pair<int, int> at_{0, 0};
   std::optional<std::size_t> step_;  // the map step just typed, until its outcome is seen
   bool boarding_ = false;
-  std::set<std::pair<int, int>> fished_;  // the holes fished this session
+  std::set<std::pair<int, int>> fished_;      // the holes fished this session
+  std::set<std::pair<int, int>> everFished_;  // and in any session: the others come first
   std::string lastCause_;
   std::string_view lastTrouble_;
   std::string lastScreenKey_;
@@ -118,7 +128,8 @@ class Angler {
   // Shopping state.
   int shoppingCategory_ = 0;  // 0 when nothing is left to buy this time
   std::vector<int> shoppingList_;
-  double money_ = 47.0;  // a new character's money
+  std::set<std::string> baitsBought_;  // on this visit to the store
+  double money_ = 47.0;                // a new character's money
   bool earnedRead_ = false;
   std::set<std::string> owned_;
 };
