@@ -85,6 +85,9 @@ struct Totals {
   std::map<std::string, int> Species;
   std::map<std::string, double> SpeciesPounds;
   std::map<std::string, std::map<std::string, int>> SpeciesBaits;  // species -> bait -> landed
+  std::map<std::string, int> BrokeOff;                             // species -> lines broken
+  std::map<std::string, int> HoleCasts;
+  std::map<std::string, std::map<std::string, int>> HoleSpecies;  // hole -> species -> landed
   std::vector<double> FishPerSession, LureFishPerSession, FirstFishCast, PointsPerSession, EarnedPerSession;
   std::vector<double> SessionsToUpgrade;  // per seed; sessions + 1 when never
   std::string Unfinished;                 // the seeds whose angler gave up early
@@ -107,6 +110,8 @@ Totals Tally(const std::vector<std::vector<SessionTally>>& seeds, int sessionsEa
       t.Points += s.Points;
       t.Earned += s.Earned;
       for (const auto& [cause, n] : s.Lost) t.Lost[cause] += n;
+      for (const auto& [species, n] : s.BrokeOff) t.BrokeOff[species] += n;
+      for (const auto& [hole, n] : s.HoleCasts) t.HoleCasts[hole] += n;
       for (const auto& [what, n] : s.Troubles) t.Troubles[what] += n;
       t.CastFeet += s.CastFeet;
       int lure = 0;
@@ -114,6 +119,7 @@ Totals Tally(const std::vector<std::vector<SessionTally>>& seeds, int sessionsEa
         ++t.Species[c.Species];
         t.SpeciesPounds[c.Species] += c.Pounds;
         ++t.SpeciesBaits[c.Species][c.Bait];
+        ++t.HoleSpecies[c.Hole][c.Species];
         t.Pounds += c.Pounds;
         t.Heaviest = std::max(t.Heaviest, c.Pounds);
         lure += c.WithLure;
@@ -131,13 +137,13 @@ Totals Tally(const std::vector<std::vector<SessionTally>>& seeds, int sessionsEa
   return t;
 }
 
-// The baits a species was landed on, the most successful first: "Live Shrimp 5, Large Shiners 2".
-std::string BaitsText(const std::map<std::string, int>& baits) {
-  std::vector<std::pair<std::string, int>> sorted(baits.begin(), baits.end());
+// Names with their counts, the largest first: "Live Shrimp 5, Large Shiners 2".
+std::string CountsText(const std::map<std::string, int>& counts) {
+  std::vector<std::pair<std::string, int>> sorted(counts.begin(), counts.end());
   std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
   std::string text;
-  for (const auto& [bait, n] : sorted)
-    text += (text.empty() ? "" : ", ") + (bait.empty() ? std::string("?") : bait) + " " + std::to_string(n);
+  for (const auto& [name, n] : sorted)
+    text += (text.empty() ? "" : ", ") + (name.empty() ? std::string("?") : name) + " " + std::to_string(n);
   return text;
 }
 
@@ -172,12 +178,22 @@ void PrintTable(const Totals& t, const ToolOptions& options) {
               kFirstRodUpgrade, options.Get("sessions", "1").c_str(), Median(t.SessionsToUpgrade));
   std::printf("weight landed: %.1f lb, heaviest %.2f lb\n\nlost by cause:\n", t.Pounds, t.Heaviest);
   for (const auto& [cause, n] : t.Lost) std::printf("  %-18s %d\n", cause.c_str(), n);
+  if (!t.BrokeOff.empty()) std::printf("the line broken by: %s\n", CountsText(t.BrokeOff).c_str());
   std::printf("\n| species | landed | share | pounds | taken on |\n|---|---|---|---|---|\n");
   std::vector<std::pair<std::string, int>> species(t.Species.begin(), t.Species.end());
   std::sort(species.begin(), species.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
   for (const auto& [name, n] : species)
     std::printf("| %s | %d | %.0f %% | %.1f | %s |\n", name.c_str(), n, t.Landed ? 100.0 * n / t.Landed : 0.0,
-                t.SpeciesPounds.at(name), BaitsText(t.SpeciesBaits.at(name)).c_str());
+                t.SpeciesPounds.at(name), CountsText(t.SpeciesBaits.at(name)).c_str());
+  std::printf("\n| hole | casts | landed | species |\n|---|---|---|---|\n");
+  for (const auto& [hole, casts] : t.HoleCasts) {
+    const auto found = t.HoleSpecies.find(hole);
+    int landed = 0;
+    if (found != t.HoleSpecies.end())
+      for (const auto& entry : found->second) landed += entry.second;
+    std::printf("| %s | %d | %d | %s |\n", hole.c_str(), casts, landed,
+                found == t.HoleSpecies.end() ? "" : CountsText(found->second).c_str());
+  }
 }
 
 }  // namespace

@@ -189,7 +189,8 @@ TEST(Angler, ChoosesMenuItemsByWhatItOwns) {
 }
 
 // The store style: every bait on the shelves bought before the first session, each in
-// turn, then fished in turn, the one cast least first and never the one just fished.
+// turn, then fished in turn, the one cast least first and never the one just fished,
+// under a bobber and on the bottom in turn.
 TEST(Angler, BuysAndFishesEveryBaitOfTheStore) {
   AnglerPlan plan{2, 1, Style::Store, false, false};
   plan.CharacterReady = true;
@@ -210,37 +211,60 @@ TEST(Angler, BuysAndFishesEveryBaitOfTheStore) {
   }
   EXPECT_EQ(bought, "1{Enter}3{Enter}{Esc}");
   EXPECT_EQ(angler.Respond(ScreenOf({{23, "Quantity (0-255):"}})), "10{Enter}");
+  // Then hooks, for the snags of the bottom.
+  EXPECT_EQ(angler.Respond(counter), "4{Enter}");
+  EXPECT_EQ(angler.Respond(ScreenOf({{1, "4. Miscellaneous"},
+                                     {5, "Item Name                    Price"},
+                                     {6, "Hooks                        $   0.10"},
+                                     {7, "Nothing"}})),
+            "1{Enter}");
+  EXPECT_EQ(angler.Respond(ScreenOf({{23, "Quantity (0-255):"}})), "10{Enter}");
 
   const Screen baitMenu = ScreenOf({{3, std::string("Nightcrawlers") + std::string(27, ' ') + "Spinnerbait"},
                                     {4, std::string("Live Shrimp") + std::string(29, ' ') + "Buzzbait"},
                                     {5, "Leeches"}});
-  auto holeMenu = [](const std::string& bait) {
+  // The hole menu and the rig menu show the rig: under a bobber, or on the bottom with a sinker.
+  const std::string bobber = "Plastic Bobber at 24 inches", sinker = "Weight (OZ): 0.500";
+  auto holeMenu = [](const std::string& bait, const std::string& floatOrWeight) {
     return ScreenOf({{3, "Bait/Lure: " + bait},
                      {4, "Line: 100 Ft 10 Lb Test Line"},
-                     {5, "Bobber at 24 inches"},
+                     {5, floatOrWeight},
                      {13, "1. Cast/Recast"},
                      {18, "6. Exit Hole"}});
   };
-  const Screen rigMenu = ScreenOf({{3, "Casting Rod: 5 1/2' Starter Rod"},
-                                   {4, "Reel: Spincast Reel"},
-                                   {5, "Line: 100 Ft 10 Lb Test Line"},
-                                   {6, "Bait/Lure: Nightcrawlers"},
-                                   {7, "Bobber at 24 inches"},
-                                   {13, "1. Change Bait/Lure"},
-                                   {19, "7. Back To Previous Menu"}});
-  // At a new hole the bait on the rig is changed for the one cast least that is not it.
-  EXPECT_EQ(angler.Respond(holeMenu("Nightcrawlers")), "3{Enter}");
-  EXPECT_EQ(angler.Respond(rigMenu), "1{Enter}");
+  auto rigMenu = [](const std::string& floatOrWeight) {
+    return ScreenOf({{3, "Casting Rod: 5 1/2' Starter Rod"},
+                     {4, "Reel: Spincast Reel"},
+                     {5, "Line: 100 Ft 10 Lb Test Line"},
+                     {6, "Bait/Lure: Nightcrawlers"},
+                     {9, floatOrWeight},
+                     {13, "1. Change Bait/Lure"},
+                     {16, "4. Add/Remove Misc Item"},
+                     {19, "7. Back To Previous Menu"}});
+  };
+  const Screen miscQuestion = ScreenOf({{9, bobber},
+                                        {16, "4. Add/Remove Misc Item                1. Add"},
+                                        {17, "5. Select/Change Reel                  2. Remove"},
+                                        {18, "6. Change Bobber Depth                 3. Cancel"},
+                                        {19, "7. Back To Previous Menu"}});
+  // At a new hole the bait on the rig is changed for the one cast least that is not it,
+  // and the rig goes to the bottom: the bobber comes off.
+  EXPECT_EQ(angler.Respond(holeMenu("Nightcrawlers", bobber)), "3{Enter}");
+  EXPECT_EQ(angler.Respond(rigMenu(bobber)), "1{Enter}");
   EXPECT_EQ(angler.Respond(baitMenu), "2{Enter}") << "Live Shrimp, of the baits in the left column";
+  EXPECT_EQ(angler.Respond(rigMenu(bobber)), "4{Enter}");
+  EXPECT_EQ(angler.Respond(miscQuestion), "2{Enter}") << "the misc menu's Remove";
+  EXPECT_EQ(angler.Respond(ScreenOf({{3, "1/8 Oz Split Shot"}, {4, "1/2 Oz Sinker"}, {5, "Plastic Bobber"}})),
+            "3{Enter}");
   // A cast with Live Shrimp and three with Leeches; at the fourth cast the bait is changed
   // again, for Nightcrawlers, the one cast least.
   for (const char* bait : {"Live Shrimp", "Leeches", "Leeches", "Leeches"}) {
-    EXPECT_EQ(angler.Respond(holeMenu(bait)), "1{Enter}") << bait;
+    EXPECT_EQ(angler.Respond(holeMenu(bait, sinker)), "1{Enter}") << bait;
     angler.Respond(ScreenOf({{3, "     ≈≈☻≈"}}));  // the cast's target
     angler.Respond(ScreenOf({{23, "Your cast went 65 feet!"}}));
   }
-  EXPECT_EQ(angler.Respond(holeMenu("Leeches")), "3{Enter}");
-  EXPECT_EQ(angler.Respond(rigMenu), "1{Enter}");
+  EXPECT_EQ(angler.Respond(holeMenu("Leeches", sinker)), "3{Enter}");
+  EXPECT_EQ(angler.Respond(rigMenu(sinker)), "1{Enter}");
   EXPECT_EQ(angler.Respond(baitMenu), "1{Enter}");
 }
 

@@ -23,6 +23,7 @@ constexpr int kCastsBeforeMoving = 8;    // then a few steps within the hole
 constexpr int kDriftReach = 2;           // squares a current may carry a boat between two looks
 constexpr int kCastsOnABait = 4;         // with every bait of the store, then the next one
 constexpr int kBaitsBought = 10;         // of each bait, before the first session
+constexpr int kHooksBought = 10;
 
 // The map steps of the arrow keys up, down, left and right.
 constexpr std::array<std::pair<int, int>, 4> kMapSteps{{{0, -1}, {0, 1}, {-1, 0}, {1, 0}}};
@@ -132,6 +133,7 @@ std::string Angler::Respond(const Screen& s) {
     sessions_.emplace_back();
     sessions_.back().MoneyAfter = money_;
     outOfTackle_ = false;
+    noSinker_ = false;
     castsAtHole_ = 0;
     fished_.clear();  // the map seen is kept: every session starts on the same square
     at_ = {0, 0};
@@ -143,7 +145,9 @@ std::string Angler::Respond(const Screen& s) {
   if (std::string m = Messages(s); !m.empty()) return m;
   if (s.Has("Line(Ft)") && s.Has("Force On")) return Retrieve(s);
   if (s.Has("Item Name") && s.Has("Price")) return StoreItems(s);
-  if (menu_ != Menu::None && menu_ != Menu::StoreItems && !s.Has("Back To Previous Menu")) return ItemMenu(s);
+  // The misc menu's add-or-remove question stands beside the rig menu.
+  const bool itemMenu = !s.Has("Back To Previous Menu") || (menu_ == Menu::Misc && s.Has("3. Cancel"));
+  if (menu_ != Menu::None && menu_ != Menu::StoreItems && itemMenu) return ItemMenu(s);
   menu_ = Menu::None;
   if (s.Has("1. Run TROLLWICK II")) return "1{Enter}";
   if (s.Has("1. Go Fishin'")) return MainMenu();
@@ -177,7 +181,10 @@ std::string Angler::MainMenu() {
   if (!created_) {
     // A better rod, and every bait of the store, before the first session.
     if (plan_.BetterKit) shoppingList_.push_back(6);
-    if (plan_.Fishing == Style::Store) shoppingList_.push_back(1);
+    if (plan_.Fishing == Style::Store) {
+      shoppingList_.insert(shoppingList_.end(), {1, 4});  // and hooks, for the snags of the bottom
+      needHooks_ = true;
+    }
     shoppingCategory_ = shoppingList_.empty() ? 0 : shoppingList_.front();
     if (!plan_.CharacterReady) return "4{Enter}";
     created_ = true;
@@ -233,7 +240,11 @@ std::string Angler::Messages(const Screen& s) {
   if (s.Has("Press <Space> to continue")) return "{Space}";
   if (s.Has("Want this fish to count (Y/N):")) return "y";
   if (s.Has("Want to keep minnow for bait (Y/N):")) return "y";
-  if (s.Has("Want to know what he was (Y/N):")) return "n";
+  if (s.Has("Want to know what he was (Y/N):")) return "y";
+  if (s.Has("He was about") && s.Has("inches long!")) {
+    if (const auto row = s.RowOf("He was about")) ++Current().BrokeOff[Trim(s.Row(*row - 1))];
+    return "x";
+  }
   if (s.Has("Want to view depths (Y/N):")) return "n";
   if (s.Has("Are you sure you want to end now? (Y/N):")) return "y";
   if (s.Has("Your current bait will be lost!")) return "y";
@@ -250,6 +261,7 @@ std::string Angler::Messages(const Screen& s) {
     t.CastFeet += s.NumberAfter("Your cast went").value_or(0);
     ++castsAtHole_;
     ++baitCasts_[bait_];
+    ++t.HoleCasts[hole_];
     turnsOnCast_ = 0;
     hooked_ = biteShown_ = hookSetTried_ = false;
     return "x";
@@ -272,6 +284,7 @@ std::string Angler::Messages(const Screen& s) {
     if (auto p = s.NumberAfter("Point value:")) c.Points = int(*p);
     c.WithLure = lastBaitWasLure_;
     c.Bait = bait_;
+    c.Hole = hole_;
     if (name.find("Turtle") == std::string::npos && !s.Has("not a fish")) {
       t.Catches.push_back(c);
       ++t.Landed;
@@ -311,7 +324,9 @@ std::string Angler::Messages(const Screen& s) {
   if (s.Has("Type of rod: Y=casting")) return "y";
   if (s.Has("Quantity (0-")) {
     const double most = s.NumberAfter("Quantity (0-").value_or(0);
-    const double wanted = shoppingCategory_ != 1 ? 1 : plan_.Fishing == Style::Store ? kBaitsBought : 20;
+    const double wanted = IsBait(buying_)      ? (plan_.Fishing == Style::Store ? kBaitsBought : 20)
+                          : buying_ == "Hooks" ? kHooksBought
+                                               : 1;
     return std::to_string(int(std::min(most, wanted))) + "{Enter}";
   }
   if (s.Has("You can't get that many")) return "{Wait 2500}";
@@ -332,11 +347,12 @@ std::string Angler::HoleMenu(const Screen& s) {
     return "2{Enter}";
   }
   const bool rigged = !s.Has("None selected") && !s.Has("Line: \n");
-  if (!rigged || (FishesBait() && !s.Has("Bobber") && !needBobber_)) return "3{Enter}";
+  if (!rigged || RigChange(s)) return "3{Enter}";
   if (const auto row = s.RowOf("Line: ")) {
     const std::vector<double> n = NumbersOn(s, *row, 1, 80);
     if (n.size() >= 2) lineFeet_ = n[0], lineTest_ = n[1];
   }
+  if (const auto row = s.RowOf("Hole: ")) hole_ = Trim(s.Text(7, *row, 27));
   if (const auto row = s.RowOf("Bait/Lure: ")) {
     bait_ = Trim(s.Row(*row).substr(s.Row(*row).find(": ") + 2));
     lastBaitWasLure_ = !IsBait(bait_);
@@ -345,6 +361,7 @@ std::string Angler::HoleMenu(const Screen& s) {
   if (plan_.Fishing == Style::Store && castsAtHole_ % kCastsOnABait == 0 && castsAtHole_ != baitChangedAt_) {
     baitChangedAt_ = castsAtHole_;
     changeBait_ = true;
+    onBottom_ = !onBottom_;  // and under a bobber and on the bottom in turn
     return "3{Enter}";
   }
   menu_ = Menu::CastTarget;
@@ -365,10 +382,25 @@ std::string Angler::RigMenu(const Screen& s) {
     changeBait_ = false;
     return Pick(1, Menu::Bait);
   }
-  if (FishesBait() && !s.Has("Bobber at") && !needBobber_) {
+  if (const auto change = RigChange(s)) {
+    miscChange_ = *change;
     return Pick(4, Menu::Misc);
   }
   return "7{Enter}";
+}
+
+// What the rig on the screen lacks: a bobber to fish under, or, on the bottom, its bobber
+// off and a sinker on.
+std::optional<Angler::MiscChange> Angler::RigChange(const Screen& s) const {
+  if (!FishesBait()) return std::nullopt;
+  // The float on the rig, by its name ("Plastic Bobber at 47 inches").
+  std::string bobber;
+  for (std::string_view shown : {"Bobber at", "Float at"})
+    if (const auto row = s.RowOf(shown)) bobber = Trim(s.Row(*row).substr(0, s.Row(*row).find(" at ")));
+  if (onBottom_ && !bobber.empty()) return MiscChange{bobber, false};
+  if (onBottom_ && !s.Has("Weight (OZ):") && !noSinker_) return MiscChange{"Sinker", true};
+  if (!onBottom_ && bobber.empty() && !needBobber_) return MiscChange{"Bobber", true};
+  return std::nullopt;
 }
 
 // A menu of items the angler asked for: the best it owns, or Esc.
@@ -378,16 +410,18 @@ std::string Angler::ItemMenu(const Screen& s) {
   if (menu == Menu::Misc) {
     if (s.Has("1. Add") && s.Has("3. Cancel")) {
       menu_ = Menu::Misc;
-      return "1{Enter}";
+      return miscChange_.Add ? "1{Enter}" : "2{Enter}";
     }
     if (s.Has("Bobber length in inches")) return "{Enter}";
-    const auto entries = MenuEntries(s, false);
-    for (const MenuEntry& e : entries)
-      if (e.Name.find("Bobber") != std::string::npos) {
-        menu_ = Menu::Misc;  // the depth question follows
+    const std::string& wanted = miscChange_.Item;
+    for (const MenuEntry& e : MenuEntries(s, false))
+      if (e.Name.find(wanted) != std::string::npos && e.Name != "Not Available") {
+        if (miscChange_.Add && wanted == "Bobber") menu_ = Menu::Misc;  // the depth question follows
         return ChooseItem(e.Item);
       }
-    needBobber_ = true;  // none left: fished without one until the store sells another
+    // None left: fished without one until the store sells another.
+    if (wanted == "Bobber") needBobber_ = true;
+    if (wanted == "Sinker") noSinker_ = true;
     return "{Esc}";
   }
   const auto entries = MenuEntries(s, menu == Menu::Bait);
@@ -631,8 +665,9 @@ std::string Angler::OnMap(const Screen& s) {
   return std::string(kKeys[*step]);
 }
 
-// The first step of the shortest way over remembered squares to the nearest goal: an
-// unfished hole, then (on foot) a rowboat, then the edge of what has been seen.
+// The first step of the shortest way over remembered squares to the nearest goal: a hole
+// never fished, then (on foot) a rowboat, then the edge of what has been seen, then a hole
+// not fished this session.
 std::optional<std::size_t> Angler::MapStep(bool inBoat) const {
   auto glyph = [&](std::pair<int, int> at) {
     const auto known = seen_.find(at);
@@ -660,14 +695,15 @@ std::optional<std::size_t> Angler::MapStep(bool inBoat) const {
     return std::nullopt;
   };
   if (auto step = search([&](Square q) { return glyph(q) == U'H' && !everFished_.contains(q); })) return step;
-  if (auto step = search([&](Square q) { return glyph(q) == U'H' && !fished_.contains(q); })) return step;
   if (!inBoat)
     if (auto step = search([&](Square q) { return glyph(q) == U'▬'; })) return step;
-  return search([&](Square q) {
-    for (const auto& [dx, dy] : kMapSteps)
-      if (!seen_.contains({q.first + dx, q.second + dy})) return true;
-    return false;
-  });
+  if (auto step = search([&](Square q) {
+        for (const auto& [dx, dy] : kMapSteps)
+          if (!seen_.contains({q.first + dx, q.second + dy})) return true;
+        return false;
+      }))
+    return step;
+  return search([&](Square q) { return glyph(q) == U'H' && !fished_.contains(q); });
 }
 
 std::string Angler::StoreCategories() {
@@ -714,8 +750,7 @@ std::string Angler::StoreItems(const Screen& s) {
         (o.Name == "Hooks" ? needHooks_ : needBobber_) = false;
         if (needHooks_ || needBobber_) shoppingList_.insert(shoppingList_.begin(), 4);  // the other, next
       }
-      if (!sessions_.empty()) sessions_.back().Bought += o.Name + " ";
-      return ChooseItem(o.Item);
+      return Buy(o.Name, o.Item);
     }
     return nothing;
   }
@@ -724,17 +759,13 @@ std::string Angler::StoreItems(const Screen& s) {
     for (const Offer& o : offers)
       if (o.Item > 0 && IsBait(o.Name) && o.Price < money && baitsBought_.insert(o.Name).second) {
         shoppingList_.insert(shoppingList_.begin(), 1);
-        if (!sessions_.empty()) sessions_.back().Bought += o.Name + " ";
-        return ChooseItem(o.Item);
+        return Buy(o.Name, o.Item);
       }
     return nothing;
   }
   if (shoppingCategory_ == 1) {
     for (const Offer& o : offers)
-      if (o.Name == "Nightcrawlers" && o.Item > 0) {
-        if (!sessions_.empty()) sessions_.back().Bought += "bait ";
-        return ChooseItem(o.Item);
-      }
+      if (o.Name == "Nightcrawlers" && o.Item > 0) return Buy(o.Name, o.Item);
     return nothing;
   }
   // Rods: the cheapest one better than the starter's that is affordable and takes the
@@ -744,10 +775,16 @@ std::string Angler::StoreItems(const Screen& s) {
     const std::vector<double> range = NumbersOn(s, o.Item + 5, 60, 66);
     if (range.size() == 2 && (range[0] > lineTest_ || range[1] < lineTest_)) continue;
     owned_.insert(o.Name);
-    if (!sessions_.empty()) sessions_.back().Bought += o.Name + " ";
-    return ChooseItem(o.Item);
+    return Buy(o.Name, o.Item);
   }
   return nothing;
+}
+
+// Chooses an item on the store's shelves; the quantity question follows.
+std::string Angler::Buy(const std::string& name, int item) {
+  buying_ = name;
+  if (!sessions_.empty()) sessions_.back().Bought += name + " ";
+  return ChooseItem(item);
 }
 
 }  // namespace trollwick::bot

@@ -37,6 +37,7 @@ struct Catch {
   int Points = 0;
   bool WithLure = false;
   std::string Bait;  // the bait or lure it took
+  std::string Hole;
 };
 
 // What the angler saw of one session.
@@ -45,10 +46,12 @@ struct SessionTally {
   int Bites = 0;
   int Hooked = 0;
   int Landed = 0;
-  int FirstFishCast = 0;                // the cast that landed the first fish, 0 for none
-  std::map<std::string, int> Lost;      // by cause
-  std::map<std::string, int> Troubles;  // casts that went wrong, by what happened
-  double CastFeet = 0;                  // all the casts' lengths together
+  int FirstFishCast = 0;                 // the cast that landed the first fish, 0 for none
+  std::map<std::string, int> Lost;       // by cause
+  std::map<std::string, int> BrokeOff;   // the fish that broke the line, by species
+  std::map<std::string, int> HoleCasts;  // casts, by the hole they were made at
+  std::map<std::string, int> Troubles;   // casts that went wrong, by what happened
+  double CastFeet = 0;                   // all the casts' lengths together
   std::vector<Catch> Catches;
   int Points = 0;
   double Earned = 0;      // dollars paid at the end
@@ -80,11 +83,17 @@ class Angler {
   std::string AtHole();
   std::string StoreCategories();
   std::string StoreItems(const Screen& screen);
+  std::string Buy(const std::string& name, int item);
   std::string Messages(const Screen& screen);
   SessionTally& Current();
   std::string Pick(int item, Menu next);
   bool FishesBait() const { return plan_.Fishing != Style::Lures; }
   std::string LeastFishedBait(const std::vector<std::string>& owned) const;
+  struct MiscChange {
+    std::string Item;  // a part of its name on the misc menu
+    bool Add = true;   // else taken off
+  };
+  std::optional<MiscChange> RigChange(const Screen& screen) const;
 
   AnglerPlan plan_;
   std::mt19937 random_;
@@ -104,6 +113,7 @@ class Angler {
   double lineTest_ = 10;
   double lineFeet_ = 100;
   bool lastBaitWasLure_ = false;
+  std::string hole_;                      // the hole fished, as its menu names it
   std::string bait_;                      // on the rig, as the hole menu last showed it
   std::map<std::string, int> baitCasts_;  // casts with each bait, over all sessions
   bool changeBait_ = false;               // the next rig menu changes the bait
@@ -112,6 +122,9 @@ class Angler {
   bool outOfTackle_ = false;
   bool needHooks_ = false;
   bool needBobber_ = false;  // the last bobber was lost
+  bool noSinker_ = false;    // none left this session
+  bool onBottom_ = false;    // the store style fishes the bottom, without a bobber, in turn
+  MiscChange miscChange_;
   bool wantToMove_ = false;
   int movedAt_ = 0;
   // What the angler has seen of the map, by squares from where every session starts.
@@ -129,6 +142,7 @@ class Angler {
   int shoppingCategory_ = 0;  // 0 when nothing is left to buy this time
   std::vector<int> shoppingList_;
   std::set<std::string> baitsBought_;  // on this visit to the store
+  std::string buying_;                 // the item whose quantity the store asks for
   double money_ = 47.0;                // a new character's money
   bool earnedRead_ = false;
   std::set<std::string> owned_;
