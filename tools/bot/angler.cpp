@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string_view>
 
 namespace trollwick::bot {
@@ -643,6 +644,15 @@ std::string Angler::OnMap(const Screen& s) {
     at_ = {at_.first + best.first, at_.second + best.second};
     step_.reset();
   }
+  if (exiting_) {
+    exiting_ = false;
+    if (inBoat) {
+      noExit_.insert(at_);
+    } else {
+      boatsLeft_.insert(at_);
+      boatsLeft_.insert(boardedAt_);  // where it is waiting when the next session starts
+    }
+  }
   if (boarding_) {
     boarding_ = false;
     if (!inBoat) seen_[at_] = U'"';  // no boat to board after all
@@ -653,9 +663,18 @@ std::string Angler::OnMap(const Screen& s) {
   if (const auto under = seen_.find(at_); !inBoat && under != seen_.end() && under->second == U'▬') {
     seen_[at_] = U'≈';  // the boat's landing once it is boarded
     boarding_ = true;
+    boardedAt_ = at_;
     return "E";
   }
-  const std::optional<std::size_t> step = MapStep(inBoat);
+  std::optional<std::size_t> step = MapStep(inBoat);
+  // A lake seen and fished all over: the boat is left at a shore, to walk on from there.
+  if (!step && inBoat) {
+    if (IsShore(at_)) {
+      exiting_ = true;
+      return "E";
+    }
+    step = StepToward(inBoat, [&](Square q) { return IsShore(q); });
+  }
   if (!step) {
     fished_.clear();  // every hole in reach fished: go round them again
     return "{Wait 1000}";
@@ -665,45 +684,60 @@ std::string Angler::OnMap(const Screen& s) {
   return std::string(kKeys[*step]);
 }
 
-// The first step of the shortest way over remembered squares to the nearest goal: a hole
-// never fished, then (on foot) a rowboat, then the edge of what has been seen, then a hole
-// not fished this session.
-std::optional<std::size_t> Angler::MapStep(bool inBoat) const {
-  auto glyph = [&](std::pair<int, int> at) {
-    const auto known = seen_.find(at);
-    return known == seen_.end() ? U' ' : known->second;
-  };
-  auto passable = [&](char32_t g) {
-    constexpr std::u32string_view kLand = U"\"░▒=⌂_♣H▬";
-    constexpr std::u32string_view kWater = U"≈○⌠|H_↑↓→←";
-    return (inBoat ? kWater : kLand).find(g) != std::u32string_view::npos;
-  };
-  using Square = std::pair<int, int>;
-  auto search = [&](auto isGoal) -> std::optional<std::size_t> {
-    std::map<Square, std::size_t> firstStep;
-    std::vector<Square> queue{at_};
-    for (std::size_t i = 0; i < queue.size(); ++i) {
-      const Square here = queue[i];
-      for (std::size_t k = 0; k < kMapSteps.size(); ++k) {
-        const Square next{here.first + kMapSteps[k].first, here.second + kMapSteps[k].second};
-        if (next == at_ || firstStep.contains(next) || !passable(glyph(next))) continue;
-        firstStep[next] = i == 0 ? k : firstStep[here];
-        if (isGoal(next)) return firstStep[next];
-        queue.push_back(next);
-      }
+namespace {
+
+constexpr std::u32string_view kLand = U"\"░▒=⌂_♣H▬";
+constexpr std::u32string_view kWater = U"≈○⌠|H_↑↓→←";
+
+}  // namespace
+
+char32_t Angler::SeenAt(Square at) const {
+  const auto known = seen_.find(at);
+  return known == seen_.end() ? U' ' : known->second;
+}
+
+// Open water beside land, where a boat may be left unless the game said it may not.
+bool Angler::IsShore(Square at) const {
+  if (noExit_.contains(at) || SeenAt(at) != U'≈') return false;
+  for (const auto& [dx, dy] : kMapSteps)
+    if (kLand.find(SeenAt({at.first + dx, at.second + dy})) != std::u32string_view::npos) return true;
+  return false;
+}
+
+// The first step of the shortest way over remembered squares to the nearest square that
+// is a goal.
+std::optional<std::size_t> Angler::StepToward(bool inBoat, const std::function<bool(Square)>& isGoal) const {
+  const std::u32string_view passable = inBoat ? kWater : kLand;
+  std::map<Square, std::size_t> firstStep;
+  std::vector<Square> queue{at_};
+  for (std::size_t i = 0; i < queue.size(); ++i) {
+    const Square here = queue[i];
+    for (std::size_t k = 0; k < kMapSteps.size(); ++k) {
+      const Square next{here.first + kMapSteps[k].first, here.second + kMapSteps[k].second};
+      if (next == at_ || firstStep.contains(next) || passable.find(SeenAt(next)) == std::u32string_view::npos) continue;
+      firstStep[next] = i == 0 ? k : firstStep[here];
+      if (isGoal(next)) return firstStep[next];
+      queue.push_back(next);
     }
-    return std::nullopt;
-  };
-  if (auto step = search([&](Square q) { return glyph(q) == U'H' && !everFished_.contains(q); })) return step;
+  }
+  return std::nullopt;
+}
+
+// The first step to the nearest goal: a hole never fished, then (on foot) a boat not left
+// for good, then the edge of what has been seen, then a hole not fished this session.
+std::optional<std::size_t> Angler::MapStep(bool inBoat) const {
+  if (auto step = StepToward(inBoat, [&](Square q) { return SeenAt(q) == U'H' && !everFished_.contains(q); }))
+    return step;
   if (!inBoat)
-    if (auto step = search([&](Square q) { return glyph(q) == U'▬'; })) return step;
-  if (auto step = search([&](Square q) {
+    if (auto step = StepToward(inBoat, [&](Square q) { return SeenAt(q) == U'▬' && !boatsLeft_.contains(q); }))
+      return step;
+  if (auto step = StepToward(inBoat, [&](Square q) {
         for (const auto& [dx, dy] : kMapSteps)
           if (!seen_.contains({q.first + dx, q.second + dy})) return true;
         return false;
       }))
     return step;
-  return search([&](Square q) { return glyph(q) == U'H' && !fished_.contains(q); });
+  return StepToward(inBoat, [&](Square q) { return SeenAt(q) == U'H' && !fished_.contains(q); });
 }
 
 std::string Angler::StoreCategories() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
@@ -79,7 +80,11 @@ class Angler {
   std::string CastTarget(const Screen& screen);
   std::string Retrieve(const Screen& screen);
   std::string OnMap(const Screen& screen);
+  using Square = std::pair<int, int>;
   std::optional<std::size_t> MapStep(bool inBoat) const;
+  std::optional<std::size_t> StepToward(bool inBoat, const std::function<bool(Square)>& isGoal) const;
+  char32_t SeenAt(Square at) const;
+  bool IsShore(Square at) const;
   std::string AtHole();
   std::string StoreCategories();
   std::string StoreItems(const Screen& screen);
@@ -132,6 +137,10 @@ class Angler {
   std::pair<int, int> at_{0, 0};
   std::optional<std::size_t> step_;  // the map step just typed, until its outcome is seen
   bool boarding_ = false;
+  Square boardedAt_{0, 0};
+  bool exiting_ = false;                      // "E" typed to leave the boat
+  std::set<std::pair<int, int>> noExit_;      // where the game would not let the boat be left
+  std::set<std::pair<int, int>> boatsLeft_;   // boats left on a lake done with
   std::set<std::pair<int, int>> fished_;      // the holes fished this session
   std::set<std::pair<int, int>> everFished_;  // and in any session: the others come first
   std::string lastCause_;
