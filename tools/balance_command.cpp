@@ -42,13 +42,13 @@ fs::path BesideThisProgram(const std::string& name) {
 
 // One seed: a fresh game directory, a new character, its sessions.
 std::vector<SessionTally> PlaySeed(const fs::path& binary, const fs::path& game, std::uint32_t seed,
-                                   bot::AnglerPlan plan, int world, const std::string& log) {
+                                   bot::AnglerPlan plan, int world, bot::Kit kit, const std::string& log) {
   std::FILE* transcript = log.empty() ? nullptr : std::fopen(log.c_str(), "w");
   const fs::path directory =
       fs::temp_directory_path() / ("trollwick-balance-" + std::to_string(getpid()) + "-" + std::to_string(seed));
   fs::remove_all(directory);
   fs::copy(game, directory, fs::copy_options::recursive);
-  if (world != 1) plan.CharacterReady = bot::WriteCharacterAt(directory, world);
+  if (world != 1 || kit != bot::Kit::Starter) plan.CharacterReady = bot::WriteCharacterAt(directory, world, kit);
   bot::Angler angler(plan, seed);
   {
     bot::GameProcess process(binary.string(), directory.string(), seed);
@@ -212,11 +212,12 @@ int Balance(const ToolOptions& options) {
   }
   plan.Fishing = chosen->second;
   const std::string kit = options.Get("kit", "starter");
-  if (kit != "starter" && kit != "better") {
-    std::fprintf(stderr, "trolldata: --kit is starter or better, not '%s'\n", kit.c_str());
+  if (kit != "starter" && kit != "better" && kit != "big-game") {
+    std::fprintf(stderr, "trolldata: --kit is starter, better or big-game, not '%s'\n", kit.c_str());
     return 2;
   }
   plan.BetterKit = kit == "better";
+  const bot::Kit owned = kit == "big-game" ? bot::Kit::BigGame : bot::Kit::Starter;
   const int world = std::atoi(options.Get("world", "1").c_str());
   if (!bot::IsBaseWorld(world)) {
     std::fprintf(stderr, "trolldata: --world is a base world, 1-8 or 20-25, not '%s'\n",
@@ -240,7 +241,7 @@ int Balance(const ToolOptions& options) {
     workers.emplace_back([&] {
       for (int i = next++; i < seeds; i = next++)
         results[std::size_t(i)] =
-            PlaySeed(binary, game, std::uint32_t(i + 1), plan, world, i + 1 == logSeed ? log : "");
+            PlaySeed(binary, game, std::uint32_t(i + 1), plan, world, owned, i + 1 == logSeed ? log : "");
     });
   for (std::thread& w : workers) w.join();
   const Totals totals = Tally(results, plan.Sessions);

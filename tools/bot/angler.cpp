@@ -29,6 +29,10 @@ constexpr int kHooksBought = 10;
 // The map steps of the arrow keys up, down, left and right.
 constexpr std::array<std::pair<int, int>, 4> kMapSteps{{{0, -1}, {0, 1}, {-1, 0}, {1, 0}}};
 
+// What the map shows as ground to walk and as water to row.
+constexpr std::u32string_view kLand = U"\"░▒=⌂_♣H▬";
+constexpr std::u32string_view kWater = U"≈○⌠|H_↑↓→←";
+
 // The angler on foot or in a boat.
 bool IsAngler(char32_t glyph) { return glyph == U'☻' || glyph == U'▲'; }
 
@@ -659,7 +663,11 @@ std::string Angler::OnMap(const Screen& s) {
   }
   for (int r = 1; r <= 10; ++r)
     for (int c = 1; c <= 16; ++c)
-      if (c != 8 || r != 5) seen_[{at_.first + c - 8, at_.second + r - 5}] = s.At(c + 5, r + 2);
+      if (c != 8 || r != 5) {
+        const Square at{at_.first + c - 8, at_.second + r - 5};
+        seen_[at] = s.At(c + 5, r + 2);
+        if (kLand.find(seen_[at]) != std::u32string_view::npos) landBlocks_.insert(BlockOf(at));
+      }
   if (const auto under = seen_.find(at_); !inBoat && under != seen_.end() && under->second == U'▬') {
     seen_[at_] = U'≈';  // the boat's landing once it is boarded
     boarding_ = true;
@@ -684,13 +692,6 @@ std::string Angler::OnMap(const Screen& s) {
   return std::string(kKeys[*step]);
 }
 
-namespace {
-
-constexpr std::u32string_view kLand = U"\"░▒=⌂_♣H▬";
-constexpr std::u32string_view kWater = U"≈○⌠|H_↑↓→←";
-
-}  // namespace
-
 char32_t Angler::SeenAt(Square at) const {
   const auto known = seen_.find(at);
   return known == seen_.end() ? U' ' : known->second;
@@ -701,6 +702,22 @@ bool Angler::IsShore(Square at) const {
   if (noExit_.contains(at) || SeenAt(at) != U'≈') return false;
   for (const auto& [dx, dy] : kMapSteps)
     if (kLand.find(SeenAt({at.first + dx, at.second + dy})) != std::u32string_view::npos) return true;
+  return false;
+}
+
+// The map in blocks of squares, and whether land was seen in a square's block or the eight
+// around it: a boat explores no further out, since beyond a map's edge its edge squares
+// repeat for ever.
+Angler::Square Angler::BlockOf(Square at) {
+  auto block = [](int v) { return v >= 0 ? v / kBlock : (v + 1) / kBlock - 1; };
+  return {block(at.first), block(at.second)};
+}
+
+bool Angler::NearLand(Square at) const {
+  const Square b = BlockOf(at);
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx)
+      if (landBlocks_.contains({b.first + dx, b.second + dy})) return true;
   return false;
 }
 
@@ -732,6 +749,7 @@ std::optional<std::size_t> Angler::MapStep(bool inBoat) const {
     if (auto step = StepToward(inBoat, [&](Square q) { return SeenAt(q) == U'▬' && !boatsLeft_.contains(q); }))
       return step;
   if (auto step = StepToward(inBoat, [&](Square q) {
+        if (inBoat && !NearLand(q)) return false;  // out of sight of land: maybe off the map
         for (const auto& [dx, dy] : kMapSteps)
           if (!seen_.contains({q.first + dx, q.second + dy})) return true;
         return false;

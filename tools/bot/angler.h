@@ -85,6 +85,9 @@ class Angler {
   std::optional<std::size_t> StepToward(bool inBoat, const std::function<bool(Square)>& isGoal) const;
   char32_t SeenAt(Square at) const;
   bool IsShore(Square at) const;
+  static constexpr int kBlock = 8;
+  static Square BlockOf(Square at);
+  bool NearLand(Square at) const;
   std::string AtHole();
   std::string StoreCategories();
   std::string StoreItems(const Screen& screen);
@@ -139,6 +142,7 @@ class Angler {
   bool boarding_ = false;
   Square boardedAt_{0, 0};
   bool exiting_ = false;                      // "E" typed to leave the boat
+  std::set<Square> landBlocks_;               // the blocks of the map where land was seen
   std::set<std::pair<int, int>> noExit_;      // where the game would not let the boat be left
   std::set<std::pair<int, int>> boatsLeft_;   // boats left on a lake done with
   std::set<std::pair<int, int>> fished_;      // the holes fished this session
