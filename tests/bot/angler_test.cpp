@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "character_setup.h"
+#include "characters/character.h"
 #include "game_process.h"
 #include "screen.h"
 #include "support/test_pc.h"
@@ -308,6 +310,29 @@ TEST(CharacterSetup, WritesOnlyBaseWorlds) {
   }
   EXPECT_FALSE(std::filesystem::exists(directory.Path() / "Bot.C2"));
   for (int world : {1, 8, 20, 25}) EXPECT_TRUE(IsBaseWorld(world)) << world;
+}
+
+// The big-game kit is the starting kit with the big-game rod, reel and line on top.
+TEST(CharacterSetup, TheBigGameKitAddsHeavyTackleToTheStartingKit) {
+  testing::TempDirectory directory;
+  auto written = [&](Kit kit) {
+    EXPECT_TRUE(WriteCharacterAt(directory.Path(), 25, kit));
+    std::ifstream in(directory.Path() / "Bot.C2", std::ios::binary);
+    CharacterBytes bytes{};
+    in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
+    EXPECT_EQ(in.gcount(), std::streamsize(bytes.size()));
+    Character character;
+    DecodeCharacter(bytes, character);
+    return character;
+  };
+  const Character starter = written(Kit::Starter);
+  const Character bigGame = written(Kit::BigGame);
+  EXPECT_EQ(bigGame.World, 25);
+  for (int item : {132, 165, 242}) {
+    EXPECT_EQ(starter.Inventory[item], 0) << item;
+    EXPECT_GT(bigGame.Inventory[item], 0) << item;
+  }
+  for (int item : {1, 125, 157, 239}) EXPECT_EQ(bigGame.Inventory[item], starter.Inventory[item]) << item;
 }
 
 // A character written at another world is fished there, not at City Park Lake: a pond
