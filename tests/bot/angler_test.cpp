@@ -90,7 +90,7 @@ Screen MapScreen(const std::vector<std::pair<int, std::string>>& view) {
                                                 {14, std::string(34, ' ') + "120"},
                                                 {24, "        World: City Park Lake"}};
   for (int r = 1; r <= 10; ++r) rows.push_back({r + 2, "     " + std::string(16, '"')});
-  for (const auto& [r, squares] : view) rows[std::size_t(r + 3)].second = "     " + squares;
+  for (const auto& [r, squares] : view) rows[std::size_t(r) + 3].second = "     " + squares;
   return ScreenOf(rows);
 }
 
@@ -161,27 +161,28 @@ TEST(Angler, TalliesWhatItSawOfACatch) {
   EXPECT_EQ(t.FirstFishCast, 1);
 }
 
+// The rig menu, the rig above it: the starter rod, reel and line, the bait and, on row 9,
+// a float or a weight.
+Screen RigMenuScreen(const std::string& bait, const std::string& floatOrWeight = "") {
+  return ScreenOf({{3, "Casting Rod: 5 1/2' Starter Rod"},
+                   {4, "Reel: Spincast Reel"},
+                   {5, "Line: 100 Ft 10 Lb Test Line"},
+                   {6, "Bait/Lure: " + bait},
+                   {9, floatOrWeight},
+                   {13, "1. Change Bait/Lure"},
+                   {16, "4. Add/Remove Misc Item"},
+                   {19, "7. Back To Previous Menu"}});
+}
+
 TEST(Angler, ChoosesMenuItemsByWhatItOwns) {
   Angler angler({2, 1, Style::Bait, false, false}, 1);
-  const Screen rig = ScreenOf({{3, "Casting Rod: 5 1/2' Starter Rod"},
-                               {4, "Reel: Spincast Reel"},
-                               {5, "Line: 100 Ft 10 Lb Test Line"},
-                               {6, "Bait/Lure: None selected"},
-                               {13, "1. Change Bait/Lure"},
-                               {19, "7. Back To Previous Menu"}});
-  EXPECT_EQ(angler.Respond(rig), "1{Enter}");
+  EXPECT_EQ(angler.Respond(RigMenuScreen("None selected")), "1{Enter}");
   // The bait menu in two columns: the angler's favourite live bait, by its place.
   EXPECT_EQ(angler.Respond(ScreenOf({{3, std::string("Not Available") + std::string(27, ' ') + "Spinnerbait"},
                                      {4, std::string("Small Minnows") + std::string(27, ' ') + "Buzzbait"}})),
             "2{Enter}");
   // With the last bobber lost it fishes without one rather than ask for it again.
-  const Screen noBobber = ScreenOf({{3, "Casting Rod: 5 1/2' Starter Rod"},
-                                    {4, "Reel: Spincast Reel"},
-                                    {5, "Line: 100 Ft 10 Lb Test Line"},
-                                    {6, "Bait/Lure: Small Minnows"},
-                                    {13, "1. Change Bait/Lure"},
-                                    {16, "4. Add/Remove Misc Item"},
-                                    {19, "7. Back To Previous Menu"}});
+  const Screen noBobber = RigMenuScreen("Small Minnows");
   EXPECT_EQ(angler.Respond(noBobber), "4{Enter}");
   EXPECT_EQ(angler.Respond(ScreenOf({{16, "4. Add/Remove Misc Item                1. Add"},
                                      {18, "                                       3. Cancel"}})),
@@ -225,7 +226,7 @@ TEST(Angler, BuysAndFishesEveryBaitOfTheStore) {
   const Screen baitMenu = ScreenOf({{3, std::string("Nightcrawlers") + std::string(27, ' ') + "Spinnerbait"},
                                     {4, std::string("Live Shrimp") + std::string(29, ' ') + "Buzzbait"},
                                     {5, "Leeches"}});
-  // The hole menu and the rig menu show the rig: under a bobber, or on the bottom with a sinker.
+  // The hole menu shows the rig too: under a bobber, or on the bottom with a sinker.
   const std::string bobber = "Plastic Bobber at 24 inches", sinker = "Weight (OZ): 0.500";
   auto holeMenu = [](const std::string& bait, const std::string& floatOrWeight) {
     return ScreenOf({{3, "Bait/Lure: " + bait},
@@ -234,16 +235,7 @@ TEST(Angler, BuysAndFishesEveryBaitOfTheStore) {
                      {13, "1. Cast/Recast"},
                      {18, "6. Exit Hole"}});
   };
-  auto rigMenu = [](const std::string& floatOrWeight) {
-    return ScreenOf({{3, "Casting Rod: 5 1/2' Starter Rod"},
-                     {4, "Reel: Spincast Reel"},
-                     {5, "Line: 100 Ft 10 Lb Test Line"},
-                     {6, "Bait/Lure: Nightcrawlers"},
-                     {9, floatOrWeight},
-                     {13, "1. Change Bait/Lure"},
-                     {16, "4. Add/Remove Misc Item"},
-                     {19, "7. Back To Previous Menu"}});
-  };
+
   const Screen miscQuestion = ScreenOf({{9, bobber},
                                         {16, "4. Add/Remove Misc Item                1. Add"},
                                         {17, "5. Select/Change Reel                  2. Remove"},
@@ -252,9 +244,9 @@ TEST(Angler, BuysAndFishesEveryBaitOfTheStore) {
   // At a new hole the bait on the rig is changed for the one cast least that is not it,
   // and the rig goes to the bottom: the bobber comes off.
   EXPECT_EQ(angler.Respond(holeMenu("Nightcrawlers", bobber)), "3{Enter}");
-  EXPECT_EQ(angler.Respond(rigMenu(bobber)), "1{Enter}");
+  EXPECT_EQ(angler.Respond(RigMenuScreen("Nightcrawlers", bobber)), "1{Enter}");
   EXPECT_EQ(angler.Respond(baitMenu), "2{Enter}") << "Live Shrimp, of the baits in the left column";
-  EXPECT_EQ(angler.Respond(rigMenu(bobber)), "4{Enter}");
+  EXPECT_EQ(angler.Respond(RigMenuScreen("Nightcrawlers", bobber)), "4{Enter}");
   EXPECT_EQ(angler.Respond(miscQuestion), "2{Enter}") << "the misc menu's Remove";
   EXPECT_EQ(angler.Respond(ScreenOf({{3, "1/8 Oz Split Shot"}, {4, "1/2 Oz Sinker"}, {5, "Plastic Bobber"}})),
             "3{Enter}");
@@ -266,7 +258,7 @@ TEST(Angler, BuysAndFishesEveryBaitOfTheStore) {
     angler.Respond(ScreenOf({{23, "Your cast went 65 feet!"}}));
   }
   EXPECT_EQ(angler.Respond(holeMenu("Leeches", sinker)), "3{Enter}");
-  EXPECT_EQ(angler.Respond(rigMenu(sinker)), "1{Enter}");
+  EXPECT_EQ(angler.Respond(RigMenuScreen("Nightcrawlers", sinker)), "1{Enter}");
   EXPECT_EQ(angler.Respond(baitMenu), "1{Enter}");
 }
 
