@@ -174,6 +174,15 @@ Screen RigMenuScreen(const std::string& bait, const std::string& floatOrWeight =
                    {19, "7. Back To Previous Menu"}});
 }
 
+// The hole menu, the rig above it.
+Screen HoleMenuScreen(const std::string& bait, const std::string& floatOrWeight) {
+  return ScreenOf({{3, "Bait/Lure: " + bait},
+                   {4, "Line: 100 Ft 10 Lb Test Line"},
+                   {5, floatOrWeight},
+                   {13, "1. Cast/Recast"},
+                   {18, "6. Exit Hole"}});
+}
+
 TEST(Angler, ChoosesMenuItemsByWhatItOwns) {
   Angler angler({2, 1, Style::Bait, false, false}, 1);
   EXPECT_EQ(angler.Respond(RigMenuScreen("None selected")), "1{Enter}");
@@ -189,6 +198,23 @@ TEST(Angler, ChoosesMenuItemsByWhatItOwns) {
             "1{Enter}");
   EXPECT_EQ(angler.Respond(ScreenOf({{3, "1/8 Oz Split Shot"}, {4, "1/2 Oz Sinker"}, {5, "Not Available"}})), "{Esc}");
   EXPECT_EQ(angler.Respond(noBobber), "7{Enter}");
+}
+
+// A cast refused for too little line: the message is answered, a new spool goes on the
+// reel, and when that is refused too the angler leaves the hole, out of line.
+TEST(Angler, RespoolsWhenTheLineIsTooShortToCast) {
+  Angler angler({2, 1, Style::Bait, false, false}, 1);
+  const Screen hole = HoleMenuScreen("Nightcrawlers", "Plastic Bobber at 24 inches");
+  const Screen refused =
+      ScreenOf({{13, "1. Cast/Recast"}, {18, "6. Exit Hole"}, {22, std::string(39, ' ') + "Use more line!"}});
+  EXPECT_EQ(angler.Respond(hole), "1{Enter}");
+  EXPECT_EQ(angler.Respond(refused), "x");
+  EXPECT_EQ(angler.Respond(hole), "3{Enter}");
+  EXPECT_EQ(angler.Respond(RigMenuScreen("Nightcrawlers", "Plastic Bobber at 24 inches")), "2{Enter}");
+  EXPECT_EQ(angler.Respond(ScreenOf({{3, "Not Available"}, {4, "10 Lb Test Line"}})), "2{Enter}");
+  EXPECT_EQ(angler.Respond(hole), "1{Enter}");
+  EXPECT_EQ(angler.Respond(refused), "x");
+  EXPECT_EQ(angler.Respond(hole), "6{Enter}");
 }
 
 // The store style: every bait on the shelves bought before the first session, each in
@@ -228,13 +254,6 @@ TEST(Angler, BuysAndFishesEveryBaitOfTheStore) {
                                     {5, "Leeches"}});
   // The hole menu shows the rig too: under a bobber, or on the bottom with a sinker.
   const std::string bobber = "Plastic Bobber at 24 inches", sinker = "Weight (OZ): 0.500";
-  auto holeMenu = [](const std::string& bait, const std::string& floatOrWeight) {
-    return ScreenOf({{3, "Bait/Lure: " + bait},
-                     {4, "Line: 100 Ft 10 Lb Test Line"},
-                     {5, floatOrWeight},
-                     {13, "1. Cast/Recast"},
-                     {18, "6. Exit Hole"}});
-  };
 
   const Screen miscQuestion = ScreenOf({{9, bobber},
                                         {16, "4. Add/Remove Misc Item                1. Add"},
@@ -243,7 +262,7 @@ TEST(Angler, BuysAndFishesEveryBaitOfTheStore) {
                                         {19, "7. Back To Previous Menu"}});
   // At a new hole the bait on the rig is changed for the one cast least that is not it,
   // and the rig goes to the bottom: the bobber comes off.
-  EXPECT_EQ(angler.Respond(holeMenu("Nightcrawlers", bobber)), "3{Enter}");
+  EXPECT_EQ(angler.Respond(HoleMenuScreen("Nightcrawlers", bobber)), "3{Enter}");
   EXPECT_EQ(angler.Respond(RigMenuScreen("Nightcrawlers", bobber)), "1{Enter}");
   EXPECT_EQ(angler.Respond(baitMenu), "2{Enter}") << "Live Shrimp, of the baits in the left column";
   EXPECT_EQ(angler.Respond(RigMenuScreen("Nightcrawlers", bobber)), "4{Enter}");
@@ -253,11 +272,11 @@ TEST(Angler, BuysAndFishesEveryBaitOfTheStore) {
   // A cast with Live Shrimp and three with Leeches; at the fourth cast the bait is changed
   // again, for Nightcrawlers, the one cast least.
   for (const char* bait : {"Live Shrimp", "Leeches", "Leeches", "Leeches"}) {
-    EXPECT_EQ(angler.Respond(holeMenu(bait, sinker)), "1{Enter}") << bait;
+    EXPECT_EQ(angler.Respond(HoleMenuScreen(bait, sinker)), "1{Enter}") << bait;
     angler.Respond(ScreenOf({{3, "     ≈≈☻≈"}}));  // the cast's target
     angler.Respond(ScreenOf({{23, "Your cast went 65 feet!"}}));
   }
-  EXPECT_EQ(angler.Respond(holeMenu("Leeches", sinker)), "3{Enter}");
+  EXPECT_EQ(angler.Respond(HoleMenuScreen("Leeches", sinker)), "3{Enter}");
   EXPECT_EQ(angler.Respond(RigMenuScreen("Nightcrawlers", sinker)), "1{Enter}");
   EXPECT_EQ(angler.Respond(baitMenu), "1{Enter}");
 }

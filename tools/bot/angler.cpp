@@ -265,6 +265,7 @@ std::string Angler::Messages(const Screen& s) {
     ++t.Casts;
     t.CastFeet += s.NumberAfter("Your cast went").value_or(0);
     ++castsAtHole_;
+    respooled_ = false;
     ++baitCasts_[bait_];
     ++t.HoleCasts[hole_];
     turnsOnCast_ = 0;
@@ -351,6 +352,16 @@ std::string Angler::HoleMenu(const Screen& s) {
     wantToMove_ = true;
     return "2{Enter}";
   }
+  // Too little line left to cast: a new spool onto the reel, or the session is over.
+  if (lineShort_) {
+    lineShort_ = false;
+    if (respooled_) {
+      outOfTackle_ = true;
+      return "6{Enter}";
+    }
+    respooled_ = changeLine_ = true;
+    return "3{Enter}";
+  }
   const bool rigged = !s.Has("None selected") && !s.Has("Line: \n");
   if (!rigged || RigChange(s)) return "3{Enter}";
   if (const auto row = s.RowOf("Line: ")) {
@@ -382,7 +393,10 @@ std::string Angler::RigMenu(const Screen& s) {
   if (missingAny && outOfTackle_) return "7{Enter}";
   if (missing("Rod: ")) return Pick(3, Menu::Rod);
   if (missing("Reel: ")) return Pick(5, Menu::Reel);
-  if (missing("Line: ")) return Pick(2, Menu::Line);
+  if (missing("Line: ") || changeLine_) {
+    changeLine_ = false;
+    return Pick(2, Menu::Line);
+  }
   if (missing("Bait/Lure: ") || changeBait_) {
     changeBait_ = false;
     return Pick(1, Menu::Bait);
@@ -506,6 +520,10 @@ std::string Angler::MoveWithinHole(const Screen& s) {
 
 std::string Angler::CastTarget(const Screen& s) {
   menu_ = Menu::None;
+  if (s.Has("Use more line!")) {  // the cast was refused; the message waits for a key
+    lineShort_ = true;
+    return "x";
+  }
   // The hole's 10 x 10 cells from column 6, row 3; the angler and the blinking target.
   int ac = 0, ar = 0;
   for (int r = 1; r <= 10; ++r)

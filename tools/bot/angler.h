@@ -129,6 +129,9 @@ class Angler {
   bool leaveHole_ = false;
   bool outOfTackle_ = false;
   bool needHooks_ = false;
+  bool changeLine_ = false;  // the next rig menu puts a new spool on the reel
+  bool lineShort_ = false;   // a cast refused for too little line on the reel
+  bool respooled_ = false;   // since the last cast
   bool needBobber_ = false;  // the last bobber was lost
   bool noSinker_ = false;    // none left this session
   bool onBottom_ = false;    // the store style fishes the bottom, without a bobber, in turn
