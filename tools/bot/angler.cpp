@@ -288,7 +288,7 @@ std::string Angler::Messages(const Screen& s) {
       c.Pounds = hasPounds && n.size() >= 2 ? n[0] + n[1] / 16 : (n.empty() ? 0 : n.back() / 16);
     }
     if (auto p = s.NumberAfter("Point value:")) c.Points = int(*p);
-    c.WithLure = lastBaitWasLure_;
+    c.WithLure = !bait_.empty() && !IsBait(bait_);
     c.Bait = bait_;
     c.Hole = hole_;
     if (name.find("Turtle") == std::string::npos && !s.Has("not a fish")) {
@@ -371,7 +371,6 @@ std::string Angler::HoleMenu(const Screen& s) {
   if (const auto row = s.RowOf("Hole: ")) hole_ = Trim(s.Text(7, *row, 27));
   if (const auto row = s.RowOf("Bait/Lure: ")) {
     bait_ = Trim(s.Row(*row).substr(s.Row(*row).find(": ") + 2));
-    lastBaitWasLure_ = !IsBait(bait_);
   }
   // The store's baits in turn: a fresh one at each hole and every few casts.
   if (plan_.Fishing == Style::Store && castsAtHole_ % kCastsOnABait == 0 && castsAtHole_ != baitChangedAt_) {

@@ -71,6 +71,7 @@ class Angler {
 
  private:
   enum class Menu { None, Bait, Line, Rod, Reel, Misc, CastTarget, StoreItems };
+  using Square = std::pair<int, int>;  // on the map, in steps from where every session starts
 
   std::string MainMenu();
   std::string HoleMenu(const Screen& screen);
@@ -80,7 +81,6 @@ class Angler {
   std::string CastTarget(const Screen& screen);
   std::string Retrieve(const Screen& screen);
   std::string OnMap(const Screen& screen);
-  using Square = std::pair<int, int>;
   std::optional<std::size_t> MapStep(bool inBoat) const;
   std::optional<std::size_t> StepToward(bool inBoat, const std::function<bool(Square)>& isGoal) const;
   char32_t SeenAt(Square at) const;
@@ -115,12 +115,10 @@ class Angler {
   bool biteShown_ = false;
   bool hookSetTried_ = false;  // since the last bite
   int turnsOnCast_ = 0;
-  int castsAtSpot_ = 0;
   int castsWithoutBite_ = 0;
   int castsAtHole_ = 0;
   double lineTest_ = 10;
   double lineFeet_ = 100;
-  bool lastBaitWasLure_ = false;
   std::string hole_;                      // the hole fished, as its menu names it
   std::string bait_;                      // on the rig, as the hole menu last showed it
   std::map<std::string, int> baitCasts_;  // casts with each bait, over all sessions
@@ -138,18 +136,18 @@ class Angler {
   MiscChange miscChange_;
   bool wantToMove_ = false;
   int movedAt_ = 0;
-  // What the angler has seen of the map, by squares from where every session starts.
-  std::map<std::pair<int, int>, char32_t> seen_;
-  std::pair<int, int> at_{0, 0};
+  // What the angler has seen of the map.
+  std::map<Square, char32_t> seen_;
+  Square at_{0, 0};
   std::optional<std::size_t> step_;  // the map step just typed, until its outcome is seen
   bool boarding_ = false;
   Square boardedAt_{0, 0};
-  bool exiting_ = false;                      // "E" typed to leave the boat
-  std::set<Square> landBlocks_;               // the blocks of the map where land was seen
-  std::set<std::pair<int, int>> noExit_;      // where the game would not let the boat be left
-  std::set<std::pair<int, int>> boatsLeft_;   // boats left on a lake done with
-  std::set<std::pair<int, int>> fished_;      // the holes fished this session
-  std::set<std::pair<int, int>> everFished_;  // and in any session: the others come first
+  bool exiting_ = false;         // "E" typed to leave the boat
+  std::set<Square> landBlocks_;  // the blocks of the map where land was seen
+  std::set<Square> noExit_;      // where the game would not let the boat be left
+  std::set<Square> boatsLeft_;   // boats left on a lake done with
+  std::set<Square> fished_;      // the holes fished this session
+  std::set<Square> everFished_;  // and in any session: the others come first
   std::string lastCause_;
   std::string_view lastTrouble_;
   std::string lastScreenKey_;
