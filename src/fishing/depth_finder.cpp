@@ -48,12 +48,14 @@ void DrawBottom(DepthDisplay& d, const LcrColours& colours) {
   }
 }
 
+// Each label is printed in the colour it stands out from: the water's over the bottom, the
+// bottom's over the water (the same colour as the ground under it would hide it).
 void DrawDepthLabels(DepthDisplay& d, const LcrColours& colours) {
   for (int i = 0; i <= 5; ++i) {
     char text[16];
     std::snprintf(text, sizeof text, "%3d", d.Range * i / 5);
     const bool belowBottom = d.Profile[246] <= 12.0 * i * d.Range / 5;
-    PrintAt(d.Shell, 29, int(std::trunc(3.8 * i)) + 2, belowBottom ? colours.Bottom : colours.Water, 0, text);
+    PrintAt(d.Shell, 29, int(std::trunc(3.8 * i)) + 2, belowBottom ? colours.Water : colours.Bottom, 0, text);
   }
 }
 

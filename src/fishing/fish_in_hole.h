@@ -37,9 +37,10 @@ struct RigInWater {
   double Stamina = 0;                        // of the hooked fish
   std::bitset<kFishSlots + 1> AttractedSet;  // slots the bait draws
   int WaterBottomY = 0;                      // screen row where a fish coming in is drawn first
-  // Draws a leaping fish in the air and takes it away again; the retrieve's side view
-  // sets it, and without it nothing is drawn.
-  std::function<void(int slot)> DrawLeap;
+  // Draws a leaping fish in the air and takes it away again, when it has a place on the
+  // screen in the frame being drawn; says whether it did. The retrieve's side view sets it,
+  // and without it nothing is drawn.
+  std::function<bool(int slot)> DrawLeap;
 };
 
 // The group a cell code counts as when a fish looks for its habitat.

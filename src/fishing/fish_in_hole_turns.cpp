@@ -102,18 +102,14 @@ void KeepInBounds(HoleFish& context, FishSlot& fish) {
   if (fish.Depth < 0) fish.Depth = 0;
 }
 
-bool HasScreenPosition(const FishSlot& fish) { return fish.ScreenX[1] != 0 || fish.ScreenY[1] != 0; }
-
 void Leap(HoleFish& context, int slot, RigInWater& rig) {
   Shell& shell = context.Fish.Shell;
   FishSlot& fish = context.Fish.Slots[slot];
   const bool hooked = slot == rig.HookedSlot;
   fish.State = kLeapt;
   if (hooked) PrintAt(shell, 1, 22, 7, 0, "He leaps!");
-  if (shell.Screen.GraphicsActive != 0 && !context.NightFishing && HasScreenPosition(fish) && rig.DrawLeap)
-    rig.DrawLeap(slot);
-  else if (hooked)
-    shell.Pc.Delay(1000);
+  const bool shown = shell.Screen.GraphicsActive != 0 && !context.NightFishing && rig.DrawLeap && rig.DrawLeap(slot);
+  if (!shown && hooked) shell.Pc.Delay(1000);
   NoiseRoll(shell, std::uint8_t(Clamp(10, 250, int(std::trunc(fish.Weight * 16)))));
   if (hooked) PrintAt(shell, 1, 22, 0, 0, "He leaps!");
   if (rig.Stamina <= 0) fish.Speed = 1;

@@ -153,7 +153,8 @@ FightContext FightContextOf(Loop& loop, RetrieveContext& context) {
 }
 
 void CaughtATree(Loop& loop, double feet) {
-  PrintAt(loop.Shell, 1, 22, 7, 0, "Looks like you caucherself a Tree Bass!");
+  const std::string text = "Looks like you caucherself a Tree Bass!";
+  PrintAt(loop.Shell, 1, 22, 7, 0, text);
   ErrorBeep(loop.Shell);
   loop.Spot.CastOk = false;
   loop.Cast.LineOut = feet;
@@ -162,6 +163,7 @@ void CaughtATree(Loop& loop, double feet) {
   FightContext endings = FightContextOf(loop, context);
   SnagOutcome(endings);
   WaitKey(loop.Shell);
+  PrintAt(loop.Shell, 1, 22, 0, 0, text);
   if (loop.Session.Rig.RigBait == 0) loop.Spot.LeaveSpot = true;
 }
 
@@ -203,10 +205,9 @@ void FlyTheRig(Loop& loop) {
   spot.LandingPoint = flight.LandingPoint;
   spot.CoverCount += flight.CoverCount;
   if (flight.Stop == FlightStop::kTree) CaughtATree(loop, flight.Distance);
-  // A rig stopped by a tree, a rock or a stop cell comes down where it stopped; one only
-  // cut short by the cast limit keeps the scattered target.
-  const HolePoint landing = flight.Stop == FlightStop::kNone ? target : flight.LandingPoint;
-  const int code = LandingCode(loop.Visit.Hole, landing);
+  // The rig comes down where its line ends: where a tree, a rock or a stop cell stopped it,
+  // or at the cast limit when that is a whole number of feet; otherwise at the target.
+  const int code = LandingCode(loop.Visit.Hole, flight.LandingPoint);
   if (!IsWaterCode(code)) {
     ShowAndWait(loop, 23, "Try casting in the water!", true);
     spot.CastOk = false;
@@ -214,9 +215,13 @@ void FlyTheRig(Loop& loop) {
   if (BobberCracks(loop, flight.Rock, code)) CrackBobber(loop);
 }
 
-// VGA retrieves on its single-page 640 x 480 screen; text on 80 x 25.
+// VGA retrieves on its single-page 640 x 480 screen; text on 80 x 25. The cast cursor's
+// blinking may have left the pages swapped: the retrieve draws on page 0 and shows it, so
+// every print must leave page 0 active too.
 void SetUpFishingScreen(Loop& loop) {
   Shell& shell = loop.Shell;
+  shell.Screen.DrawPage = 0;
+  shell.Screen.OtherPage = 1;
   if (shell.Screen.DisplayMode == 0)
     shell.Pc.SetTextMode(kTextMode80);
   else if (shell.Screen.DisplayMode == kVga)
@@ -272,7 +277,7 @@ void Retrieve(Loop& loop) {
   context.Endings = &endings;
   if (loop.Shell.Screen.GraphicsActive != 0) context.Side = &loop.View;
   RigInWater& rig = loop.Spot.Rig;
-  rig.DrawLeap = [&context](int slot) { DrawLeap(context, *context.Side, slot); };
+  rig.DrawLeap = [&context](int slot) { return DrawLeap(context, *context.Side, slot); };
   while (!loop.Spot.CastEnded) RetrieveTurn(context);
   rig.DrawLeap = nullptr;
 }

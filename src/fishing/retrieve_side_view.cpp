@@ -187,15 +187,19 @@ void ToggleDepthFinder(RetrieveContext& context) {
   DrawWaterColumns(*view.View, view.View->WindowStart, 64, view.SurfaceY, view.BottomY);
 }
 
-void DrawLeap(RetrieveContext& context, RetrieveView& view, int slot) {
-  if (view.View == nullptr) return;
+bool DrawLeap(RetrieveContext& context, RetrieveView& view, int slot) {
+  if (view.View == nullptr) return false;
   Shell& shell = context.Shell;
   FishSlot& fish = context.Fish.Fish.Slots[slot];
+  // The leap is drawn where the fish is in this frame: a fish out of the view then, or
+  // not yet drawn, leaps unseen.
+  const int frame = context.Spot.Frame;
+  if (fish.ScreenX[frame] == 0 && fish.ScreenY[frame] == 0) return false;
   FishPictureContext& pictures = context.Fish.Fish;
   if (pictures.Pictures.LoadedFishPictures.test(std::size_t(slot))) EraseFish(*view.View, slot, view.SurfaceY);
   const int height = FishSizeOnScreen(pictures, slot).H;
   const int top = std::max(9, view.SurfaceY - (height + 1 + shell.Rng.Random(fish.Speed)));
-  const int x = fish.ScreenX[context.Spot.Frame];
+  const int x = fish.ScreenX[frame];
   int& water = pictures.Pictures.WaterColour;
   const int saved = water;
   water = 0;  // against the sky
@@ -203,6 +207,7 @@ void DrawLeap(RetrieveContext& context, RetrieveView& view, int slot) {
   shell.Pc.Delay(800);
   DrawFishPicture(pictures, slot, true, x, top);
   water = saved;
+  return true;
 }
 
 void BackToNearWindow(RetrieveContext& context, RetrieveView& view) {

@@ -40,7 +40,7 @@ void BackToNearWindow(RetrieveContext& context, RetrieveView& view);
 // away again; graphics displays only.
 void ToggleDepthFinder(RetrieveContext& context);
 // A fish leaping: drawn in the air against a black sky for a moment.
-void DrawLeap(RetrieveContext& context, RetrieveView& view, int slot);
+bool DrawLeap(RetrieveContext& context, RetrieveView& view, int slot);
 // After the key help: both windows of water, the lure and the bobber again.
 void RedrawSideView(RetrieveContext& context, RetrieveView& view);
 

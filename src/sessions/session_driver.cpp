@@ -308,10 +308,13 @@ class SessionLoop {
       return;
     }
     if (std::abs(s.X - point.X) > kTakeoutReach || std::abs(s.Y - point.Y) > kTakeoutReach) {
-      ShowFishingMessage(shell_, 92, 24, 7);
+      // One character wider than the 40-column text map: there it starts a row higher, so
+      // that it wraps whole onto row 24 and leaves the world line alone.
+      const int row = shell_.Screen.GraphicsActive == 0 && shell_.Pc.TextMode() == kTextMode40 ? 23 : 24;
+      ShowFishingMessage(shell_, 92, row, 7);
       ErrorBeep(shell_);
       WaitKey(shell_);
-      ShowFishingMessage(shell_, 92, 24, 0);
+      ShowFishingMessage(shell_, 92, row, 0);
       return;
     }
     PrintAt(shell_, 1, 24, 7, 0, "Want to end your session now? (Y/N):");

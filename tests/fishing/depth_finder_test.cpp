@@ -121,6 +121,18 @@ TEST(DrawDepthDisplay, TheBottomAlongTheCastLine) {
   EXPECT_EQ(pc.machine.GetPixel(x, 100), 1);
   EXPECT_EQ(pc.machine.GetPixel(x, 150), 1);
   EXPECT_EQ(pc.random.Draws, 255);
+  // The depth labels stand out from what they are printed over: in the bottom colour over
+  // the water (0, 4 and 8 feet) and in the water colour over the bottom (12 and 16 feet).
+  for (int i = 0; i <= 4; ++i) {
+    const int top = (int(3.8 * i) + 1) * 8;
+    bool water = false, bottom = false;
+    for (int y = top; y < top + 8; ++y)
+      for (int px = 448; px < 496; ++px) {
+        water |= pc.machine.GetPixel(px, y) == 3;
+        bottom |= pc.machine.GetPixel(px, y) == 1;
+      }
+    EXPECT_TRUE(water && bottom) << "the label " << i * 4 << " feet";
+  }
 }
 
 }  // namespace

@@ -37,28 +37,34 @@ void MakePikeSpecies(Catalog& catalog) {
   pike.Traits[68] = 255;
 }
 
-// A rock or a tree row across the cast stops the rig over it, and it comes down there:
-// on land, whatever the water beyond.
-TEST(FishingLoop, AStoppedCastComesDownWhereItStopped) {
+// A cast comes down where its line ends: over a rock or a tree row that stopped it, or at
+// the end of the line the tackle could cast, here on an island short of the water aimed
+// at. The tree's message is gone by the time the next one shows.
+TEST(FishingLoop, ACastComesDownWhereItsLineEnds) {
   struct Case {
     const char* what;
-    int code;
+    int code, row;
+    int lineOnReel;  // the cast limit when it is the shortest reach
     std::string keys;
     std::deque<double> reals;
   } cases[] = {
-      {"a rock", 94, "{Snap}xn", {0.99, 0.5, 0.5}},
+      {"a rock", 94, 3, 300, "{Snap}xn", {0.99, 0.5, 0.5}},
       // The tree snags and the rig comes free: no break, no break, the bait kept.
-      {"a tree", 2, "x{Snap}xn", {0.99, 0.5, 0.5, 0.99, 0.99, 0.99}},
+      {"a tree", 2, 3, 300, "x{Snap}xn", {0.99, 0.5, 0.5, 0.99, 0.99, 0.99}},
+      {"an island at 30 feet", 10, 4, 30, "{Snap}xn", {0.99, 0.5, 0.5}},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     SpotFixture f(c.keys);
-    for (int column = 1; column <= 10; ++column) f.world.Holes[1].Cells[column][3] = std::uint8_t(c.code);
+    for (int column = 1; column <= 10; ++column) f.world.Holes[1].Cells[column][c.row] = std::uint8_t(c.code);
+    f.session.Rig.LineOnReel = std::uint16_t(c.lineOnReel);
     f.pc.random.Reals = c.reals;
     f.pc.random.Integers = {255};  // the bait stays on at the end of the cast
     f.Fish(5, 1);
     const std::string shown = f.snaps();
-    EXPECT_NE(shown.find("Try casting in the water!"), std::string::npos) << c.what << "\n" << shown;
-    EXPECT_EQ(shown.find("Your cast went"), std::string::npos) << c.what << "\n" << shown;
+    EXPECT_NE(shown.find("Try casting in the water!"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("Your cast went"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("Tree Bass"), std::string::npos) << shown;
   }
 }
 

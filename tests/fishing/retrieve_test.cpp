@@ -290,6 +290,40 @@ TEST(SideView, ALeapingFishIsShownInTheAirAndTheSkyLeftBlack) {
   EXPECT_EQ(page.Pixels[std::size_t(92 * page.Width + 104)], 3);  // erased from the water
 }
 
+// A leap is drawn at the fish's place in the frame being drawn: a fish that has just come
+// into view leaps where it is seen, and one that has just left it leaps unseen, drawing no
+// height for a picture that is not shown.
+TEST(SideView, ALeapIsDrawnWhereTheFishIsInThisFrame) {
+  struct Case {
+    int seenIn;  // the frame the fish has a place on the screen in
+    bool drawn;
+  } cases[] = {{2, true}, {1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.seenIn);
+    RetrieveFixture f;
+    f.shell.Screen.DisplayMode = kEga;
+    OpenScreen(f.shell, kPlayScreen);
+    FishSlot& fish = f.slots[1];
+    fish.Species = testing::kPike;
+    fish.Speed = 5;
+    fish.State = kRising;
+    fish.ScreenX[c.seenIn] = 100;
+    fish.ScreenY[c.seenIn] = 90;
+    SideView side{f.shell, f.catalog, f.pictures, f.slots, f.profile, 64};
+    RetrieveView view;
+    view.View = &side;
+    view.SurfaceY = 72;
+    f.spot.Frame = 2;
+    RetrieveContext context = f.Context();
+    f.spot.Rig.DrawLeap = [&](int slot) { return DrawLeap(context, view, slot); };
+    const std::int64_t before = f.pc.host.Now();
+    LeapStep(context.Fish, 1, f.spot.Rig);
+    EXPECT_EQ(fish.State, kLeapt);
+    EXPECT_EQ(f.pc.host.Now() - before >= 800'000, c.drawn);
+    EXPECT_EQ(!f.random.Log.empty() && f.random.Log.front() == "random(5)", c.drawn);
+  }
+}
+
 TEST(RetrieveKeys, EscReelsInUnlessAFishIsOn) {
   RetrieveFixture f;
   f.spot.Rig.HookedSlot = 3;

@@ -141,5 +141,24 @@ TEST(FishingScenario, TheDepthFinderIsShownAndTakenAwayOnEveryDisplay) {
   }
 }
 
+// The cast cursor's blinking swaps the two pages of the hole view, so how long the angler
+// aims decides which page is drawn on when the retrieve begins. Whatever it was, the depth
+// finder's columns are painted on the page the angler looks at.
+TEST(FishingScenario, TheDepthFinderIsDrawnOnTheShownPageHoweverLongTheCursorBlinked) {
+  for (int displayMode : {kEga, kHercules}) {
+    for (int aim : {0, 130, 260, 390}) {
+      SCOPED_TRACE(::testing::Message() << "display " << displayMode << ", aimed " << aim << " ms");
+      Scenario game;
+      PrepareGame(game, displayMode, kLcr);
+      std::string keys = std::string(kToThePier) + kRigAndCast;
+      keys.insert(keys.rfind("{Enter}x"), "{Wait " + std::to_string(aim) + "}");  // before the Enter that casts
+      const auto result = game.Run(keys + "{Wait 3000}{Alt-D}{Wait 500}40{Enter}{Wait 1000}{Snap}{SnapColors}");
+      const std::string colours = SnapNumber(result.Snaps, 2);
+      EXPECT_TRUE(Has(testing::ScreenLine(SnapNumber(result.Snaps, 1), 1), "LCR")) << SnapNumber(result.Snaps, 1);
+      EXPECT_EQ(CellColours(colours, 48, 15)[0], '1') << colours;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace trollwick

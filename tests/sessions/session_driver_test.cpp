@@ -186,6 +186,20 @@ TEST(RunSession, ATournamentEndsOnlyNearTheTakeoutPoint) {
   }
 }
 
+// On the 40-column text map the weigh-in reminder is a character wider than a row: it is
+// shown whole, ending on row 24, and the world line below it is left alone.
+TEST(RunSession, TheWeighInReminderWrapsOntoRow24NotTheWorldLine) {
+  SessionHarness h("{Right}{Right}{Right}{Right}{Right}D{Snap}x", 1, kTournament);
+  h.shell.Pc.SetTextMode(kTextMode40);
+  h.Run();
+  const std::string snaps = h.snaps.str();
+  const std::string screen = snaps.substr(snaps.find('\n') + 1);
+  EXPECT_EQ(testing::ScreenLineOf(screen, 23).substr(0, 40) + testing::ScreenLineOf(screen, 24).substr(0, 1),
+            "Move to the weigh-in area to end session!")
+      << screen;
+  EXPECT_NE(testing::ScreenLineOf(screen, 25)[0], '!') << screen;
+}
+
 TEST(RunSession, APlayerWhoEndedIsSkippedInLaterRounds) {
   // The first player ends at once at the takeout point; the other plays its turn out, and
   // the next round goes to the other again.
