@@ -11,7 +11,6 @@ int BuildRecords(const ToolOptions& options);
 int BuildInstructions(const ToolOptions& options);
 int CompileWorld(const ToolOptions& options);
 int ContactSheet(const ToolOptions& options);
-int Balance(const ToolOptions& options);
 int Icon(const ToolOptions& options);
 }  // namespace trollwick::tools
 
@@ -32,11 +31,6 @@ constexpr Command kCommands[] = {
      "--source DIR --world FILE [--out FILE] [--preview text|colour]   one world (a player's own)"},
     {"contact-sheet", trollwick::tools::ContactSheet,
      "--source DIR --out FILE.png   every picture and tile at 4x, for review"},
-    {"balance", trollwick::tools::Balance,
-     "[--world 1|..|8|20|..|25] [--hours 2] [--seeds 10] [--sessions 1] [--style bait|lures|store] [--kit "
-     "starter|better]\n"
-     "      [--chart balance.png] [--log FILE [--log-seed N]] [--trollwick FILE] [--game DIR]   the bot angler plays; "
-     "a table and a chart"},
     {"icon", trollwick::tools::Icon, "--source DIR --size N --out FILE.png   the game's icon, N pixels square"},
 };
 

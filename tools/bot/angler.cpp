@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <span>
 #include <string_view>
 
 namespace trollwick::bot {
@@ -203,8 +204,76 @@ std::string Angler::MainMenu() {
   return "1{Enter}";
 }
 
-// Answers the questions and messages that may come up anywhere in a session.
+const Angler::Prompt Angler::kQuestions[] = {
+    {"Press <Space> to continue", "{Space}"},
+    {"Want this fish to count (Y/N):", "y"},
+    {"Want to keep minnow for bait (Y/N):", "y"},
+    {"Want to know what he was (Y/N):", "y"},
+    {"He was about", "", &Angler::WhatBrokeTheLine},
+    {"Want to view depths (Y/N):", "n"},
+    {"Are you sure you want to end now? (Y/N):", "y"},
+    {"Your current bait will be lost!", "y"},
+    {"Fish at night? (Y/N)", "n"},
+    {"Rent a second boat? (Y/N)", "n"},
+    {"Cast to same spot (Y/N):", "", &Angler::CastAgain},
+};
+
+const Angler::Prompt Angler::kMessages[] = {
+    {"Your cast went", "", &Angler::CastMade},
+    {"You catch a ", "", &Angler::FishCaught},
+    {"You need a hook for that bait/lure!", "", &Angler::NoHook},
+    {"Press any key", "x"},
+    {"Nothing affordable selected", "x"},
+    {"Try casting in the water!", "", &Angler::CastWentWrong},
+    {"Your line gets tangled up!", "", &Angler::CastWentWrong},
+    {"BACKLASH", "", &Angler::CastWentWrong},
+    {"YOU HOOK YOURSELF", "", &Angler::CastWentWrong},
+    {"Tree Bass", "", &Angler::CastWentWrong},
+    {"bobber cracks", "", &Angler::CastWentWrong},
+    {"Action seems to have terminated!", "", &Angler::Noted},
+    {"YOU STEPPED OUT INTO THE WATER", "", &Angler::Noted},
+    {"You cut the line", "", &Angler::Noted},
+    {"Whew!", "", &Angler::Noted},
+    {"a snag!", "", &Angler::Noted},
+    {"HE BROKE THE LINE!", "", &Angler::FishLost},
+    {"The line broke!", "", &Angler::FishLost},
+    {"HE GOT OFF", "", &Angler::FishLost},
+    {"You fail to set the hook!", "", &Angler::FishLost},
+    {"He stole the bait!", "", &Angler::FishLost},
+    {"The bait fell off!", "", &Angler::FishLost},
+    {"swallowed the hook", "", &Angler::FishLost},
+    {"YOUR ROD GOT PULLED IN", "", &Angler::FishLost},
+    {"You lost the entire rig!", "", &Angler::FishLost},
+    {"Hook, Line, and Sinker", "", &Angler::FishLost},
+    {"You now have $", "", &Angler::MoneyLeft},
+    {"Type of rod: Y=casting", "y"},
+    {"Quantity (0-", "", &Angler::HowMany},
+    {"You can't get that many", "{Wait 2500}"},
+};
+
+// Answers the questions and messages that may come up anywhere in a session: first the
+// questions the game asks, then, once it is clear that a backlash's lines have gone, what
+// it tells. In each table the first entry whose text the screen shows answers.
 std::string Angler::Messages(const Screen& s) {
+  ReadTotals(s);
+  if (s.Has("Press any key to return to main")) return SessionOver(s);
+  if (std::string answer = LowestQuestion(s); !answer.empty()) return answer;
+  if (std::string answer = FirstPrompt(kQuestions, s); !answer.empty()) return answer;
+  if (!s.Has("Whew!") && !s.Has("You cut the line")) lastTrouble_ = {};
+  return FirstPrompt(kMessages, s);
+}
+
+std::string Angler::FirstPrompt(std::span<const Prompt> prompts, const Screen& s) {
+  for (const Prompt& prompt : prompts) {
+    if (!s.Has(prompt.Text)) continue;
+    if (prompt.Handler == nullptr) return std::string(prompt.Answer);
+    if (std::string answer = (this->*prompt.Handler)(s, prompt.Text); !answer.empty()) return answer;
+  }
+  return {};
+}
+
+// The pay and points of a session, read from its summary whenever it shows.
+void Angler::ReadTotals(const Screen& s) {
   if (s.Has("earned you $") && !earnedRead_) {
     if (auto earned = s.NumberAfter("earned you $")) {
       earnedRead_ = true;
@@ -216,127 +285,127 @@ std::string Angler::Messages(const Screen& s) {
   if (s.Has("Total Points:")) {
     if (auto points = s.NumberAfter("Total Points:")) Current().Points = int(*points);
   }
-  if (s.Has("Press any key to return to main")) {
-    if (s.Has("Press any key to return to main menu...")) {
-      // The session is over; plan the shopping for the next.
-      if (plan_.BuyUpgrades && int(sessions_.size()) < plan_.Sessions) {
-        // Bait, a new spool when the line is cut short or gone, and a better rod.
-        shoppingCategory_ = 1;
-        shoppingList_ = {1, 6};
-        baitsBought_.clear();
-        if (outOfTackle_ || lineFeet_ < kShortestLine) shoppingList_.insert(shoppingList_.begin() + 1, 2);
-        if (needHooks_ || needBobber_) shoppingList_.insert(shoppingList_.end() - 1, 4);
-      }
+}
+
+std::string Angler::SessionOver(const Screen& s) {
+  if (s.Has("Press any key to return to main menu...")) {
+    // The session is over; plan the shopping for the next.
+    if (plan_.BuyUpgrades && int(sessions_.size()) < plan_.Sessions) {
+      // Bait, a new spool when the line is cut short or gone, and a better rod.
+      shoppingCategory_ = 1;
+      shoppingList_ = {1, 6};
+      baitsBought_.clear();
+      if (outOfTackle_ || lineFeet_ < kShortestLine) shoppingList_.insert(shoppingList_.begin() + 1, 2);
+      if (needHooks_ || needBobber_) shoppingList_.insert(shoppingList_.end() - 1, 4);
     }
-    return "x";
   }
-  // Of the questions a screen may hold, the lowest is the one the game is asking.
+  return "x";
+}
+
+// Of the questions a summary screen may hold at once, the lowest is the one being asked.
+std::string Angler::LowestQuestion(const Screen& s) {
   struct Question {
     std::string_view Text, Answer;
   };
-  constexpr Question kQuestions[] = {{"Do you wish to remain anonymous (Y/N):", "y"},
-                                     {"Want a transcript of this session (Y/N):", "n"},
-                                     {"Press <Enter> to continue", "{Enter}"}};
+  constexpr Question kStacked[] = {{"Do you wish to remain anonymous (Y/N):", "y"},
+                                   {"Want a transcript of this session (Y/N):", "n"},
+                                   {"Press <Enter> to continue", "{Enter}"}};
   int lowest = 0;
   std::string_view answer;
-  for (const Question& q : kQuestions)
+  for (const Question& q : kStacked)
     if (const auto row = s.RowOf(q.Text); row && *row > lowest) lowest = *row, answer = q.Answer;
-  if (lowest > 0) return std::string(answer);
-  if (s.Has("Press <Space> to continue")) return "{Space}";
-  if (s.Has("Want this fish to count (Y/N):")) return "y";
-  if (s.Has("Want to keep minnow for bait (Y/N):")) return "y";
-  if (s.Has("Want to know what he was (Y/N):")) return "y";
-  if (s.Has("He was about") && s.Has("inches long!")) {
-    if (const auto row = s.RowOf("He was about")) ++Current().BrokeOff[Trim(s.Row(*row - 1))];
-    return "x";
+  return std::string(answer);
+}
+
+std::string Angler::WhatBrokeTheLine(const Screen& s, std::string_view) {
+  if (!s.Has("inches long!")) return {};
+  if (const auto row = s.RowOf("He was about")) ++Current().BrokeOff[Trim(s.Row(*row - 1))];
+  return "x";
+}
+
+std::string Angler::CastAgain(const Screen&, std::string_view) {
+  const bool stay = castsWithoutBite_ < 4 && castsAtHole_ < kCastsAtAHole;
+  if (!stay) castsWithoutBite_ = 0;
+  return stay ? "y" : "n";
+}
+
+std::string Angler::CastMade(const Screen& s, std::string_view) {
+  SessionTally& t = Current();
+  ++t.Casts;
+  t.CastFeet += s.NumberAfter("Your cast went").value_or(0);
+  ++castsAtHole_;
+  respooled_ = false;
+  ++baitCasts_[bait_];
+  ++t.HoleCasts[hole_];
+  turnsOnCast_ = 0;
+  hooked_ = biteShown_ = hookSetTried_ = false;
+  return "x";
+}
+
+std::string Angler::FishCaught(const Screen& s, std::string_view) {
+  SessionTally& t = Current();
+  Catch c;
+  const auto row = s.RowOf("You catch a ");
+  std::string name = s.Row(*row);
+  name = Trim(name.substr(name.find("You catch a ") + 12));
+  for (std::string_view prefix : {"TROPHY ", "TINY "})
+    if (name.starts_with(prefix)) name = Trim(name.substr(prefix.size()));
+  while (!name.empty() && name.back() == '!') name.pop_back();
+  c.Species = name;
+  if (const auto w = s.RowOf("Weight:")) {
+    const std::vector<double> n = NumbersOn(s, *w, 1, 80);
+    const bool hasPounds = s.Row(*w).find("pound") != std::string::npos;
+    c.Pounds = hasPounds && n.size() >= 2 ? n[0] + n[1] / 16 : (n.empty() ? 0 : n.back() / 16);
   }
-  if (s.Has("Want to view depths (Y/N):")) return "n";
-  if (s.Has("Are you sure you want to end now? (Y/N):")) return "y";
-  if (s.Has("Your current bait will be lost!")) return "y";
-  if (s.Has("Fish at night? (Y/N)") || s.Has("Rent a second boat? (Y/N)")) return "n";
-  if (s.Has("Cast to same spot (Y/N):")) {
-    const bool stay = castsWithoutBite_ < 4 && castsAtHole_ < kCastsAtAHole;
-    if (!stay) castsWithoutBite_ = 0;
-    return stay ? "y" : "n";
+  if (auto p = s.NumberAfter("Point value:")) c.Points = int(*p);
+  c.WithLure = !bait_.empty() && !IsBait(bait_);
+  c.Bait = bait_;
+  c.Hole = hole_;
+  if (name.find("Turtle") == std::string::npos && !s.Has("not a fish")) {
+    t.Catches.push_back(c);
+    ++t.Landed;
+    if (t.FirstFishCast == 0) t.FirstFishCast = t.Casts;
   }
-  if (!s.Has("Whew!") && !s.Has("You cut the line")) lastTrouble_ = {};
-  if (s.Has("Your cast went")) {
-    SessionTally& t = Current();
-    ++t.Casts;
-    t.CastFeet += s.NumberAfter("Your cast went").value_or(0);
-    ++castsAtHole_;
-    respooled_ = false;
-    ++baitCasts_[bait_];
-    ++t.HoleCasts[hole_];
-    turnsOnCast_ = 0;
-    hooked_ = biteShown_ = hookSetTried_ = false;
-    return "x";
+  hooked_ = false;
+  return "x";
+}
+
+std::string Angler::NoHook(const Screen&, std::string_view) {
+  outOfTackle_ = needHooks_ = true;
+  return "x";
+}
+
+// A cast that went wrong counts as a cast, once however long its message stays.
+std::string Angler::CastWentWrong(const Screen&, std::string_view text) {
+  if (lastTrouble_ != text) {
+    ++Current().Casts;
+    ++Current().Troubles[std::string(text)];
   }
-  if (s.Has("You catch a ")) {
-    SessionTally& t = Current();
-    Catch c;
-    const auto row = s.RowOf("You catch a ");
-    std::string name = s.Row(*row);
-    name = Trim(name.substr(name.find("You catch a ") + 12));
-    for (std::string_view prefix : {"TROPHY ", "TINY "})
-      if (name.starts_with(prefix)) name = Trim(name.substr(prefix.size()));
-    while (!name.empty() && name.back() == '!') name.pop_back();
-    c.Species = name;
-    if (const auto w = s.RowOf("Weight:")) {
-      const std::vector<double> n = NumbersOn(s, *w, 1, 80);
-      const bool hasPounds = s.Row(*w).find("pound") != std::string::npos;
-      c.Pounds = hasPounds && n.size() >= 2 ? n[0] + n[1] / 16 : (n.empty() ? 0 : n.back() / 16);
-    }
-    if (auto p = s.NumberAfter("Point value:")) c.Points = int(*p);
-    c.WithLure = !bait_.empty() && !IsBait(bait_);
-    c.Bait = bait_;
-    c.Hole = hole_;
-    if (name.find("Turtle") == std::string::npos && !s.Has("not a fish")) {
-      t.Catches.push_back(c);
-      ++t.Landed;
-      if (t.FirstFishCast == 0) t.FirstFishCast = t.Casts;
-    }
-    hooked_ = false;
-    return "x";
-  }
-  if (s.Has("You need a hook for that bait/lure!")) {
-    outOfTackle_ = needHooks_ = true;
-    return "x";
-  }
-  if (s.Has("Press any key") || s.Has("Nothing affordable selected")) return "x";
-  for (std::string_view text : {"Try casting in the water!", "Your line gets tangled up!", "BACKLASH",
-                                "YOU HOOK YOURSELF", "Tree Bass", "bobber cracks", "Action seems to have terminated!",
-                                "YOU STEPPED OUT INTO THE WATER", "You cut the line", "Whew!", "a snag!"}) {
-    if (s.Has(text)) {
-      if (text == "Action seems to have terminated!") leaveHole_ = true;
-      const bool trouble = text != "Action seems to have terminated!" && text != "Whew!" && text != "a snag!" &&
-                           text != "You cut the line" && text != "YOU STEPPED OUT INTO THE WATER";
-      if (trouble && lastTrouble_ != text) {
-        ++Current().Casts;
-        ++Current().Troubles[std::string(text)];
-      }
-      lastTrouble_ = text;
-      return "x";
-    }
-  }
-  if (std::string cause = MessageCause(s); !cause.empty() && !s.Has("Line(Ft)")) {
-    return "x";
-  }
-  if (s.Has("You now have $")) {
-    money_ = s.NumberAfter("You now have $").value_or(money_);
-    if (!sessions_.empty()) sessions_.back().MoneyAfter = money_;
-    return "x";
-  }
-  if (s.Has("Type of rod: Y=casting")) return "y";
-  if (s.Has("Quantity (0-")) {
-    const double most = s.NumberAfter("Quantity (0-").value_or(0);
-    const double wanted = IsBait(buying_)      ? (plan_.Fishing == Style::Store ? kBaitsBought : 20)
-                          : buying_ == "Hooks" ? kHooksBought
-                                               : 1;
-    return std::to_string(int(std::min(most, wanted))) + "{Enter}";
-  }
-  if (s.Has("You can't get that many")) return "{Wait 2500}";
-  return {};
+  lastTrouble_ = text;
+  return "x";
+}
+
+std::string Angler::Noted(const Screen&, std::string_view text) {
+  if (text == "Action seems to have terminated!") leaveHole_ = true;
+  lastTrouble_ = text;
+  return "x";
+}
+
+// A fish or a rig lost is told on the retrieve screen too, which answers it itself.
+std::string Angler::FishLost(const Screen& s, std::string_view) { return s.Has("Line(Ft)") ? "" : "x"; }
+
+std::string Angler::MoneyLeft(const Screen& s, std::string_view) {
+  money_ = s.NumberAfter("You now have $").value_or(money_);
+  if (!sessions_.empty()) sessions_.back().MoneyAfter = money_;
+  return "x";
+}
+
+std::string Angler::HowMany(const Screen& s, std::string_view) {
+  const double most = s.NumberAfter("Quantity (0-").value_or(0);
+  const double wanted = IsBait(buying_)      ? (plan_.Fishing == Style::Store ? kBaitsBought : 20)
+                        : buying_ == "Hooks" ? kHooksBought
+                                             : 1;
+  return std::to_string(int(std::min(most, wanted))) + "{Enter}";
 }
 
 std::string Angler::HoleMenu(const Screen& s) {

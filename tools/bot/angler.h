@@ -8,6 +8,7 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -93,6 +94,29 @@ class Angler {
   std::string StoreItems(const Screen& screen);
   std::string Buy(const std::string& name, int item);
   std::string Messages(const Screen& screen);
+  // A text the game shows and the angler's answer to it: typed as it stands, or made by a
+  // handler from the screen; a handler's empty answer passes to the next prompt.
+  struct Prompt {
+    std::string_view Text;
+    std::string_view Answer;
+    std::string (Angler::*Handler)(const Screen&, std::string_view text) = nullptr;
+  };
+  static const Prompt kQuestions[];
+  static const Prompt kMessages[];
+  std::string FirstPrompt(std::span<const Prompt> prompts, const Screen& screen);
+  void ReadTotals(const Screen& screen);
+  std::string SessionOver(const Screen& screen);
+  static std::string LowestQuestion(const Screen& screen);
+  std::string WhatBrokeTheLine(const Screen& screen, std::string_view);
+  std::string CastAgain(const Screen& screen, std::string_view);
+  std::string CastMade(const Screen& screen, std::string_view);
+  std::string FishCaught(const Screen& screen, std::string_view);
+  std::string NoHook(const Screen& screen, std::string_view);
+  std::string CastWentWrong(const Screen& screen, std::string_view text);
+  std::string Noted(const Screen& screen, std::string_view text);
+  std::string FishLost(const Screen& screen, std::string_view);
+  std::string MoneyLeft(const Screen& screen, std::string_view);
+  std::string HowMany(const Screen& screen, std::string_view);
   SessionTally& Current();
   std::string Pick(int item, Menu next);
   bool FishesBait() const { return plan_.Fishing != Style::Lures; }

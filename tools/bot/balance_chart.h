@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace trollwick::tools {
+namespace trollwick::bot {
 
 bool WriteBalanceChart(const std::string& file, const std::vector<double>& fishPerSession,
                        const std::map<std::string, int>& species);
 
-}  // namespace trollwick::tools
+}  // namespace trollwick::bot

@@ -1,5 +1,7 @@
-// trolldata balance: the bot angler plays a number of seeds and the results are tallied
-// into a table and a chart, to measure how the game's fishing is balanced.
+// The bot angler plays a number of seeds and the results are tallied into a table and a
+// chart, to measure how the game's fishing is balanced.
+#include "balance.h"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,21 +18,19 @@
 #include "balance_chart.h"
 #include "character_setup.h"
 #include "game_process.h"
-#include "tool_options.h"
 
-namespace trollwick::tools {
+namespace trollwick::bot {
 
 namespace {
 
 namespace fs = std::filesystem;
-using bot::SessionTally;
 
 // The price of the cheapest rod above the starter's, which a newcomer saves up for.
 constexpr double kFirstRodUpgrade = 19.95;
 // A session without a fish counts as one whose first fish never came.
 constexpr double kNoFish = 1e9;
 
-// The build puts the game and its directory one folder above the data tool.
+// The build puts the game and its directory one folder above the bot.
 fs::path BesideThisProgram(const std::string& name) {
   std::error_code error;
   const fs::path self = fs::read_symlink("/proc/self/exe", error);
@@ -41,24 +41,23 @@ fs::path BesideThisProgram(const std::string& name) {
 }
 
 // One seed: a fresh game directory, a new character, its sessions.
-std::vector<SessionTally> PlaySeed(const fs::path& binary, const fs::path& game, std::uint32_t seed,
-                                   bot::AnglerPlan plan, int world, bot::Kit kit, const std::string& log) {
+std::vector<SessionTally> PlaySeed(const fs::path& binary, const fs::path& game, std::uint32_t seed, AnglerPlan plan,
+                                   int world, Kit kit, const std::string& log) {
   std::FILE* transcript = log.empty() ? nullptr : std::fopen(log.c_str(), "w");
   const fs::path directory =
       fs::temp_directory_path() / ("trollwick-balance-" + std::to_string(getpid()) + "-" + std::to_string(seed));
   fs::remove_all(directory);
   fs::copy(game, directory, fs::copy_options::recursive);
-  if (world != 1 || kit != bot::Kit::Starter) plan.CharacterReady = bot::WriteCharacterAt(directory, world, kit);
-  bot::Angler angler(plan, seed);
+  if (world != 1 || kit != Kit::Starter) plan.CharacterReady = WriteCharacterAt(directory, world, kit);
+  Angler angler(plan, seed);
   {
-    bot::GameProcess process(binary.string(), directory.string(), seed);
-    std::optional<bot::Screen> screen = process.Type("");
+    GameProcess process(binary.string(), directory.string(), seed);
+    std::optional<Screen> screen = process.Type("");
     // A session of a few hours is some tens of thousands of answers; more means the bot is lost.
     for (int answers = 0; screen && !angler.Done() && answers < 400000; ++answers) {
       const std::string keys = angler.Respond(*screen);
       if (transcript != nullptr) {
-        for (int row = 1; row <= int(bot::kScreenRows); ++row)
-          std::fprintf(transcript, "%s\n", screen->Row(row).c_str());
+        for (int row = 1; row <= int(kScreenRows); ++row) std::fprintf(transcript, "%s\n", screen->Row(row).c_str());
         std::fprintf(transcript, ">>> %s\n", keys.c_str());
       }
       if (angler.Done()) break;
@@ -115,7 +114,7 @@ Totals Tally(const std::vector<std::vector<SessionTally>>& seeds, int sessionsEa
       for (const auto& [what, n] : s.Troubles) t.Troubles[what] += n;
       t.CastFeet += s.CastFeet;
       int lure = 0;
-      for (const bot::Catch& c : s.Catches) {
+      for (const Catch& c : s.Catches) {
         ++t.Species[c.Species];
         t.SpeciesPounds[c.Species] += c.Pounds;
         ++t.SpeciesBaits[c.Species][c.Bait];
@@ -147,7 +146,7 @@ std::string CountsText(const std::map<std::string, int>& counts) {
   return text;
 }
 
-void PrintTable(const Totals& t, const ToolOptions& options) {
+void PrintTable(const Totals& t, const BalanceOptions& options) {
   const auto minmax = std::minmax_element(t.FishPerSession.begin(), t.FishPerSession.end());
   std::printf("Balance: world %s, %s h, %s seeds x %s sessions, style %s, kit %s\n\n",
               options.Get("world", "1").c_str(), options.Get("hours", "2").c_str(), options.Get("seeds", "10").c_str(),
@@ -198,29 +197,28 @@ void PrintTable(const Totals& t, const ToolOptions& options) {
 
 }  // namespace
 
-int Balance(const ToolOptions& options) {
-  bot::AnglerPlan plan;
+int Balance(const BalanceOptions& options) {
+  AnglerPlan plan;
   plan.Hours = std::clamp(std::atoi(options.Get("hours", "2").c_str()), 1, 4);
   plan.Sessions = std::max(1, std::atoi(options.Get("sessions", "1").c_str()));
   const std::string style = options.Get("style", "bait");
-  const std::map<std::string, bot::Style> styles{
-      {"bait", bot::Style::Bait}, {"lures", bot::Style::Lures}, {"store", bot::Style::Store}};
+  const std::map<std::string, Style> styles{{"bait", Style::Bait}, {"lures", Style::Lures}, {"store", Style::Store}};
   const auto chosen = styles.find(style);
   if (chosen == styles.end()) {
-    std::fprintf(stderr, "trolldata: --style is bait, lures or store, not '%s'\n", style.c_str());
+    std::fprintf(stderr, "trollbot: --style is bait, lures or store, not '%s'\n", style.c_str());
     return 2;
   }
   plan.Fishing = chosen->second;
   const std::string kit = options.Get("kit", "starter");
   if (kit != "starter" && kit != "better" && kit != "big-game") {
-    std::fprintf(stderr, "trolldata: --kit is starter, better or big-game, not '%s'\n", kit.c_str());
+    std::fprintf(stderr, "trollbot: --kit is starter, better or big-game, not '%s'\n", kit.c_str());
     return 2;
   }
   plan.BetterKit = kit == "better";
-  const bot::Kit owned = kit == "big-game" ? bot::Kit::BigGame : bot::Kit::Starter;
+  const Kit owned = kit == "big-game" ? Kit::BigGame : Kit::Starter;
   const int world = std::atoi(options.Get("world", "1").c_str());
-  if (!bot::IsBaseWorld(world)) {
-    std::fprintf(stderr, "trolldata: --world is a base world, 1-8 or 20-25, not '%s'\n",
+  if (!IsBaseWorld(world)) {
+    std::fprintf(stderr, "trollbot: --world is a base world, 1-8 or 20-25, not '%s'\n",
                  options.Get("world", "1").c_str());
     return 2;
   }
@@ -228,7 +226,7 @@ int Balance(const ToolOptions& options) {
   const fs::path binary = options.Get("trollwick", BesideThisProgram("trollwick").string());
   const fs::path game = options.Get("game", BesideThisProgram("game").string());
   if (!fs::exists(binary) || !fs::is_directory(game)) {
-    std::fprintf(stderr, "trolldata: needs the game (%s) and its directory (%s)\n", binary.c_str(), game.c_str());
+    std::fprintf(stderr, "trollbot: needs the game (%s) and its directory (%s)\n", binary.c_str(), game.c_str());
     return 2;
   }
   const std::string log = options.Get("log");  // every screen and answer of one seed
@@ -248,11 +246,11 @@ int Balance(const ToolOptions& options) {
   PrintTable(totals, options);
   const std::string chart = options.Get("chart", "balance.png");
   if (!WriteBalanceChart(chart, totals.FishPerSession, totals.Species)) {
-    std::fprintf(stderr, "trolldata: cannot write %s\n", chart.c_str());
+    std::fprintf(stderr, "trollbot: cannot write %s\n", chart.c_str());
     return 1;
   }
   std::printf("\nchart: %s\n", chart.c_str());
   return 0;
 }
 
-}  // namespace trollwick::tools
+}  // namespace trollwick::bot

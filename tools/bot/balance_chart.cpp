@@ -6,7 +6,7 @@
 #include "platform/headless/png_writer.h"
 #include "platform/pc/font8x8.h"
 
-namespace trollwick::tools {
+namespace trollwick::bot {
 
 namespace {
 
@@ -73,4 +73,4 @@ bool WriteBalanceChart(const std::string& file, const std::vector<double>& fishP
   return WritePng(file, image);
 }
 
-}  // namespace trollwick::tools
+}  // namespace trollwick::bot
