@@ -90,16 +90,22 @@ void InstructionsViewer(Shell& shell) {
   }
 }
 
-void MapKeyHelp(Shell& shell) {
+void MapKeyHelp(Shell& shell, const std::function<void(int col, int row)>& drawHoleSign) {
   // Each line true of the map's keys; the hole's sign shown as the map draws it.
+  const bool graphics = shell.Screen.GraphicsActive != 0;
+  const std::string_view where = graphics ? "Move onto this sign to fish:" : "Move onto a yellow H to fish";
+  // On graphics screens the sign stands one letter past the words; a letter is 8 pixels,
+  // half a play-screen column on the wide screens.
+  const int wide = shell.Pc.MaxX() > 320 ? 2 : 1;
+  const int signColumn = graphics ? 1 + (int(where.size()) + wide) / wide : 20;
   ShowHelp(shell,
            {"Keys: Moving Around In A World", "------------------------------",
             "Arrows \x18\x19\x1B\x1A: Move in that direction", "E/e: Enter boat (step onto it first)",
             "     or Exit it (on shallows)", "m: turn Motor on/off (in a boat)", "S/s: toggle Sound",
             "<Space>: Get Global Coordinates", "         (with a Coordinate Finder)", "F1: these keys",
             "F10 or D: End Session (in a tournament", "         at the takeout point)", "",
-            "Move onto a yellow H to fish", "What the map shows: see Instructions", "", "Press any key..."},
-           [&shell] { PrintAt(shell, 20, 15, 14, 1, "H"); });
+            std::string(where), "What the map shows: see Instructions", "", "Press any key..."},
+           [&] { drawHoleSign(signColumn, 15); });
 }
 
 void FishingKeyHelp(Shell& shell) {

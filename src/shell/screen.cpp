@@ -41,6 +41,17 @@ void CloseGraphicsScreen(Shell& shell, int textMode) {
   shell.Pc.SetTextMode(textMode);
 }
 
+CellPixel PixelOfCell(const Shell& shell, int col, int row) {
+  const Platform& pc = shell.Pc;
+  const int f = pc.MaxX() > 320 ? 2 : 1;
+  CellPixel at{(col - 1) * 8 * f, (row - 1) * 8};
+  if (pc.MaxY() == 479)
+    at.Y = int(std::trunc(at.Y * 2.4));
+  else if (shell.Screen.GraphicsActive == kHercules)
+    at.Y = int(std::trunc(at.Y * 1.6));
+  return at;
+}
+
 void PrintAt(Shell& shell, int col, int row, int fg, int bg) {
   const ScreenState& screen = shell.Screen;
   Platform& pc = shell.Pc;
@@ -51,17 +62,11 @@ void PrintAt(Shell& shell, int col, int row, int fg, int bg) {
     pc.Write(screen.MessageLine);
     return;
   }
-  const int f = pc.MaxX() > 320 ? 2 : 1;
-  const int x = (col - 1) * 8 * f;
-  int y = (row - 1) * 8;
-  if (pc.MaxY() == 479)
-    y = int(std::trunc(y * 2.4));
-  else if (screen.GraphicsActive == kHercules)
-    y = int(std::trunc(y * 1.6));
+  const CellPixel at = PixelOfCell(shell, col, row);
   auto draw = [&] {
     pc.SetColor(fg);
     pc.SetBkColor(bg);
-    pc.OutTextXY(x, y, screen.MessageLine);
+    pc.OutTextXY(at.X, at.Y, screen.MessageLine);
   };
   if (!screen.TwoPages) {
     draw();

@@ -14,6 +14,12 @@ inline constexpr int kSceneScreen = 2;
 void OpenScreen(Shell& shell, int kind);
 // Closes an open graphics screen and returns to the given text mode.
 void CloseGraphicsScreen(Shell& shell, int textMode);
+// The pixel where text cell (col, row) starts on the graphics screen open now.
+struct CellPixel {
+  int X = 0;
+  int Y = 0;
+};
+CellPixel PixelOfCell(const Shell& shell, int col, int row);
 void PrintAt(Shell& shell, int col, int row, int fg, int bg);
 void PrintAt(Shell& shell, int col, int row, int fg, int bg, std::string_view text);  // MessageLine := text
 void PrintLines(Shell& shell, int count, int fg);

@@ -140,6 +140,22 @@ void DrawTilePicture(trollwick::Shell& shell, const Catalog& catalog, int px, in
   DrawTilePixels(shell, catalog, px, py, code, shift, -1);
 }
 
+void DrawHoleSign(MapViewContext& view, int col, int row) {
+  trollwick::Shell& shell = view.Shell;
+  if (shell.Screen.GraphicsActive == 0) {
+    PrintAt(shell, col, row, 14, 1, "H");
+    return;
+  }
+  constexpr int kHoleSquare = 69;
+  const CellPixel at = PixelOfCell(shell, col, row);
+  const ScreenState& screen = shell.Screen;
+  for (int page : {screen.OtherPage, screen.DrawPage}) {
+    if (screen.TwoPages) shell.Pc.SetActivePage(page);
+    shell.Pc.PutImage(at.X, at.Y, view.World.Images.TileImage[kHoleSquare], PutMode::Copy);
+    if (!screen.TwoPages) break;
+  }
+}
+
 const GraphicsImage& MarkerImage(const WorldState& world, int marker, int under) {
   return StandsInWater(marker, under) ? world.Images.WalkerOnWater[marker] : world.Images.TileImage[marker];
 }

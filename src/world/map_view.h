@@ -19,6 +19,10 @@ struct MapViewContext {
   bool NightFishing = false;
 };
 
+// A hole's sign at a text cell, as the map shows holes: the yellow H on the text screen, the
+// hole's picture on both pages of a graphics screen.
+void DrawHoleSign(MapViewContext& view, int col, int row);
+
 // The displayed water code of water code c (36..59) in animation phase p (0..3).
 int WaterFrame(int code, int phase);
 // Phases of the map (from the clock's seconds) and of the grid (from its hundredths).

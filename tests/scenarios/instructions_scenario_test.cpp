@@ -58,7 +58,9 @@ TEST(InstructionsScenario, TheMapKeysDoWhatTheInstructionsSay) {
   if (!fs::exists(game.Directory() / "world1.tw2")) GTEST_SKIP() << "City Park Lake is not built";
   const std::string doc = Flowing(Instructions(game.Directory()));
   for (const char* sentence :
-       {"Step onto a yellow H to fish that hole.", "step onto the boat square first, then press E.",
+       {"Step onto a hole to fish it: a yellow H on the text screen, a striped float with a little flag on "
+        "graphics screens.",
+        "step onto the boat square first, then press E.",
         "Get out: in the boat, on shallows by the shore (and with the motor off), press E again.",
         "show your position (with a Coordinate Finder)", "start or stop the motor (in a boat with a motor)",
         "There are no tournaments at City Park Lake.", "A new character starts at City Park Lake with $47.00"})
@@ -116,6 +118,32 @@ TEST(InstructionsScenario, TheMapKeysDoWhatTheInstructionsSay) {
   EXPECT_TRUE(Has(SnapNumber(snaps, 8), "You have no coordinate finder!")) << SnapNumber(snaps, 8);
   EXPECT_TRUE(Has(SnapNumber(snaps, 9), "Toggle Sound")) << SnapNumber(snaps, 9);
   EXPECT_TRUE(Has(SnapNumber(snaps, 10), "Are you sure you want to end now? (Y/N):")) << SnapNumber(snaps, 10);
+}
+
+// On a graphics map the key help shows the hole's sign as the map draws it: its picture, not
+// a yellow H; in text the H keeps the map's yellow on blue.
+TEST(InstructionsScenario, TheKeyHelpShowsTheHoleAsTheMapDrawsIt) {
+  struct Case {
+    int displayMode;
+    const char* line;
+  } cases[] = {{0, "Move onto a yellow H to fish"}, {kCga, "Move onto this sign to fish:"},
+               {kEga, "Move onto this sign to fish:"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.displayMode);
+    Scenario game;
+    PutNewCharacter(game);
+    std::ofstream(game.Directory() / "troll2.cfg", std::ios::binary) << char(c.displayMode) << '\0' << "\1\1\1";
+    const auto result = game.Run(std::string(kToTheMap) + "{F1}{Snap}{SnapColors}x");
+    const std::string help = SnapNumber(result.Snaps, 1);
+    EXPECT_TRUE(Has(ScreenLine(help, 15), c.line)) << help;
+    if (c.displayMode == 0) {
+      EXPECT_EQ(testing::CellColours(SnapNumber(result.Snaps, 2), 20, 15), "e1");  // the map's yellow on blue
+    } else {
+      EXPECT_FALSE(Has(help, "yellow H")) << help;
+      const std::string line = ScreenLine(help, 15);  // the picture beside the words
+      EXPECT_EQ(line.substr(line.find_first_not_of(' ', line.find("fish:") + 5), 3), "\u2592") << help;
+    }
+  }
 }
 
 // What the instructions promise a new character: its money, the store's prices it names,

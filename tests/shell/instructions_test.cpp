@@ -60,15 +60,16 @@ TEST(InstructionsViewer, AMissingFileIsReported) {
 
 TEST(KeyHelp, MapHelpListsTheKeysFromRowTwo) {
   TestPc pc("x");
-  MapKeyHelp(pc.shell);
+  std::pair<int, int> sign;
+  MapKeyHelp(pc.shell, [&](int col, int row) { sign = {col, row}; });
   EXPECT_EQ(pc.Row(2), "Keys: Moving Around In A World");
   EXPECT_EQ(pc.Row(4), "Arrows \u2191\u2193\u2190\u2192: Move in that direction");
   EXPECT_EQ(pc.Row(5), "E/e: Enter boat (step onto it first)");
   EXPECT_EQ(pc.Row(15), "Move onto a yellow H to fish");
   EXPECT_EQ(pc.Row(18), "Press any key...");
   EXPECT_EQ(pc.shell.Screen.TextLines[31], "Keys: Moving Around In A World");
-  // The hole's sign in the colours the map gives it.
-  EXPECT_EQ(pc.Devices().Text.Cell(20, 15).Attribute, 14 + 16 * 1);
+  // The hole's sign drawn over the H of its line.
+  EXPECT_EQ(sign, std::make_pair(20, 15));
 }
 
 TEST(KeyHelp, FishingHelpSilencesTheSpeakerAndClearsAfterTheKey) {

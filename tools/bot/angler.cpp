@@ -324,7 +324,7 @@ std::string Angler::WhatBrokeTheLine(const Screen& s, std::string_view) {
 }
 
 std::string Angler::CastAgain(const Screen&, std::string_view) {
-  const bool stay = castsWithoutBite_ < 4 && castsAtHole_ < kCastsAtAHole;
+  const bool stay = plan_.Newcomer || (castsWithoutBite_ < 4 && castsAtHole_ < kCastsAtAHole);
   if (!stay) castsWithoutBite_ = 0;
   return stay ? "y" : "n";
 }
@@ -338,6 +338,7 @@ std::string Angler::CastMade(const Screen& s, std::string_view) {
   ++baitCasts_[bait_];
   ++t.HoleCasts[hole_];
   turnsOnCast_ = 0;
+  mostForce_ = 0;
   hooked_ = biteShown_ = hookSetTried_ = false;
   return "x";
 }
@@ -361,6 +362,7 @@ std::string Angler::FishCaught(const Screen& s, std::string_view) {
   c.WithLure = !bait_.empty() && !IsBait(bait_);
   c.Bait = bait_;
   c.Hole = hole_;
+  c.MostForce = mostForce_;
   if (name.find("Turtle") == std::string::npos && !s.Has("not a fish")) {
     t.Catches.push_back(c);
     ++t.Landed;
@@ -412,11 +414,12 @@ std::string Angler::HoleMenu(const Screen& s) {
   if (auto left = s.NumberAfter("Left:")) {
     if (*left <= 0) return "6{Enter}";
   }
-  if (leaveHole_ || outOfTackle_ || castsAtHole_ >= kCastsAtAHole) {
+  const bool done = outOfTackle_ || (!plan_.Newcomer && (leaveHole_ || castsAtHole_ >= kCastsAtAHole));
+  if (done) {
     leaveHole_ = true;
     return "6{Enter}";
   }
-  if (castsAtHole_ > 0 && castsAtHole_ % kCastsBeforeMoving == 0 && castsAtHole_ != movedAt_) {
+  if (!plan_.Newcomer && castsAtHole_ > 0 && castsAtHole_ % kCastsBeforeMoving == 0 && castsAtHole_ != movedAt_) {
     movedAt_ = castsAtHole_;
     wantToMove_ = true;
     return "2{Enter}";
@@ -605,7 +608,10 @@ std::string Angler::CastTarget(const Screen& s) {
   for (int r = 1; r <= 10; ++r)
     for (int c = 1; c <= 10; ++c) {
       const int d = std::max(std::abs(c - ac), std::abs(r - ar));
-      if (d >= 2 && d <= 3 && s.At(c + 5, r + 2) == U'≈') cells.emplace_back(c, r);
+      // A newcomer casts straight out, as taught: two cells or more off the bank it stands on.
+      const bool outFromTheBank = (ar != 1 && ar != 10) || std::abs(r - ar) >= 2;
+      if (d >= 2 && d <= 3 && s.At(c + 5, r + 2) == U'≈' && (!plan_.Newcomer || outFromTheBank))
+        cells.emplace_back(c, r);
     }
   if (cells.empty()) cells.emplace_back(tc, tr);
   std::uniform_int_distribution<std::size_t> any(0, cells.size() - 1);
@@ -651,12 +657,15 @@ std::string Angler::Retrieve(const Screen& s) {
   };
   const double dragSet = gauge("Set  Eff", 0);
   const double force = gauge("Line, Lb", 0);
+  const double lineOut = gauge("Dep", 0);
   // The hook-set message may be gone by the next look; a pull on the line tells, and so
   // does a reel that will not let the rig be wound in.
-  if (!hooked_ && ((hookSetTried_ && force > 0.2) || turnsOnCast_ > kTurnsToWaitOnBait + 5)) {
+  if (!hooked_ && ((hookSetTried_ && force > 0.2) || turnsOnCast_ > TurnsToWaitOnBait() + 5)) {
     hooked_ = true;
     ++t.Hooked;
   }
+  if (hooked_) mostForce_ = std::max(mostForce_, force);
+  if (hooked_ && plan_.Newcomer) return FightAsTold(lineOut);
   if (hooked_) {
     // Fight by the force on the line: ease the drag near the breaking point, pull when it is slack.
     if (force > 0.85 * lineTest_ && dragSet > 30) return "{Down}";
@@ -666,18 +675,37 @@ std::string Angler::Retrieve(const Screen& s) {
     if (force < 0.4 * lineTest_ && turnsOnCast_ % 3 == 0) return "{Space}";
     return "{Enter}";
   }
+  if (!bite) biteTurns_ = 0;
+  if (bite && plan_.Newcomer && biteTurns_++ < plan_.BiteDelay) return "{Wait 1}";
   if (bite) {
     hookSetTried_ = true;
+    spacesOwed_ = plan_.Pressure;
+    lastLineOut_ = lineOut;
     return "{Space}";
   }
   // A lure is reeled all the way: the turn that finds no line left ends the cast.
-  if (plan_.Fishing == Style::Lures) return "{Enter}";
-  if (turnsOnCast_ > kTurnsToWaitOnBait) {
+  if (plan_.Fishing == Style::Lures) return turnsOnCast_ % plan_.ReelEvery == 0 ? "{Enter}" : "{Wait 1}";
+  if (turnsOnCast_ > TurnsToWaitOnBait()) {
     ++castsWithoutBite_;
     return "{Esc}";
   }
   // Now and then a turn of the handle, to move the bait.
   return turnsOnCast_ % 20 == 0 ? "{Enter}" : "{Wait 1}";
+}
+
+int Angler::TurnsToWaitOnBait() const { return plan_.WaitOnBait > 0 ? plan_.WaitOnBait : kTurnsToWaitOnBait; }
+
+// With a fish on, as the instructions tell it: pressure with Space, then turns of the
+// handle; when a turn brings no line in, more pressure.
+std::string Angler::FightAsTold(double lineOut) {
+  if (spacesOwed_ > 0) {
+    --spacesOwed_;
+    return "{Space}";
+  }
+  if (turnsOnCast_ % plan_.ReelEvery != 0) return "{Wait 1}";
+  if (lineOut >= lastLineOut_) spacesOwed_ = plan_.Pressure;
+  lastLineOut_ = lineOut;
+  return "{Enter}";
 }
 
 // Arrived on a hole's square: fishes it unless it was fished already this session.

@@ -31,6 +31,15 @@ struct AnglerPlan {
   bool BuyUpgrades = true;      // better rods, reels and line between sessions when affordable
   bool BetterKit = false;       // buys a better rod before the first session
   bool CharacterReady = false;  // its character file was written before play; none to create
+  // A newcomer does what the instructions say and nothing more: it stays at the first hole
+  // it reaches, sets the hook BiteDelay turns after BITE shows, and fights a fish by
+  // pressing Space Pressure times whenever the line stops coming in and turning the
+  // handle every ReelEvery turns.
+  bool Newcomer = false;
+  int BiteDelay = 0;
+  int Pressure = 2;
+  int ReelEvery = 1;
+  int WaitOnBait = 0;  // turns a bait is left to fish before it is reeled in; 0: the bot's own
 };
 
 struct Catch {
@@ -40,6 +49,7 @@ struct Catch {
   bool WithLure = false;
   std::string Bait;  // the bait or lure it took
   std::string Hole;
+  double MostForce = 0;  // the most the force gauge showed while it was fought
 };
 
 // What the angler saw of one session.
@@ -81,6 +91,7 @@ class Angler {
   std::string MoveWithinHole(const Screen& screen);
   std::string CastTarget(const Screen& screen);
   std::string Retrieve(const Screen& screen);
+  std::string FightAsTold(double lineOut);
   std::string OnMap(const Screen& screen);
   std::optional<std::size_t> MapStep(bool inBoat) const;
   std::optional<std::size_t> StepToward(bool inBoat, const std::function<bool(Square)>& isGoal) const;
@@ -120,6 +131,7 @@ class Angler {
   SessionTally& Current();
   std::string Pick(int item, Menu next);
   bool FishesBait() const { return plan_.Fishing != Style::Lures; }
+  int TurnsToWaitOnBait() const;
   std::string LeastFishedBait(const std::vector<std::string>& owned) const;
   struct MiscChange {
     std::string Item;  // a part of its name on the misc menu
@@ -138,6 +150,10 @@ class Angler {
   bool hooked_ = false;
   bool biteShown_ = false;
   bool hookSetTried_ = false;  // since the last bite
+  int biteTurns_ = 0;          // turns BITE has shown, up to the hook set
+  int spacesOwed_ = 0;         // the newcomer's pressure still to press
+  double lastLineOut_ = 0;     // at the newcomer's last turn of the handle
+  double mostForce_ = 0;       // shown in this fight
   int turnsOnCast_ = 0;
   int castsWithoutBite_ = 0;
   int castsAtHole_ = 0;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -76,6 +77,14 @@ double Median(std::vector<double> values) {
   return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+// The value that p percent of the values are at or below (nearest rank).
+double Percentile(std::vector<double> values, double p) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const std::size_t rank = std::size_t(std::ceil(p / 100 * double(values.size())));
+  return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
+}
+
 struct Totals {
   int Sessions = 0, Casts = 0, Bites = 0, Hooked = 0, Landed = 0, Points = 0;
   double Earned = 0, Pounds = 0, Heaviest = 0;
@@ -88,8 +97,9 @@ struct Totals {
   std::map<std::string, int> HoleCasts;
   std::map<std::string, std::map<std::string, int>> HoleSpecies;  // hole -> species -> landed
   std::vector<double> FishPerSession, LureFishPerSession, FirstFishCast, PointsPerSession, EarnedPerSession;
-  std::vector<double> SessionsToUpgrade;  // per seed; sessions + 1 when never
-  std::string Unfinished;                 // the seeds whose angler gave up early
+  std::vector<double> SessionsToUpgrade;                 // per seed; sessions + 1 when never
+  std::map<int, std::vector<double>> MostForceByPounds;  // whole pounds landed -> most force shown
+  std::string Unfinished;                                // the seeds whose angler gave up early
 };
 
 Totals Tally(const std::vector<std::vector<SessionTally>>& seeds, int sessionsEach) {
@@ -122,6 +132,7 @@ Totals Tally(const std::vector<std::vector<SessionTally>>& seeds, int sessionsEa
         t.Pounds += c.Pounds;
         t.Heaviest = std::max(t.Heaviest, c.Pounds);
         lure += c.WithLure;
+        t.MostForceByPounds[std::min(int(c.Pounds), 3)].push_back(c.MostForce);
       }
       t.FishPerSession.push_back(double(s.Catches.size()));
       t.LureFishPerSession.push_back(lure);
@@ -170,12 +181,24 @@ void PrintTable(const Totals& t, const BalanceOptions& options) {
     std::printf("first fish on cast (median of all sessions): %.1f\n", first);
   else
     std::printf("first fish on cast (median of all sessions): none (most sessions land nothing)\n");
+  const auto withFish = std::count_if(t.FishPerSession.begin(), t.FishPerSession.end(), [](double n) { return n > 0; });
+  const double late = Percentile(t.FirstFishCast, 95);
+  std::printf("sessions with a fish: %.0f %%; first fish on cast, in 95 %% of sessions: %s\n",
+              t.FishPerSession.empty() ? 0.0 : 100.0 * double(withFish) / double(t.FishPerSession.size()),
+              late < kNoFish / 2 ? std::to_string(int(late)).c_str() : "later (or none)");
   std::printf("fish on lures per session (median): %.1f\n", Median(t.LureFishPerSession));
   std::printf("points per session (median): %.0f; earned per session (median): $%.2f; total $%.2f\n",
               Median(t.PointsPerSession), Median(t.EarnedPerSession), t.Earned);
   std::printf("sessions until the earnings pay for a $%.2f rod (median; %s + 1 = not within them): %.1f\n",
               kFirstRodUpgrade, options.Get("sessions", "1").c_str(), Median(t.SessionsToUpgrade));
-  std::printf("weight landed: %.1f lb, heaviest %.2f lb\n\nlost by cause:\n", t.Pounds, t.Heaviest);
+  std::printf("weight landed: %.1f lb, heaviest %.2f lb\n", t.Pounds, t.Heaviest);
+  std::printf("the most the force gauge showed in a fight, median:");
+  for (const auto& [pounds, forces] : t.MostForceByPounds)
+    std::printf(
+        " %s %.1f lb;",
+        pounds < 3 ? (std::to_string(pounds) + "-" + std::to_string(pounds + 1) + " lb fish").c_str() : "3 lb and over",
+        Median(forces));
+  std::printf("\n\nlost by cause:\n");
   for (const auto& [cause, n] : t.Lost) std::printf("  %-18s %d\n", cause.c_str(), n);
   if (!t.BrokeOff.empty()) std::printf("the line broken by: %s\n", CountsText(t.BrokeOff).c_str());
   std::printf("\n| species | landed | share | pounds | taken on |\n|---|---|---|---|---|\n");
@@ -222,6 +245,12 @@ int Balance(const BalanceOptions& options) {
                  options.Get("world", "1").c_str());
     return 2;
   }
+  plan.Newcomer = options.Get("newcomer") == "yes";
+  plan.BiteDelay = std::max(0, std::atoi(options.Get("bite-delay", "0").c_str()));
+  plan.Pressure = std::max(0, std::atoi(options.Get("pressure", "2").c_str()));
+  plan.ReelEvery = std::max(1, std::atoi(options.Get("reel-every", "1").c_str()));
+  plan.WaitOnBait = std::max(0, std::atoi(options.Get("wait-on-bait", "0").c_str()));
+  if (plan.Newcomer) plan.BuyUpgrades = false;
   const int seeds = std::max(1, std::atoi(options.Get("seeds", "10").c_str()));
   const fs::path binary = options.Get("trollwick", BesideThisProgram("trollwick").string());
   const fs::path game = options.Get("game", BesideThisProgram("game").string());
