@@ -103,8 +103,8 @@ void MapKeyHelp(Shell& shell, const std::function<void(int col, int row)>& drawH
             "Arrows \x18\x19\x1B\x1A: Move in that direction", "E/e: Enter boat (step onto it first)",
             "     or Exit it (on shallows)", "m: turn Motor on/off (in a boat)", "S/s: toggle Sound",
             "<Space>: Get Global Coordinates", "         (with a Coordinate Finder)", "F1: these keys",
-            "F10 or D: End Session (in a tournament", "         at the takeout point)", "",
-            std::string(where), "What the map shows: see Instructions", "", "Press any key..."},
+            "F10 or D: End Session (in a tournament", "         at the takeout point)", "", std::string(where),
+            "What the map shows: see Instructions", "", "Press any key..."},
            [&] { drawHoleSign(signColumn, 15); });
 }
 

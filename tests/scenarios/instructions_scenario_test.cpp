@@ -126,7 +126,8 @@ TEST(InstructionsScenario, TheKeyHelpShowsTheHoleAsTheMapDrawsIt) {
   struct Case {
     int displayMode;
     const char* line;
-  } cases[] = {{0, "Move onto a yellow H to fish"}, {kCga, "Move onto this sign to fish:"},
+  } cases[] = {{0, "Move onto a yellow H to fish"},
+               {kCga, "Move onto this sign to fish:"},
                {kEga, "Move onto this sign to fish:"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.displayMode);
