@@ -8,6 +8,7 @@
 #include "characters/character.h"
 #include "scenarios/scenario.h"
 #include "shell/shell.h"
+#include "support/routes.h"
 
 namespace trollwick {
 namespace {
@@ -15,16 +16,14 @@ namespace {
 namespace fs = std::filesystem;
 using testing::CellColours;
 using testing::Has;
-using testing::PutCharacterFile;
 using testing::Scenario;
 using testing::SnapNumber;
 
 // A new character with the starting kit at City Park Lake, and the display to play on.
 void PrepareGame(Scenario& game, int displayMode, int extraItem = 0) {
-  Character c = NewCharacter("Al", CharacterFileName("Al"), "");
-  c.World = 1;
+  Character c = routes::RiggedCharacter("Al");
   if (extraItem != 0) c.Inventory[extraItem] = 1;
-  PutCharacterFile(game.Directory(), c);
+  routes::WriteCharacterFile(game.Directory(), c);
   std::ofstream(game.Directory() / "troll2.cfg", std::ios::binary) << char(displayMode) << '\0' << "\1\1\1";
 }
 
@@ -32,12 +31,9 @@ void PrepareGame(Scenario& game, int displayMode, int extraItem = 0) {
 constexpr int kLcr = 230;
 constexpr int kSoaLcr = 231;
 
-constexpr char kToThePier[] = "{Enter}1{Enter}1{Enter}1{Enter}1{Enter}{Enter}x{Right}{Up}{Up}{Up}{Up}y{Enter}";
-// The starter rod, the spincast reel, the 10 lb line and a nightcrawler; then a cast
-// straight out from the pier.
-constexpr char kRigAndCast[] =
-    "3{Enter}3{Enter}{Enter}5{Enter}{Enter}2{Enter}{Down}{Down}{Down}{Down}{Enter}1{Enter}{Enter}7{Enter}"
-    "1{Enter}{Enter}x";
+const std::string kToThePier = std::string(routes::kToTheMap) + routes::kUpThePier + routes::kIntoTheHole;
+// The starting kit rigged; then a cast straight out from the pier.
+const std::string kRigAndCast = std::string(routes::kRigTheStartingKit) + routes::kCastStraightOut;
 
 std::string Repeat(const std::string& keys, int times) {
   std::string all;
@@ -50,8 +46,8 @@ std::string Repeat(const std::string& keys, int times) {
 // A picture of the screen is taken at the first turn of the handle.
 std::string FishUntilLanded(int strikes, int turns, const fs::path& picture) {
   const std::string reel = "{Wait 250}{Enter}{Snap}{SnapColors}";
-  return std::string(kToThePier) + kRigAndCast + Repeat("{Wait 2000}{Space}", strikes) + reel + "{Png " +
-         picture.string() + "}" + Repeat(reel, turns - 1);
+  return kToThePier + kRigAndCast + Repeat("{Wait 2000}{Space}", strikes) + reel + "{Png " + picture.string() + "}" +
+         Repeat(reel, turns - 1);
 }
 
 struct Family {
@@ -73,7 +69,7 @@ class LandingScenario : public ::testing::TestWithParam<Family> {};
 TEST_P(LandingScenario, AFishIsLandedAndShownWithTheStartingKit) {
   const Family& family = GetParam();
   Scenario game;
-  if (!fs::exists(game.Directory() / "world1.tw2")) GTEST_SKIP() << "City Park Lake is not built";
+  ASSERT_TRUE(fs::exists(game.Directory() / "world1.tw2")) << "City Park Lake is not built";
   PrepareGame(game, family.DisplayMode);
   const fs::path png = game.Directory() / "retrieve.png";
   const auto result = game.Run(FishUntilLanded(family.Strikes, 200, png), {}, family.Seed);
@@ -120,10 +116,10 @@ TEST(FishingScenario, TheDepthFinderIsShownAndTakenAwayOnEveryDisplay) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Scenario game;
-    if (!fs::exists(game.Directory() / "world1.tw2")) GTEST_SKIP() << "City Park Lake is not built";
+    ASSERT_TRUE(fs::exists(game.Directory() / "world1.tw2")) << "City Park Lake is not built";
     PrepareGame(game, c.displayMode, c.item);
     const std::string noDepthChart = c.item == kSoaLcr ? "n" : "";
-    const auto result = game.Run(std::string(kToThePier) + noDepthChart + kRigAndCast +
+    const auto result = game.Run(kToThePier + noDepthChart + kRigAndCast +
                                  "{Wait 3000}{Alt-D}{Wait 500}{Snap}40{Enter}{Wait 1000}{Snap}{SnapColors}"
                                  "{Alt-D}{Wait 1000}{Snap}{SnapColors}");
     const std::string asked = SnapNumber(result.Snaps, 1);

@@ -9,13 +9,13 @@
 #include "characters/character_file.h"
 #include "platform/pc/cp437.h"
 #include "scenarios/scenario.h"
+#include "support/routes.h"
 
 namespace trollwick {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::Has;
-using testing::PutCharacterFile;
 using testing::Scenario;
 using testing::ScreenLine;
 using testing::SnapNumber;
@@ -46,16 +46,15 @@ std::string Flowing(const std::string& text) {
 }
 
 void PutNewCharacter(const Scenario& game) {
-  PutCharacterFile(game.Directory(), NewCharacter("Al", CharacterFileName("Al"), ""));
+  routes::WriteCharacterFile(game.Directory(), routes::RiggedCharacter("Al"));
 }
 
-// From the title screen to City Park Lake's map, relaxing, with the new character.
-constexpr char kToTheMap[] = "{Enter}1{Enter}1{Enter}1{Enter}1{Enter}{Enter}x";
+using routes::kToTheMap;
 
 TEST(InstructionsScenario, TheMapKeysDoWhatTheInstructionsSay) {
   Scenario game;
   PutNewCharacter(game);
-  if (!fs::exists(game.Directory() / "world1.tw2")) GTEST_SKIP() << "City Park Lake is not built";
+  ASSERT_TRUE(fs::exists(game.Directory() / "world1.tw2")) << "City Park Lake is not built";
   const std::string doc = Flowing(Instructions(game.Directory()));
   for (const char* sentence :
        {"Step onto a yellow H to fish that hole.", "step onto the boat square first, then press E.",
