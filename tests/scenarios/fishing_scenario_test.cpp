@@ -31,7 +31,9 @@ void PrepareGame(Scenario& game, int displayMode, int extraItem = 0) {
 constexpr int kLcr = 230;
 constexpr int kSoaLcr = 231;
 
-const std::string kToThePier = std::string(routes::kToTheMap) + routes::kUpThePier + routes::kIntoTheHole;
+std::string ToThePier(int displayMode) {
+  return routes::ToTheMap(displayMode) + routes::kUpThePier + routes::kIntoTheHole;
+}
 // The starting kit rigged; then a cast straight out from the pier.
 const std::string kRigAndCast = std::string(routes::kRigTheStartingKit) + routes::kCastStraightOut;
 
@@ -44,10 +46,10 @@ std::string Repeat(const std::string& keys, int times) {
 // Waiting for a bite with a strike every two seconds, then reeling a turn at a time and
 // looking at the screen after each turn of the handle, in text and in colours.
 // A picture of the screen is taken at the first turn of the handle.
-std::string FishUntilLanded(int strikes, int turns, const fs::path& picture) {
+std::string FishUntilLanded(int displayMode, int strikes, int turns, const fs::path& picture) {
   const std::string reel = "{Wait 250}{Enter}{Snap}{SnapColors}";
-  return kToThePier + kRigAndCast + Repeat("{Wait 2000}{Space}", strikes) + reel + "{Png " + picture.string() + "}" +
-         Repeat(reel, turns - 1);
+  return ToThePier(displayMode) + kRigAndCast + Repeat("{Wait 2000}{Space}", strikes) + reel + "{Png " +
+         picture.string() + "}" + Repeat(reel, turns - 1);
 }
 
 struct Family {
@@ -72,7 +74,7 @@ TEST_P(LandingScenario, AFishIsLandedAndShownWithTheStartingKit) {
   ASSERT_TRUE(fs::exists(game.Directory() / "world1.tw2")) << "City Park Lake is not built";
   PrepareGame(game, family.DisplayMode);
   const fs::path png = game.Directory() / "retrieve.png";
-  const auto result = game.Run(FishUntilLanded(family.Strikes, 200, png), {}, family.Seed);
+  const auto result = game.Run(FishUntilLanded(family.DisplayMode, family.Strikes, 200, png), {}, family.Seed);
   int landed = 0;
   bool caught = false;
   for (int n = 1; n < 400; n += 2) {
@@ -119,7 +121,7 @@ TEST(FishingScenario, TheDepthFinderIsShownAndTakenAwayOnEveryDisplay) {
     ASSERT_TRUE(fs::exists(game.Directory() / "world1.tw2")) << "City Park Lake is not built";
     PrepareGame(game, c.displayMode, c.item);
     const std::string noDepthChart = c.item == kSoaLcr ? "n" : "";
-    const auto result = game.Run(kToThePier + noDepthChart + kRigAndCast +
+    const auto result = game.Run(ToThePier(c.displayMode) + noDepthChart + kRigAndCast +
                                  "{Wait 3000}{Alt-D}{Wait 500}{Snap}40{Enter}{Wait 1000}{Snap}{SnapColors}"
                                  "{Alt-D}{Wait 1000}{Snap}{SnapColors}");
     const std::string asked = SnapNumber(result.Snaps, 1);

@@ -14,7 +14,7 @@ using testing::Scenario;
 using testing::SnapNumber;
 
 // From the title screen to the map of City Park Lake, then up the pier to its hole.
-const std::string kToThePier = std::string(routes::kToTheMap) + routes::kUpThePier;
+const std::string kToThePier = routes::ToTheMap() + routes::kUpThePier;
 
 TEST(HoleScenario, RiggedAtTheFishingPierAndBackToTheMap) {
   Scenario game;

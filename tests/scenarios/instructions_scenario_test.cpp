@@ -49,7 +49,7 @@ void PutNewCharacter(const Scenario& game) {
   routes::WriteCharacterFile(game.Directory(), routes::RiggedCharacter("Al"));
 }
 
-using routes::kToTheMap;
+const std::string kToTheMap = routes::ToTheMap();
 
 TEST(InstructionsScenario, TheMapKeysDoWhatTheInstructionsSay) {
   Scenario game;
@@ -63,7 +63,7 @@ TEST(InstructionsScenario, TheMapKeysDoWhatTheInstructionsSay) {
         "There are no tournaments at City Park Lake.", "A new character starts at City Park Lake with $47.00"})
     EXPECT_TRUE(Has(doc, sentence)) << sentence;
 
-  const std::string keys = std::string(kToTheMap) + "{SnapColors}{Snap}" +    // 1, 2: the map
+  const std::string keys = kToTheMap + "{SnapColors}{Snap}" +                 // 1, 2: the map
                            "{F1}{Snap}x" +                                    // 3: its key help
                            "{Left}{Left}{Left}{Left}{Left}{Up}{Up}e{Snap}" +  // 4: beside the boat, E does nothing
                            "{Up}e{Snap}e{Snap}" +                             // 5: on it, E boards; 6: E leaves it

@@ -30,15 +30,15 @@ void WriteCharacter(const fs::path& directory, const std::string& name, int worl
   routes::WriteCharacterFile(directory, c);
 }
 
-using routes::kToTheMap;
+const std::string kToTheMap = routes::ToTheMap();
 
 TEST(SessionScenario, ARelaxingAfternoonAtCityParkLake) {
   Scenario game;
   ASSERT_TRUE(fs::exists(game.Directory() / "world1.tw2")) << "City Park Lake is not built";
   WriteCharacter(game.Directory(), "Al", 1, {121});
-  const std::string keys = std::string(kToTheMap) + routes::kUpThePier + "{Snap}n" +  // 1: the pier's hole
-                           "{Down}{Down}{Left}{Left}{Left}{Left}{Left}{Left}{Up}" +   // to the rowboat
-                           "E{Snap}{Right}m{SnapColors}m{SnapColors}" +               // 2, 3, 4
+  const std::string keys = kToTheMap + routes::kUpThePier + "{Snap}n" +              // 1: the pier's hole
+                           "{Down}{Down}{Left}{Left}{Left}{Left}{Left}{Left}{Up}" +  // to the rowboat
+                           "E{Snap}{Right}m{SnapColors}m{SnapColors}" +              // 2, 3, 4
                            "D{Snap}y{Wait 40000}" +     // 5; the tones of the end lose what is typed while they sound
                            "n{Enter}{Snap}xx{Snap}x" +  // the hall of shame, by name; 6, 7: the summary
                            "y{Enter}{Snap}xx{Snap}x{Snap}{Esc}";  // 8: a transcript; 9: paid; 10: main menu

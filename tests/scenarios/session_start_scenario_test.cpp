@@ -9,7 +9,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using routes::kToTheMap;
+const std::string kToTheMap = routes::ToTheMap();
 
 // In text mode the map is on the screen when the session's opening tone sounds, not
 // only after it.
