@@ -148,7 +148,7 @@ TEST(FishingScenario, TheDepthFinderIsDrawnOnTheShownPageHoweverLongTheCursorBli
       SCOPED_TRACE(::testing::Message() << "display " << displayMode << ", aimed " << aim << " ms");
       Scenario game;
       PrepareGame(game, displayMode, kLcr);
-      std::string keys = std::string(kToThePier) + kRigAndCast;
+      std::string keys = ToThePier(displayMode) + kRigAndCast;
       keys.insert(keys.rfind("{Enter}x"), "{Wait " + std::to_string(aim) + "}");  // before the Enter that casts
       const auto result = game.Run(keys + "{Wait 3000}{Alt-D}{Wait 500}40{Enter}{Wait 1000}{Snap}{SnapColors}");
       const std::string colours = SnapNumber(result.Snaps, 2);
