@@ -1,7 +1,9 @@
 // Any bytes as a world file, built-in or a player's own: the loader either refuses the
 // file (ending the program with its message) or leaves a world whose every lookup stays
-// inside its tables.
+// inside its tables; and what the layout writes of it, it reads back unchanged.
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <sstream>
 
 #include "fuzz_support.h"
@@ -10,6 +12,7 @@
 #include "shell/shell.h"
 #include "world/map_view.h"
 #include "world/world_file.h"
+#include "world/world_layout.h"
 
 namespace {
 
@@ -32,6 +35,28 @@ void CheckWorld(Shell& shell, const Catalog& catalog, WorldState& world) {
   for (int h = 1; h <= world.HoleCount; ++h) DrawGridView(view, GridCells(world, 0, h), 5, 5, true);
 }
 
+// The layout read from bytes and written back: what it writes it reads back to the same
+// bytes, so a world passed through the game's files stays as it is.
+std::optional<std::vector<std::uint8_t>> WrittenBack(std::span<const std::uint8_t> bytes, int worldNumber) {
+  const auto world = std::make_unique<WorldState>();
+  world->WorldNumber = worldNumber;
+  WorldFileExtras extras;
+  LayoutReader reader(bytes);
+  WalkWorldHeader(reader, *world, extras);
+  WalkWorldBody(reader, *world, extras);
+  if (reader.Failed()) return std::nullopt;
+  LayoutWriter writer;
+  WalkWorldHeader(writer, *world, extras);
+  WalkWorldBody(writer, *world, extras);
+  return writer.Bytes();
+}
+
+void CheckWrittenBack(std::span<const std::uint8_t> bytes, int worldNumber) {
+  const auto once = WrittenBack(bytes, worldNumber);
+  if (!once) return;
+  Require(WrittenBack(*once, worldNumber) == once);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -50,6 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   world.WorldNumber = 1 + data[0] % 254;
   const std::string name = IsUserWorld(world.WorldNumber) ? "FUZZ.TW2" : WorldFileName(world.WorldNumber);
   machine.WriteFile(name, std::span(data + 1, size - 1));
+  CheckWrittenBack(std::span(data + 1, size - 1), world.WorldNumber);
   try {
     if (LoadWorld(shell, catalog, world, "FUZZ.TW2")) CheckWorld(shell, catalog, world);
   } catch (const ProgramEnd&) {

@@ -9,8 +9,9 @@ bool LayoutChecks::Check(long value, long low, long high, std::string_view what)
 }
 
 std::uint8_t LayoutReader::Next() {
-  if (file_.AtEnd()) endedEarly_ = true;
-  return file_.ReadByte();
+  if (AtEnd()) endedEarly_ = true;
+  if (file_ != nullptr) return file_->ReadByte();
+  return position_ < bytes_.size() ? bytes_[position_++] : DataFile::kPastEnd;
 }
 
 void LayoutReader::Real(double& v) {
@@ -19,9 +20,25 @@ void LayoutReader::Real(double& v) {
   v = Real48ToDouble(DecodeReal(coded));
 }
 
+void LayoutReader::Word(std::uint16_t& v) {
+  const std::uint8_t low = Next();
+  v = std::uint16_t(Next() << 8 | low);
+}
+
+void LayoutReader::CodedWord(std::uint16_t& v) {
+  const std::uint8_t low = DecodeByte(Next());
+  v = std::uint16_t(DecodeByte(Next()) << 8 | low);
+}
+
 void LayoutReader::Big16(std::uint16_t& v) {
   const std::uint8_t high = Next();
   v = std::uint16_t(high << 8 | Next());
+}
+
+void LayoutReader::Long(std::int32_t& v) {
+  std::uint32_t value = 0;
+  for (int i = 0; i < 4; ++i) value |= std::uint32_t(Next()) << (8 * i);
+  v = std::int32_t(value);
 }
 
 void LayoutReader::Price(std::int32_t& v) {
@@ -51,9 +68,23 @@ void LayoutWriter::Real(const double& v) {
   for (std::uint8_t b : EncodeReal(DoubleToReal48(v))) bytes_.push_back(b);
 }
 
+void LayoutWriter::Word(const std::uint16_t& v) {
+  bytes_.push_back(std::uint8_t(v));
+  bytes_.push_back(std::uint8_t(v >> 8));
+}
+
+void LayoutWriter::CodedWord(const std::uint16_t& v) {
+  bytes_.push_back(EncodeByte(std::uint8_t(v)));
+  bytes_.push_back(EncodeByte(std::uint8_t(v >> 8)));
+}
+
 void LayoutWriter::Big16(const std::uint16_t& v) {
   bytes_.push_back(std::uint8_t(v >> 8));
   bytes_.push_back(std::uint8_t(v));
+}
+
+void LayoutWriter::Long(const std::int32_t& v) {
+  for (int i = 0; i < 4; ++i) bytes_.push_back(std::uint8_t(std::uint32_t(v) >> (8 * i)));
 }
 
 void LayoutWriter::Price(const std::int32_t& v) {

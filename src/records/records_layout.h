@@ -1,12 +1,13 @@
-// The byte layouts of the two records files, walked once for reading and once for
-// writing so the game and the data compiler cannot disagree about a byte. Every byte
-// passes through the codec; 16-bit values are stored low byte first; texts keep their
-// blanks. There are no headers or separators.
+// The byte layouts of the two records files, walked by a LayoutReader (the game) or a
+// LayoutWriter (the game's saves and the data compiler), so they cannot disagree about a
+// byte. Every byte passes through the codec; 16-bit values are stored low byte first;
+// texts keep their blanks. There are no headers or separators.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
+#include "catalog/layout_streams.h"
 #include "records/records.h"
 #include "shell/data_file.h"
 
@@ -14,33 +15,7 @@ namespace trollwick {
 
 inline constexpr std::size_t kRecordsFileSize = 12510;
 inline constexpr std::size_t kRecords2FileSize = 3377;
-
-// Reads fields from the data-file channel; past the end of a short file every byte is 26.
-class RecordsReader {
- public:
-  explicit RecordsReader(DataFile& file) : file_(file) {}
-  void Byte(std::uint8_t& v);
-  void Word(std::uint16_t& v);
-  void Real(double& v);
-  void Text(AnglerText& text);
-  void Text(WorldTextField& text);
-
- private:
-  DataFile& file_;
-};
-
-class RecordsWriter {
- public:
-  void Byte(const std::uint8_t& v);
-  void Word(const std::uint16_t& v);
-  void Real(const double& v);
-  void Text(const AnglerText& text);
-  void Text(const WorldTextField& text);
-  const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
-
- private:
-  std::vector<std::uint8_t> bytes_;
-};
+inline constexpr int kAnglerWidth = 20;  // an angler's name is a coded name cut to 20
 
 template <typename Io, typename R>
 void WalkBiggest(Io& io, R& records, int first, int last) {
@@ -48,54 +23,54 @@ void WalkBiggest(Io& io, R& records, int first, int last) {
     for (auto& entry : records.BiggestOfSpecies[s]) {
       io.Real(entry.Weight);
       io.Real(entry.Length);
-      io.Text(entry.Angler);
-      io.Text(entry.WorldText);
+      io.CodedName(entry.Angler, kAnglerWidth);
+      io.CodedName(entry.WorldText);
     }
 }
 
 template <typename Io, typename Entry>
 void WalkCount(Io& io, Entry& e) {
-  io.Byte(e.Count);
-  io.Text(e.Angler);
-  io.Byte(e.World);
+  io.Coded(e.Count);
+  io.CodedName(e.Angler, kAnglerWidth);
+  io.Coded(e.World);
 }
 
 template <typename Io, typename R>
 void WalkRecordsFile(Io& io, R& records) {
   for (auto& e : records.Top20) {
-    io.Byte(e.Species);
+    io.Coded(e.Species);
     io.Real(e.Weight);
     io.Real(e.Length);
-    io.Text(e.Angler);
-    io.Byte(e.World);
+    io.CodedName(e.Angler, kAnglerWidth);
+    io.Coded(e.World);
   }
   WalkBiggest(io, records, 1, kLastFirstFileSpecies);
   for (auto& hours : records.MostPoints)
     for (auto& e : hours) {
-      io.Word(e.Points);
-      io.Text(e.Angler);
-      io.Byte(e.World);
+      io.CodedWord(e.Points);
+      io.CodedName(e.Angler, kAnglerWidth);
+      io.Coded(e.World);
     }
   for (auto& hours : records.MostFish)
     for (auto& e : hours) WalkCount(io, e);
   for (int s = 1; s <= kLastFirstFileSpecies; ++s) WalkCount(io, records.MostOfSpecies[s]);
   for (auto& e : records.LineClassRecords) {
     io.Real(e.Weight);
-    io.Byte(e.Species);
-    io.Text(e.Angler);
-    io.Byte(e.World);
+    io.Coded(e.Species);
+    io.CodedName(e.Angler, kAnglerWidth);
+    io.Coded(e.World);
   }
   for (auto& e : records.MostSpecies) WalkCount(io, e);
   auto& shame = records.HallOfShame;
   io.Real(shame.SmallestFish);
-  io.Byte(shame.FewestFish);
-  io.Byte(shame.MostIncidents);
-  io.Byte(shame.MostGotAway);
+  io.Coded(shame.FewestFish);
+  io.Coded(shame.MostIncidents);
+  io.Coded(shame.MostGotAway);
   io.Real(shame.LowestHookRatio);
-  io.Byte(shame.MostItemsLost);
-  io.Byte(shame.MostBaitLost);
-  io.Word(shame.MostLineLost);
-  for (auto& angler : shame.ShameAnglers) io.Text(angler);
+  io.Coded(shame.MostItemsLost);
+  io.Coded(shame.MostBaitLost);
+  io.CodedWord(shame.MostLineLost);
+  for (auto& angler : shame.ShameAnglers) io.CodedName(angler, kAnglerWidth);
 }
 
 template <typename Io, typename R>

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "shell/keyboard.h"
 #include "shell/screen.h"
@@ -18,27 +19,33 @@ std::string ColourName(Shell& shell) { return std::string(shell.Screen.TextLines
 
 const char* OnOff(int value) { return value == 1 ? "On" : "Off"; }
 
+// The file's layout: one byte a setting, in this order, each with the values it takes
+// (one bit a value). A display byte names one of the five displays the game has: any
+// other (2, 4, 5, 6, 8, or above 9) is no display.
+struct ConfigurationField {
+  int* Setting;
+  std::uint16_t Accepted;
+};
+
+constexpr std::uint16_t ValuesOf(std::initializer_list<int> values) {
+  std::uint16_t bits = 0;
+  for (const int v : values) bits = std::uint16_t(bits | 1u << v);
+  return bits;
+}
+
+std::array<ConfigurationField, 5> ConfigurationFields(Shell& shell) {
+  constexpr std::uint16_t kOnOff = ValuesOf({0, 1});
+  return {{{&shell.Screen.DisplayMode, ValuesOf({0, kCga, kEga, kHercules, kVga})},
+           {&shell.Screen.MonoColour, 0xFFFF},
+           {&shell.Settings.SoundOn, kOnOff},
+           {&shell.Settings.ShowRodAfterCast, kOnOff},
+           {&shell.Settings.FishAlarmOn, kOnOff}}};
+}
+
 }  // namespace
 
 void ReadConfiguration(Shell& shell) {
-  // Each setting with the values it takes, one bit a value. A display byte names one of
-  // the five displays the game has: any other (2, 4, 5, 6, 8, or above 9) is no display.
-  struct Field {
-    int* Setting;
-    std::uint16_t Accepted;
-  };
-  const auto valuesOf = [](std::initializer_list<int> values) {
-    std::uint16_t bits = 0;
-    for (const int v : values) bits |= std::uint16_t(1u << v);
-    return bits;
-  };
-  const std::uint16_t onOff = valuesOf({0, 1});
-  const std::array<Field, 5> fields{{{&shell.Screen.DisplayMode, valuesOf({0, kCga, kEga, kHercules, kVga})},
-                                     {&shell.Screen.MonoColour, 0xFFFF},
-                                     {&shell.Settings.SoundOn, onOff},
-                                     {&shell.Settings.ShowRodAfterCast, onOff},
-                                     {&shell.Settings.FishAlarmOn, onOff}}};
-  for (const Field& field : fields) {
+  for (const ConfigurationField& field : ConfigurationFields(shell)) {
     // A file shorter than five bytes leaves the missing settings as they are.
     if (shell.Data.AtEnd()) break;
     const int value = shell.Data.ReadByte();
@@ -48,10 +55,8 @@ void ReadConfiguration(Shell& shell) {
 }
 
 bool WriteConfiguration(Shell& shell) {
-  const std::array<std::uint8_t, 5> bytes{std::uint8_t(shell.Screen.DisplayMode), std::uint8_t(shell.Screen.MonoColour),
-                                          std::uint8_t(shell.Settings.SoundOn),
-                                          std::uint8_t(shell.Settings.ShowRodAfterCast),
-                                          std::uint8_t(shell.Settings.FishAlarmOn)};
+  std::vector<std::uint8_t> bytes;
+  for (const ConfigurationField& field : ConfigurationFields(shell)) bytes.push_back(std::uint8_t(*field.Setting));
   return shell.Pc.WriteFile(kConfigurationFile, bytes);
 }
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "catalog/layout_streams.h"
 #include "shell/keyboard.h"
 #include "shell/screen.h"
 #include "shell/sound.h"
@@ -10,8 +11,6 @@
 namespace trollwick {
 
 namespace {
-
-constexpr int kLinesPerEntry = 3;
 
 // A decimal number with blanks around it, as a text file's number line holds it.
 std::optional<long> LineNumber(std::string_view line) {
@@ -25,16 +24,62 @@ std::optional<long> LineNumber(std::string_view line) {
   return value;
 }
 
-std::string LineAt(const std::vector<std::string>& lines, std::size_t index) {
-  return index < lines.size() ? lines[index] : std::string();
-}
-
 // A line end inside a text would split its entry and damage the whole list.
 std::string OneLine(std::string_view text) {
   std::string line(text);
   for (char& c : line)
     if (c == '\r' || c == '\n') c = ' ';
   return line;
+}
+
+// The list's two directions over its lines: a number with blanks around it (a blank line
+// reads as 0, as a typed number would), or a text kept as it stands.
+class ListLineReader : public LayoutChecks {
+ public:
+  static constexpr bool kReading = true;
+  explicit ListLineReader(const std::vector<std::string>& lines) : lines_(lines) {}
+  void Number(int& v, int low, int high, std::string_view what) {
+    const std::string line = Next();
+    const std::optional<long> value = line.find_first_not_of(" \t") == std::string::npos ? 0 : LineNumber(line);
+    if (Check(value.has_value(), std::string(what) + " is not a whole number") && Check(*value, low, high, what))
+      v = int(*value);
+  }
+  template <std::size_t N>
+  void Text(BoundedString<N>& text) {
+    text = Next();
+  }
+
+ private:
+  // A file that ends early gives empty lines.
+  std::string Next() { return next_ < lines_.size() ? lines_[next_++] : std::string(); }
+  const std::vector<std::string>& lines_;
+  std::size_t next_ = 0;
+};
+
+class ListLineWriter : public LayoutChecks {
+ public:
+  static constexpr bool kReading = false;
+  void Number(int v, int, int, std::string_view) { text_ += std::to_string(v) + "\r\n"; }
+  template <std::size_t N>
+  void Text(const BoundedString<N>& text) {
+    text_ += OneLine(text) + "\r\n";
+  }
+  const std::string& Written() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
+// The count, then number, description and file name of each entry.
+template <class Io, class List>
+void WalkUserWorldList(Io& io, List& list) {
+  io.Number(list.Count, 0, kMaxUserWorlds, "the count");
+  for (int i = 1; i <= list.Count && !io.Failed(); ++i) {
+    auto& entry = list.Entries[i];
+    io.Number(entry.Number, kFirstUserWorld, kLastUserWorld, "a world number");
+    io.Text(entry.Description);
+    io.Text(entry.FileName);
+  }
 }
 
 std::vector<std::string> ReadAllLines(DataFile& file) {
@@ -47,32 +92,16 @@ std::vector<std::string> ReadAllLines(DataFile& file) {
 
 std::optional<UserWorldList> ParseUserWorldList(const std::vector<std::string>& lines) {
   UserWorldList list;
-  // A blank count line (an empty file) holds no entries, as reading a number there gives 0.
-  const std::string countLine = LineAt(lines, 0);
-  if (countLine.find_first_not_of(" \t") == std::string::npos) return list;
-  const std::optional<long> count = LineNumber(countLine);
-  if (!count || *count < 0 || *count > kMaxUserWorlds) return std::nullopt;
-  for (int i = 1; i <= int(*count); ++i) {
-    const std::size_t first = 1 + std::size_t(i - 1) * kLinesPerEntry;
-    const std::optional<long> number = LineNumber(LineAt(lines, first));
-    if (!number || *number < kFirstUserWorld || *number > kLastUserWorld) return std::nullopt;
-    UserWorldEntry& entry = list.Entries[i];
-    entry.Number = int(*number);
-    entry.Description = LineAt(lines, first + 1);
-    entry.FileName = LineAt(lines, first + 2);
-  }
-  list.Count = int(*count);
+  ListLineReader reader(lines);
+  WalkUserWorldList(reader, list);
+  if (reader.Failed()) return std::nullopt;
   return list;
 }
 
 std::string FormatUserWorldList(const UserWorldList& list) {
-  std::string text = std::to_string(list.Count) + "\r\n";
-  for (int i = 1; i <= list.Count; ++i) {
-    const UserWorldEntry& entry = list.Entries[i];
-    text +=
-        std::to_string(entry.Number) + "\r\n" + OneLine(entry.Description) + "\r\n" + OneLine(entry.FileName) + "\r\n";
-  }
-  return text;
+  ListLineWriter writer;
+  WalkUserWorldList(writer, list);
+  return writer.Written();
 }
 
 UserWorldList ReadUserWorlds(Shell& shell, bool report, bool* damaged) {

@@ -1,11 +1,12 @@
 // Adding a user-created world to the list: choosing its file, its slot and its number.
+#include <memory>
 #include <vector>
 
-#include "catalog/codec.h"
 #include "shell/keyboard.h"
 #include "shell/screen.h"
 #include "shell/sound.h"
 #include "world/user_worlds.h"
+#include "world/world_layout.h"
 
 namespace trollwick {
 
@@ -32,28 +33,18 @@ bool IsFileNameCharacter(char c) {
 std::optional<WorldToAdd> ReadWorldHeaderToAdd(Shell& shell, const std::string& path) {
   DataFile& file = shell.Data;
   if (!file.Open(shell.Pc, path)) return std::nullopt;
-  if (file.ReadByte() != kUserWorldMarker) {
-    CloseDataFile(shell);
-    return std::nullopt;
-  }
+  const auto header = std::make_unique<WorldState>();
+  header->WorldNumber = kFirstUserWorld;
+  WorldFileExtras extras;
+  LayoutReader reader(file);
+  WalkWorldHeader(reader, *header, extras);
+  CloseDataFile(shell);
+  if (extras.UserMarker != kUserWorldMarker) return std::nullopt;
   WorldToAdd found;
   found.Path = path;
-  auto skip = [&](int count) {
-    for (int i = 0; i < count; ++i) {
-      if (file.AtEnd()) found.Damaged = true;
-      file.ReadByte();
-    }
-  };
-  skip(1);  // the check byte
-  if (file.AtEnd()) found.Damaged = true;
-  found.SuggestedNumber = file.ReadByte();
-  if (file.AtEnd()) found.Damaged = true;
-  found.Name = ReadCodedName(file, int(kCodedNameLength)).Str();
-  skip(int(kCodedNameLength) + 6 + 2);  // creator, price, fish only once, small motors
-  if (file.AtEnd()) found.Damaged = true;
-  if (file.ReadByte() != 0) skip(int(kCodedNameLength));  // the note
-  skip(int(kCodedNameLength) + 32);                       // store name and stock
-  CloseDataFile(shell);
+  found.Name = header->WorldName.Str();
+  found.SuggestedNumber = header->HoleStockBase - kUserStockOffset;
+  found.Damaged = reader.EndedEarly();
   return found;
 }
 

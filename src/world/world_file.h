@@ -1,5 +1,5 @@
 // The world file: reading its header and body into the world model, and writing one
-// (the world compiler's side), both from the same layout helpers.
+// (the world compiler's side), both by walking its one layout (world/world_layout.h).
 #pragma once
 
 #include <array>
@@ -35,6 +35,8 @@ std::array<std::uint8_t, 32> PackItemSet(const std::bitset<256>& items);
 std::array<std::uint8_t, 6> StoredSquares(const WorldState& world);
 void SquaresFromStored(WorldState& world, const std::array<std::uint8_t, 6>& bytes);
 bool HasSpeciesMapBytes(int worldNumber);
+// What places a region outside the tiles the file holds, or those outside the TileArray.
+std::string WorldRegionFault(const WorldState& world);
 // T: one byte more than the regions need.
 long TilesNeeded(const WorldState& world);
 // What breaks the world model's limits, or empty when the world keeps to them.

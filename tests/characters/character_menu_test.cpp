@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "characters/character_file.h"
+#include "rigged_character.h"
 #include "support/test_pc.h"
 #include "tackle_fixture.h"
 
@@ -18,12 +19,6 @@ namespace fs = std::filesystem;
 std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteCharacter(const fs::path& path, const Character& c) {
-  const CharacterBytes bytes = EncodeCharacter(c);
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
 Character ReadCharacter(const fs::path& path) {
@@ -98,8 +93,8 @@ TEST(CreateCharacter, TypedPathHoldsTheFile) {
 
 TEST(SelectCharacter, ChoosesAmongTheStoredNames) {
   TestPc pc("2{Enter}");
-  WriteCharacter(pc.directory.Path() / "ANN.C2", NewCharacter("Ann Angler", "ANN.C2", ""));
-  WriteCharacter(pc.directory.Path() / "BOB.C2", NewCharacter("Bob Bobber", "BOB.C2", ""));
+  setup::WriteCharacterFile(pc.directory.Path(), NewCharacter("Ann Angler", "ANN.C2", ""));
+  setup::WriteCharacterFile(pc.directory.Path(), NewCharacter("Bob Bobber", "BOB.C2", ""));
   CharactersState characters;
   SelectCharacter(pc.shell, characters, 3);
   EXPECT_EQ(pc.Row(1).substr(0, 17), " Select Player 3:");
@@ -122,7 +117,7 @@ TEST(SelectCharacter, ListsAtMost77Files) {
   TestPc pc("{Up}{Up}{Up}{Enter}");  // from entry 1 up past the two fixed entries
   for (int i = 1; i <= 80; ++i) {
     const std::string file = "C" + std::to_string(100 + i) + ".C2";
-    WriteCharacter(pc.directory.Path() / file, NewCharacter("Angler " + std::to_string(i), file, ""));
+    setup::WriteCharacterFile(pc.directory.Path(), NewCharacter("Angler " + std::to_string(i), file, ""));
   }
   CharactersState characters;
   SelectCharacter(pc.shell, characters, 1);
@@ -134,7 +129,7 @@ TEST(SelectCharacter, ListsAtMost77Files) {
 TEST(SelectCharacter, CancelAndEscAbort) {
   for (const char* keys : {"{Esc}", "3{Enter}"}) {
     TestPc pc(keys);
-    WriteCharacter(pc.directory.Path() / "ANN.C2", NewCharacter("Ann", "ANN.C2", ""));
+    setup::WriteCharacterFile(pc.directory.Path(), NewCharacter("Ann", "ANN.C2", ""));
     CharactersState characters;
     SelectCharacter(pc.shell, characters, 1);
     EXPECT_EQ(pc.shell.AbortFlag, kAborted) << keys;
@@ -148,7 +143,7 @@ TEST(SelectCharacter, FromDifferentPath) {
   fs::create_directory(pc.directory.Path() / "CHARS");
   Character stored = NewCharacter("Far Away Fred", "FAR.C2", "");
   stored.Money = 3.25;
-  WriteCharacter(pc.directory.Path() / "CHARS" / "FAR.C2", stored);
+  setup::WriteCharacterFile(pc.directory.Path() / "CHARS", stored);
   CharactersState characters;
   SelectCharacter(pc.shell, characters, 1);
   EXPECT_EQ(pc.Row(1).substr(0, 23), "CHARS/ Select Player 1:");

@@ -108,8 +108,8 @@ RealStore ReadRealStore(const fs::path& gameDirectory) {
 
 TEST(CharactersScenario, TheRealGameCreatesShopsAndSaves) {
   Scenario game;
-  if (!fs::exists(game.Directory() / "file04.tw2") || !fs::exists(game.Directory() / "world1.tw2"))
-    GTEST_SKIP() << "the build's game directory holds no catalog or City Park Lake yet";
+  ASSERT_TRUE(fs::exists(game.Directory() / "file04.tw2") && fs::exists(game.Directory() / "world1.tw2"))
+      << "the build's game directory holds no catalog or City Park Lake";
   const RealStore store = ReadRealStore(game.Directory());
   ASSERT_TRUE(store.Affordable.has_value()) << "City Park Lake sells nothing a new character can afford";
   const Purchase& purchase = *store.Affordable;

@@ -8,6 +8,7 @@
 #include "characters/character.h"
 #include "scenarios/scenario.h"
 #include "shell/shell.h"
+#include "support/routes.h"
 
 namespace trollwick {
 namespace {
@@ -15,16 +16,14 @@ namespace {
 namespace fs = std::filesystem;
 using testing::CellColours;
 using testing::Has;
-using testing::PutCharacterFile;
 using testing::Scenario;
 using testing::SnapNumber;
 
 // A new character with the starting kit at City Park Lake, and the display to play on.
 void PrepareGame(Scenario& game, int displayMode, int extraItem = 0) {
-  Character c = NewCharacter("Al", CharacterFileName("Al"), "");
-  c.World = 1;
+  Character c = routes::RiggedCharacter("Al");
   if (extraItem != 0) c.Inventory[extraItem] = 1;
-  PutCharacterFile(game.Directory(), c);
+  routes::WriteCharacterFile(game.Directory(), c);
   std::ofstream(game.Directory() / "troll2.cfg", std::ios::binary) << char(displayMode) << '\0' << "\1\1\1";
 }
 
@@ -32,12 +31,11 @@ void PrepareGame(Scenario& game, int displayMode, int extraItem = 0) {
 constexpr int kLcr = 230;
 constexpr int kSoaLcr = 231;
 
-constexpr char kToThePier[] = "{Enter}1{Enter}1{Enter}1{Enter}1{Enter}{Enter}x{Right}{Up}{Up}{Up}{Up}y{Enter}";
-// The starter rod, the spincast reel, the 10 lb line and a nightcrawler; then a cast
-// straight out from the pier.
-constexpr char kRigAndCast[] =
-    "3{Enter}3{Enter}{Enter}5{Enter}{Enter}2{Enter}{Down}{Down}{Down}{Down}{Enter}1{Enter}{Enter}7{Enter}"
-    "1{Enter}{Enter}x";
+std::string ToThePier(int displayMode) {
+  return routes::ToTheMap(displayMode) + routes::kUpThePier + routes::kIntoTheHole;
+}
+// The starting kit rigged; then a cast straight out from the pier.
+const std::string kRigAndCast = std::string(routes::kRigTheStartingKit) + routes::kCastStraightOut;
 
 std::string Repeat(const std::string& keys, int times) {
   std::string all;
@@ -48,9 +46,9 @@ std::string Repeat(const std::string& keys, int times) {
 // Waiting for a bite with a strike every two seconds, then reeling a turn at a time and
 // looking at the screen after each turn of the handle, in text and in colours.
 // A picture of the screen is taken at the first turn of the handle.
-std::string FishUntilLanded(int strikes, int turns, const fs::path& picture) {
+std::string FishUntilLanded(int displayMode, int strikes, int turns, const fs::path& picture) {
   const std::string reel = "{Wait 250}{Enter}{Snap}{SnapColors}";
-  return std::string(kToThePier) + kRigAndCast + Repeat("{Wait 2000}{Space}", strikes) + reel + "{Png " +
+  return ToThePier(displayMode) + kRigAndCast + Repeat("{Wait 2000}{Space}", strikes) + reel + "{Png " +
          picture.string() + "}" + Repeat(reel, turns - 1);
 }
 
@@ -73,10 +71,10 @@ class LandingScenario : public ::testing::TestWithParam<Family> {};
 TEST_P(LandingScenario, AFishIsLandedAndShownWithTheStartingKit) {
   const Family& family = GetParam();
   Scenario game;
-  if (!fs::exists(game.Directory() / "world1.tw2")) GTEST_SKIP() << "City Park Lake is not built";
+  ASSERT_TRUE(fs::exists(game.Directory() / "world1.tw2")) << "City Park Lake is not built";
   PrepareGame(game, family.DisplayMode);
   const fs::path png = game.Directory() / "retrieve.png";
-  const auto result = game.Run(FishUntilLanded(family.Strikes, 200, png), {}, family.Seed);
+  const auto result = game.Run(FishUntilLanded(family.DisplayMode, family.Strikes, 200, png), {}, family.Seed);
   int landed = 0;
   bool caught = false;
   for (int n = 1; n < 400; n += 2) {
@@ -120,10 +118,10 @@ TEST(FishingScenario, TheDepthFinderIsShownAndTakenAwayOnEveryDisplay) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Scenario game;
-    if (!fs::exists(game.Directory() / "world1.tw2")) GTEST_SKIP() << "City Park Lake is not built";
+    ASSERT_TRUE(fs::exists(game.Directory() / "world1.tw2")) << "City Park Lake is not built";
     PrepareGame(game, c.displayMode, c.item);
     const std::string noDepthChart = c.item == kSoaLcr ? "n" : "";
-    const auto result = game.Run(std::string(kToThePier) + noDepthChart + kRigAndCast +
+    const auto result = game.Run(ToThePier(c.displayMode) + noDepthChart + kRigAndCast +
                                  "{Wait 3000}{Alt-D}{Wait 500}{Snap}40{Enter}{Wait 1000}{Snap}{SnapColors}"
                                  "{Alt-D}{Wait 1000}{Snap}{SnapColors}");
     const std::string asked = SnapNumber(result.Snaps, 1);
@@ -150,7 +148,7 @@ TEST(FishingScenario, TheDepthFinderIsDrawnOnTheShownPageHoweverLongTheCursorBli
       SCOPED_TRACE(::testing::Message() << "display " << displayMode << ", aimed " << aim << " ms");
       Scenario game;
       PrepareGame(game, displayMode, kLcr);
-      std::string keys = std::string(kToThePier) + kRigAndCast;
+      std::string keys = ToThePier(displayMode) + kRigAndCast;
       keys.insert(keys.rfind("{Enter}x"), "{Wait " + std::to_string(aim) + "}");  // before the Enter that casts
       const auto result = game.Run(keys + "{Wait 3000}{Alt-D}{Wait 500}40{Enter}{Wait 1000}{Snap}{SnapColors}");
       const std::string colours = SnapNumber(result.Snaps, 2);

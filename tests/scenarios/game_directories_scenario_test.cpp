@@ -42,7 +42,7 @@ struct InstalledGame {
 };
 
 TEST(GameDirectoriesScenario, WritesGoToThePlayerAndTheShippedFilesStayAsTheyWere) {
-  if (!fs::exists(fs::path(TROLLWICK_GAME_DIR) / "world1.tw2")) GTEST_SKIP() << "the shipped files are not built";
+  ASSERT_TRUE(fs::exists(fs::path(TROLLWICK_GAME_DIR) / "world1.tw2")) << "the shipped files are not built";
   InstalledGame game;
   const auto shipped = Listing(TROLLWICK_GAME_DIR);
   // A character, and the settings saved as default.

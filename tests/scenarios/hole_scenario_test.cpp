@@ -3,32 +3,25 @@
 #include "characters/character.h"
 #include "characters/character_file.h"
 #include "scenarios/scenario.h"
+#include "support/routes.h"
 
 namespace trollwick {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::Has;
-using testing::PutCharacterFile;
 using testing::Scenario;
 using testing::SnapNumber;
 
-void WriteCharacter(const fs::path& directory, const std::string& name, std::vector<int> items) {
-  Character c = NewCharacter(name, CharacterFileName(name), "");
-  c.World = 1;
-  for (int item : items) c.Inventory[item] = 1;
-  PutCharacterFile(directory, c);
-}
-
 // From the title screen to the map of City Park Lake, then up the pier to its hole.
-constexpr char kToThePier[] = "{Enter}1{Enter}1{Enter}1{Enter}1{Enter}{Enter}x{Right}{Up}{Up}{Up}{Up}";
+const std::string kToThePier = routes::ToTheMap() + routes::kUpThePier;
 
 TEST(HoleScenario, RiggedAtTheFishingPierAndBackToTheMap) {
   Scenario game;
-  if (!fs::exists(game.Directory() / "world1.tw2")) GTEST_SKIP() << "City Park Lake is not built";
-  WriteCharacter(game.Directory(), "Al", {125, 157, 235, 181});
-  const std::string keys = std::string(kToThePier) + "y{Snap}{Enter}{Snap}" +  // 1: in the hole; 2: its menu
-                           "1{Enter}{Snap}x" +                                 // 3: nothing to cast with
+  ASSERT_TRUE(fs::exists(game.Directory() / "world1.tw2")) << "City Park Lake is not built";
+  routes::WriteCharacterFile(game.Directory(), routes::RiggedCharacter("Al", 1, {{125}, {157}, {235}, {181}}));
+  const std::string keys = kToThePier + "y{Snap}{Enter}{Snap}" +  // 1: in the hole; 2: its menu
+                           "1{Enter}{Snap}x" +                    // 3: nothing to cast with
                            "3{Enter}3{Enter}{Enter}5{Enter}{Enter}2{Enter}{Enter}1{Enter}{Enter}{Snap}" +  // 4: rigged
                            "7{Enter}{Snap}" +                                     // 5: the hole menu shows the rig
                            "1{Enter}{Snap}{Enter}x{Wait 1000}{Esc}{Wait 1000}" +  // 6: the cast cursor; cast, reeled in

@@ -9,13 +9,13 @@
 #include "characters/character_file.h"
 #include "platform/pc/cp437.h"
 #include "scenarios/scenario.h"
+#include "support/routes.h"
 
 namespace trollwick {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::Has;
-using testing::PutCharacterFile;
 using testing::Scenario;
 using testing::ScreenLine;
 using testing::SnapNumber;
@@ -46,16 +46,15 @@ std::string Flowing(const std::string& text) {
 }
 
 void PutNewCharacter(const Scenario& game) {
-  PutCharacterFile(game.Directory(), NewCharacter("Al", CharacterFileName("Al"), ""));
+  routes::WriteCharacterFile(game.Directory(), routes::RiggedCharacter("Al"));
 }
 
-// From the title screen to City Park Lake's map, relaxing, with the new character.
-constexpr char kToTheMap[] = "{Enter}1{Enter}1{Enter}1{Enter}1{Enter}{Enter}x";
+const std::string kToTheMap = routes::ToTheMap();
 
 TEST(InstructionsScenario, TheMapKeysDoWhatTheInstructionsSay) {
   Scenario game;
   PutNewCharacter(game);
-  if (!fs::exists(game.Directory() / "world1.tw2")) GTEST_SKIP() << "City Park Lake is not built";
+  ASSERT_TRUE(fs::exists(game.Directory() / "world1.tw2")) << "City Park Lake is not built";
   const std::string doc = Flowing(Instructions(game.Directory()));
   for (const char* sentence :
        {"Step onto a hole to fish it: a yellow H on the text screen, a striped float with a little flag on "
@@ -66,7 +65,7 @@ TEST(InstructionsScenario, TheMapKeysDoWhatTheInstructionsSay) {
         "There are no tournaments at City Park Lake.", "A new character starts at City Park Lake with $47.00"})
     EXPECT_TRUE(Has(doc, sentence)) << sentence;
 
-  const std::string keys = std::string(kToTheMap) + "{SnapColors}{Snap}" +    // 1, 2: the map
+  const std::string keys = kToTheMap + "{SnapColors}{Snap}" +                 // 1, 2: the map
                            "{F1}{Snap}x" +                                    // 3: its key help
                            "{Left}{Left}{Left}{Left}{Left}{Up}{Up}e{Snap}" +  // 4: beside the boat, E does nothing
                            "{Up}e{Snap}e{Snap}" +                             // 5: on it, E boards; 6: E leaves it

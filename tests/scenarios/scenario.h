@@ -56,13 +56,6 @@ inline std::string SnapNumber(const std::string& snaps, int n) {
 
 inline bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-// A character's file put in a game directory, as the game would have saved it.
-inline void PutCharacterFile(const std::filesystem::path& directory, const Character& character) {
-  const CharacterBytes bytes = EncodeCharacter(character);
-  std::ofstream out(directory / character.FileName.Str(), std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
-
 // Line n (from 1) of a 25-line screen.
 inline std::string ScreenLine(const std::string& screen, int n) {
   std::istringstream lines(screen);

@@ -10,6 +10,7 @@
 #include "scenarios/scenario.h"
 #include "sessions/session_driver.h"
 #include "shell/screen.h"
+#include "support/routes.h"
 #include "world/hazards.h"
 #include "world/map_fixture.h"
 #include "world/world_file.h"
@@ -19,28 +20,25 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::Has;
-using testing::PutCharacterFile;
 using testing::Scenario;
 using testing::SnapNumber;
 
 // A character file in the game directory, at a world, with extra items.
 void WriteCharacter(const fs::path& directory, const std::string& name, int world, std::vector<int> items) {
-  Character c = NewCharacter(name, CharacterFileName(name), "");
-  c.World = std::uint8_t(world);
+  Character c = routes::RiggedCharacter(name, world);
   for (int item : items) c.Inventory[item] = 1;
-  PutCharacterFile(directory, c);
+  routes::WriteCharacterFile(directory, c);
 }
 
-// From the title screen through the relaxing menus to the map of the character's world.
-constexpr char kToTheMap[] = "{Enter}1{Enter}1{Enter}1{Enter}1{Enter}{Enter}x";
+const std::string kToTheMap = routes::ToTheMap();
 
 TEST(SessionScenario, ARelaxingAfternoonAtCityParkLake) {
   Scenario game;
-  if (!fs::exists(game.Directory() / "world1.tw2")) GTEST_SKIP() << "City Park Lake is not built";
+  ASSERT_TRUE(fs::exists(game.Directory() / "world1.tw2")) << "City Park Lake is not built";
   WriteCharacter(game.Directory(), "Al", 1, {121});
-  const std::string keys = std::string(kToTheMap) + "{Right}{Up}{Up}{Up}{Up}{Snap}n" +  // 1: the pier's hole
-                           "{Down}{Down}{Left}{Left}{Left}{Left}{Left}{Left}{Up}" +     // to the rowboat
-                           "E{Snap}{Right}m{SnapColors}m{SnapColors}" +                 // 2, 3, 4
+  const std::string keys = kToTheMap + routes::kUpThePier + "{Snap}n" +              // 1: the pier's hole
+                           "{Down}{Down}{Left}{Left}{Left}{Left}{Left}{Left}{Up}" +  // to the rowboat
+                           "E{Snap}{Right}m{SnapColors}m{SnapColors}" +              // 2, 3, 4
                            "D{Snap}y{Wait 40000}" +     // 5; the tones of the end lose what is typed while they sound
                            "n{Enter}{Snap}xx{Snap}x" +  // the hall of shame, by name; 6, 7: the summary
                            "y{Enter}{Snap}xx{Snap}x{Snap}{Esc}";  // 8: a transcript; 9: paid; 10: main menu
@@ -80,7 +78,7 @@ TEST(SessionScenario, ARelaxingAfternoonAtCityParkLake) {
 
 TEST(SessionScenario, ATwoPlayerTournamentChangesTurns) {
   Scenario game;
-  if (!fs::exists(game.Directory() / "world2.tw2")) GTEST_SKIP() << "world 2 is not built";
+  ASSERT_TRUE(fs::exists(game.Directory() / "world2.tw2")) << "world 2 is not built";
   WriteCharacter(game.Directory(), "Ann", 2, {});
   WriteCharacter(game.Directory(), "Bob", 2, {});
   const std::string keys = std::string("{Enter}1{Enter}2{Enter}y{Enter}1{Enter}2{Enter}") +  // two players

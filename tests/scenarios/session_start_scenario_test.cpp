@@ -2,14 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "scenarios/scenario.h"
+#include "support/routes.h"
 
 namespace trollwick {
 namespace {
 
 namespace fs = std::filesystem;
 
-// From the title screen through the relaxing menus to the map of the character's world.
-constexpr char kToTheMap[] = "{Enter}1{Enter}1{Enter}1{Enter}1{Enter}{Enter}x";
+const std::string kToTheMap = routes::ToTheMap();
 
 // In text mode the map is on the screen when the session's opening tone sounds, not
 // only after it.
@@ -37,7 +37,7 @@ class ScreenAtTheFirstToneAfterTheScript final : public Host {
 };
 
 TEST(SessionStartScenario, TheTextMapShowsBeforeTheOpeningTone) {
-  if (!fs::exists(fs::path(TROLLWICK_GAME_DIR) / "world1.tw2")) GTEST_SKIP() << "City Park Lake is not built";
+  ASSERT_TRUE(fs::exists(fs::path(TROLLWICK_GAME_DIR) / "world1.tw2")) << "City Park Lake is not built";
   testing::Scenario game;
   game.Run("{Enter}4{Enter}Ann{Enter}{Enter}{Esc}");
   std::ostringstream snaps;

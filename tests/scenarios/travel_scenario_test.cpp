@@ -6,13 +6,13 @@
 #include "characters/character.h"
 #include "characters/character_file.h"
 #include "scenarios/scenario.h"
+#include "support/routes.h"
 
 namespace trollwick {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::Has;
-using testing::PutCharacterFile;
 using testing::Scenario;
 using testing::SnapNumber;
 
@@ -22,17 +22,16 @@ std::vector<std::uint8_t> FileBytes(const fs::path& file) {
 }
 
 void WriteCharacter(const fs::path& directory, const std::string& name, int world = 1, double money = 47) {
-  Character c = NewCharacter(name, CharacterFileName(name), "");
-  c.World = std::uint8_t(world);
+  Character c = routes::RiggedCharacter(name, world);
   c.Money = money;
-  PutCharacterFile(directory, c);
+  routes::WriteCharacterFile(directory, c);
 }
 
 // The shipped example world added from the configuration menu, then a character moved
 // there from City Park Lake and fishing at it.
 TEST(TravelScenario, MillpondHollowAddedThenReachedFromCityParkLake) {
   Scenario game;
-  if (!fs::exists(game.Directory() / "MILLPOND.TW2")) GTEST_SKIP() << "the example world is not built";
+  ASSERT_TRUE(fs::exists(game.Directory() / "MILLPOND.TW2")) << "the example world is not built";
   WriteCharacter(game.Directory(), "Al");
   const std::string keys = std::string("2{Enter}6{Enter}{Snap}{Enter}{Snap}y{Snap}x") +  // 1-3: add the world
                            "7{Enter}n1{Enter}" +                                         // back to the title; run
@@ -102,7 +101,7 @@ TEST(TravelScenario, TheCharacterMenuKnowsTheWorldsOfTheList) {
   };
   for (const Case& c : cases) {
     Scenario game;
-    if (!fs::exists(game.Directory() / "MILLPOND.TW2")) GTEST_SKIP() << "the example world is not built";
+    ASSERT_TRUE(fs::exists(game.Directory() / "MILLPOND.TW2")) << "the example world is not built";
     WriteCharacter(game.Directory(), "Al", c.World);
     if (c.Listed) ListMillpond(game.Directory());
     const auto result = game.Run("{Enter}1{Enter}1{Enter}1{Enter}{Snap}");
@@ -123,7 +122,7 @@ TEST(TravelScenario, ATournamentAtAUserWorldNeedsEveryoneThereOrItsPrice) {
   };
   for (const Case& c : cases) {
     Scenario game;
-    if (!fs::exists(game.Directory() / "MILLPOND.TW2")) GTEST_SKIP() << "the example world is not built";
+    ASSERT_TRUE(fs::exists(game.Directory() / "MILLPOND.TW2")) << "the example world is not built";
     WriteCharacter(game.Directory(), "Ann");
     WriteCharacter(game.Directory(), "Bob", c.BobsWorld, c.BobsMoney);
     ListMillpond(game.Directory());

@@ -382,7 +382,7 @@ TEST(EndSession, ALandedFishPaysTheFeesAndCountsOnTheFile) {
 
 TEST(EndSession, TheRecordsAreCheckedAndSaved) {
   const std::filesystem::path shipped(TROLLWICK_GAME_DIR);
-  if (!std::filesystem::exists(shipped / "records.tw2")) GTEST_SKIP() << "the records are not built";
+  ASSERT_TRUE(std::filesystem::exists(shipped / "records.tw2")) << "the records are not built";
   // Any hall-of-shame question answered by name, then Enter; the rest as above.
   SessionHarness h("nnnnnnnn{Snap}{Enter}xxxnxx", 1, kRelaxing);
   for (const char* name : {"records.tw2", "records2.tw2"})

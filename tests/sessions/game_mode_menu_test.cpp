@@ -4,6 +4,7 @@
 
 #include "characters/character_file.h"
 #include "characters/tackle_fixture.h"
+#include "rigged_character.h"
 #include "support/test_pc.h"
 #include "world/world_file.h"
 
@@ -40,11 +41,9 @@ struct MenuHarness {
     pc.machine.WriteFile(WorldFileName(number), bytes);
   }
   void AddCharacter(const std::string& name, int world, std::initializer_list<int> items = {}) {
-    Character c = NewCharacter(name, CharacterFileName(name), "");
-    c.World = std::uint8_t(world);
+    Character c = setup::RiggedCharacter(name, world);
     for (int item : items) c.Inventory[item] = 1;
-    const CharacterBytes bytes = EncodeCharacter(c);
-    pc.machine.WriteFile(CharacterFileName(name), bytes);
+    setup::WriteCharacterFile(pc.directory.Path(), c);
   }
   // True when the menu returned, false when the keys ran out (inside a session).
   bool Run() {

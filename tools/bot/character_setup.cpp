@@ -1,10 +1,6 @@
 #include "character_setup.h"
 
-#include <fstream>
-#include <string>
-
-#include "characters/character.h"
-#include "characters/character_file.h"
+#include "rigged_character.h"
 
 namespace trollwick::bot {
 
@@ -19,15 +15,10 @@ bool IsBaseWorld(int world) { return (world >= 1 && world <= 8) || (world >= 20 
 
 bool WriteCharacterAt(const std::filesystem::path& directory, int world, Kit kit) {
   if (!IsBaseWorld(world)) return false;
-  const std::string file = CharacterFileName("Bot");
-  Character character = NewCharacter("Bot", file, "");
-  character.World = std::uint8_t(world);
+  Character character = setup::RiggedCharacter("Bot", world);
   if (kit == Kit::BigGame)
     for (const auto& [item, count] : kBigGameKit) character.Inventory[item] = count;
-  const CharacterBytes bytes = EncodeCharacter(character);
-  std::ofstream out(directory / file, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-  return bool(out.flush());
+  return setup::WriteCharacterFile(directory, character);
 }
 
 }  // namespace trollwick::bot
