@@ -68,10 +68,11 @@ struct Landing {
 
 Replay LandedFish(const Display& display, const fs::path& directory) {
   routes::WriteCharacterFile(directory, routes::RiggedCharacter("Al"));
-  const Landing landing = display.Mode == 0      ? Landing{57, 91}
-                          : display.Mode == kCga ? Landing{16, 95}
-                          : display.Mode == kVga ? Landing{58, 95}
-                                                 : Landing{48, 89};
+  const Landing landing = display.Mode == 0           ? Landing{2, 102}
+                          : display.Mode == kCga      ? Landing{11, 93}
+                          : display.Mode == kEga      ? Landing{13, 120}
+                          : display.Mode == kHercules ? Landing{13, 122}
+                                                      : Landing{13, 121};
   return {"From the map of City Park Lake to a fish landed at its Fishing Pier with the starting kit",
           landing.Seed,
           {{routes::ToTheMap(display.Mode)},

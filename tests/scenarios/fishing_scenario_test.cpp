@@ -60,8 +60,7 @@ struct Family {
 };
 
 constexpr Family kFamilies[] = {
-    {"text", 0, 57, 1},   {"CGA", kCga, 16, 1}, {"EGA", kEga, 48, 1}, {"Hercules", kHercules, 48, 1},
-    {"VGA", kVga, 58, 1},
+    {"text", 0, 2, 1}, {"CGA", kCga, 11, 1}, {"EGA", kEga, 13, 1}, {"Hercules", kHercules, 13, 1}, {"VGA", kVga, 13, 1},
 };
 
 class LandingScenario : public ::testing::TestWithParam<Family> {};
