@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;  // the keys ran out
   }
   Require(FilesIn(directory) == 1 && FileBytes(file).size() == kCharacterFileSize);
-  Require(shell.Data.Open(machine, "FUZZ.C2"));
+  Require(shell.Data.Open(machine, "FUZZ.C2", kCharacterFileSize));
   Character again;
   again.OpenedFile = "FUZZ.C2";
   Require(LoadCharacter(shell, again));

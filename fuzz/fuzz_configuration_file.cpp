@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   GameRandom random;
   Shell shell(machine, random);
   machine.WriteFile(kConfigurationFile, std::span(data, size));
-  Require(shell.Data.Open(machine, kConfigurationFile));
+  Require(shell.Data.Open(machine, kConfigurationFile, kConfigurationBytes));
   ReadConfiguration(shell);
   Require(shell.Data.OnKeyboard());
   const Settings read = SettingsOf(shell);
@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   Require(WriteConfiguration(shell));
   shell.Screen.DisplayMode = shell.Screen.MonoColour = shell.Settings.SoundOn = 0;
-  Require(shell.Data.Open(machine, kConfigurationFile));
+  Require(shell.Data.Open(machine, kConfigurationFile, kConfigurationBytes));
   ReadConfiguration(shell);
   Require(SettingsOf(shell) == read);
   return 0;

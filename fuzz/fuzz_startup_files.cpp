@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   PcMachine machine(host, directory);
   machine.WriteFile(StartupFileName(number), std::span(data + 1, size - 1));
   DataFile file;
-  Require(file.Open(machine, StartupFileName(number)));
+  Require(file.Open(machine, StartupFileName(number), size));
   Catalog catalog;
   StartupFileLists lists;
   const std::string problem = ReadStartupFile(file, catalog, number, lists);

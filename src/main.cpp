@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -18,6 +17,7 @@
 #include "app/game_paths.h"
 #include "app/run_game.h"
 #include "platform/headless/headless_host.h"
+#include "platform/tty/terminal_check.h"
 #include "platform/tty/tty_host.h"
 #ifdef TROLLWICK_HAVE_SDL
 #include "platform/sdl/sdl_host.h"
@@ -117,18 +117,32 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
   return std::nullopt;
 }
 
-std::optional<std::string> ReadAll(const std::string& file) {
+// The key script's text, or why it cannot be read.
+std::optional<std::string> ReadAll(const std::string& file, std::string& problem) {
+  std::error_code error;
+  if (std::filesystem::is_directory(file, error)) {
+    problem = "it is a directory";
+    return std::nullopt;
+  }
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad() || text.bad()) {
+    problem = "it cannot be read to its end";
+    return std::nullopt;
+  }
+  return text.str();
 }
 
 int RunHeadless(const Options& options) {
   // Standard input is typed along as it arrives, so a program can play by reading the snaps.
   const bool live = options.KeysFile == "-";
-  const auto text = live ? std::optional<std::string>("") : ReadAll(options.KeysFile);
+  std::string problem;
+  const auto text = live ? std::optional<std::string>("") : ReadAll(options.KeysFile, problem);
   if (!text) {
-    std::cerr << "trollwick: cannot read the key script '" << options.KeysFile << "'\n";
+    std::cerr << "trollwick: cannot read the key script '" << options.KeysFile << "'"
+              << (problem.empty() ? "" : ": " + problem) << "\n";
     return 2;
   }
   KeyScript script = ParseKeyScript(*text);
@@ -162,6 +176,10 @@ void ShowLastWords(int status, std::string lastScreen) {
 int RunTerminal(const Options& options) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::cerr << "trollwick: the terminal frontend needs a terminal (or use --headless)\n";
+    return 2;
+  }
+  if (const auto shortcoming = TerminalShortcoming()) {
+    std::cerr << "trollwick: " << *shortcoming << "\n";
     return 2;
   }
   int status = 0;

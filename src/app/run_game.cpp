@@ -7,6 +7,7 @@ namespace trollwick {
 int RunGame(Host& host, const GameDirectories& directories, const StartupOptions& options,
             const std::function<void(PcMachine&)>& atEnd) {
   PcMachine machine(host, directories);
+  machine.RemoveLeftoverFiles();
   GameRandom random;
   Game game(machine, random);
   int status = 0;

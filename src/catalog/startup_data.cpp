@@ -34,10 +34,15 @@ std::string UpperFileName(int number) {
   return name;
 }
 
+// More than any data file's layout can hold: the tile blocks and the names, the parts
+// that vary, stay far below it.
+constexpr std::size_t kMostStartupFileBytes = 256 * 1024;
+
 void LoadFile(Shell& shell, Catalog& catalog, int number) {
-  if (!shell.Data.Open(shell.Pc, StartupFileName(number))) DataFileMissing(shell, number);
+  if (!shell.Data.Open(shell.Pc, StartupFileName(number), kMostStartupFileBytes)) DataFileMissing(shell, number);
   StartupFileLists lists;
-  const std::string problem = ReadStartupFile(shell.Data, catalog, number, lists);
+  const std::string problem = shell.Data.Longer() ? "the file is longer than any data file"
+                                                  : ReadStartupFile(shell.Data, catalog, number, lists);
   CloseDataFile(shell);
   if (!problem.empty()) DataFileDamaged(shell, number, problem);
 }

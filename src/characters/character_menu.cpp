@@ -1,5 +1,6 @@
 #include "characters/character_menu.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,7 @@ std::vector<std::string> CharacterFiles(Shell& shell, const std::string& path) {
 
 // The name stored at the start of a character file, or the file's name when it will not open.
 std::string StoredName(Shell& shell, const std::string& path, const std::string& file) {
-  if (!shell.Data.Open(shell.Pc, path + file)) return file;
+  if (!shell.Data.Open(shell.Pc, path + file, kNameLength)) return file;
   std::string name;
   for (std::size_t i = 0; i < kNameLength; ++i) name += char(shell.Data.ReadByte());
   CloseDataFile(shell);
@@ -42,6 +43,33 @@ int ListCharacters(Shell& shell, const std::string& path) {
   return n;
 }
 
+// Why a chosen file cannot be played; nothing when it was loaded.
+struct LoadProblem {
+  std::string Line;
+  bool OwnScreen = true;  // a word about the file itself stands on a screen of its own
+};
+
+// A character in play in another game on the same files is refused, so that neither game
+// saves over what the other played.
+std::optional<LoadProblem> LoadFromFile(Shell& shell, CharactersState& characters, int player,
+                                        const std::string& file) {
+  Character& character = *characters.Players[player];
+  const LoadProblem notFound{"I/O error (file not found?) - Start over from main menu!", false};
+  if (file.empty()) return notFound;
+  auto hold = shell.Pc.HoldFile(CharacterFilePath(character));
+  if (!hold) return LoadProblem{"That character is being played in another game - Start over from main menu!"};
+  characters.Holds[player] = std::move(*hold);
+  if (!shell.Data.Open(shell.Pc, CharacterFilePath(character), kCharacterFileSize)) return notFound;
+  // Not loaded, never saved over: the file stays as the player may still mend it.
+  if (shell.Data.Longer()) {
+    CloseDataFile(shell);
+    return LoadProblem{file + " is too long to be a character file - Start over from main menu!"};
+  }
+  if (!LoadCharacter(shell, character))
+    return LoadProblem{file + " is too short to be a character file - Start over from main menu!"};
+  return std::nullopt;
+}
+
 void LoadChosenCharacter(Shell& shell, CharactersState& characters, int player, const std::string& path, int chosen) {
   const std::vector<std::string> files = CharacterFiles(shell, path);
   const std::string file = chosen <= int(files.size()) ? files[std::size_t(chosen - 1)] : "";
@@ -50,16 +78,11 @@ void LoadChosenCharacter(Shell& shell, CharactersState& characters, int player, 
   character.OpenedFile = file;
   character.Path = path;
   characters.PlayerSessions[player].emplace();
-  const bool opened = !file.empty() && shell.Data.Open(shell.Pc, path + file);
-  if (opened && LoadCharacter(shell, character)) return;
+  const std::optional<LoadProblem> problem = LoadFromFile(shell, characters, player, file);
+  if (!problem) return;
   ReleasePlayer(characters, player);
-  if (opened) {
-    // Not loaded, never saved over: the cut file stays as the player may still mend it.
-    ClearScreen(shell);
-    shell.Pc.WriteLine(file + " is too short to be a character file - Start over from main menu!");
-  } else {
-    shell.Pc.WriteLine("I/O error (file not found?) - Start over from main menu!");
-  }
+  if (problem->OwnScreen) ClearScreen(shell);
+  shell.Pc.WriteLine(problem->Line);
   ErrorBeep(shell);
   shell.AbortFlag = kAborted;
   WaitKey(shell);

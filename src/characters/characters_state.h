@@ -6,6 +6,7 @@
 
 #include "characters/character.h"
 #include "characters/player_session.h"
+#include "platform/platform.h"
 #include "shell/table.h"
 
 namespace trollwick {
@@ -15,9 +16,11 @@ inline constexpr int kMaxPlayers = 4;
 struct CharactersState {
   Table<std::optional<Character>, 1, kMaxPlayers> Players;
   Table<std::optional<PlayerSession>, 1, kMaxPlayers> PlayerSessions;
+  // Each loaded character's file, kept from other games on the same files while in play.
+  Table<FileHold, 1, kMaxPlayers> Holds;
 };
 
-// Releases a player's session record and character.
+// Releases a player's session record and character, and lets its file go.
 void ReleasePlayer(CharactersState& characters, int player);
 
 }  // namespace trollwick

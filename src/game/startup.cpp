@@ -20,7 +20,7 @@ std::string MainMenuBanner() { return CodeName(kCodedBanner); }
 
 void ReadSettingsAtStart(Game& game) {
   Shell& shell = game.Shell;
-  if (shell.Data.Open(shell.Pc, kConfigurationFile)) {
+  if (shell.Data.Open(shell.Pc, kConfigurationFile, kConfigurationBytes)) {
     ReadConfiguration(shell);
   } else {
     shell.Settings.SoundOn = shell.Settings.ShowRodAfterCast = shell.Settings.FishAlarmOn = 1;

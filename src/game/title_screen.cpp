@@ -14,7 +14,8 @@ std::string SoundLine(Shell& shell) {
   return shell.Pc.SpeakerHeard() ? "Sound: On" : "Sound: On (no sound device found, so silent)";
 }
 
-void ShowTitle(Shell& shell) {
+// The first title of a run tells, on a row of its own, when the display has only plain signs.
+void ShowTitle(Shell& shell, bool first) {
   FillModeNames(shell);
   ScreenState& screen = shell.Screen;
   screen.TextFg = 7;
@@ -31,6 +32,8 @@ void ShowTitle(Shell& shell) {
   WriteAt(shell, 24, 21, SoundLine(shell));
   if (screen.DisplayMode != 0 && !shell.Pc.CanShowGraphics())
     WriteAt(shell, 9, 23, "This terminal plays in text mode; the graphics are kept for the window.");
+  if (first && !shell.Pc.ShowsEveryCharacter())
+    WriteAt(shell, 4, 24, "This terminal is not set for UTF-8: the game is drawn in ASCII and lines.");
   screen.TextLines[1] = "1. Run TROLLWICK II";
   screen.TextLines[2] = "2. Configuration Menu";
   screen.TextLines[3] = "3. Exit This Program";
@@ -46,8 +49,8 @@ void PlayTextWithoutGraphics(Shell& shell) {
 
 bool RunTitleScreen(Game& game) {
   Shell& shell = game.Shell;
-  for (;;) {
-    ShowTitle(shell);
+  for (bool first = true;; first = false) {
+    ShowTitle(shell, first);
     ChooseFromMenu(shell, 3, 24, 9, false, game.TitleChoice);
     switch (game.TitleChoice) {
       case 1: PlayTextWithoutGraphics(shell); return true;

@@ -4,10 +4,12 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace trollwick {
@@ -45,6 +47,30 @@ struct TimeOfDay {
   int Hundredths = 0;
 };
 
+// A file kept for this game until the hold is let go or destroyed.
+class FileHold {
+ public:
+  FileHold() = default;
+  explicit FileHold(std::function<void()> letGo) : letGo_(std::move(letGo)) {}
+  FileHold(FileHold&& other) noexcept : letGo_(std::exchange(other.letGo_, nullptr)) {}
+  FileHold& operator=(FileHold&& other) noexcept {
+    if (this != &other) {
+      LetGo();
+      letGo_ = std::exchange(other.letGo_, nullptr);
+    }
+    return *this;
+  }
+  FileHold(const FileHold&) = delete;
+  FileHold& operator=(const FileHold&) = delete;
+  ~FileHold() { LetGo(); }
+  void LetGo() {
+    if (auto letGo = std::exchange(letGo_, nullptr)) letGo();
+  }
+
+ private:
+  std::function<void()> letGo_;
+};
+
 // Thrown by Halt to unwind to main, so every owner releases what it holds on the way out.
 struct ProgramEnd {
   int ExitCode = 0;
@@ -77,6 +103,8 @@ class Platform {
   virtual bool WaitForKeyUntil(TimeOfDay until) = 0;
   virtual int ReadKey() = 0;                        // 0-255; an extended key gives 0 and then its scan code
   virtual std::string ReadLine(int maxLength) = 0;  // edited and echoed at the cursor
+  // False where the display draws only ASCII and line signs (a terminal not set for UTF-8).
+  virtual bool ShowsEveryCharacter() = 0;
 
   // --- Graphics ---
   virtual int DetectAdapter() = 0;
@@ -119,11 +147,22 @@ class Platform {
   virtual std::int64_t MaxAvail() = 0;
   // Names of the entries matching a DOS mask ("*.C2", "C:\\CHARS\\*.C2"), without their path.
   virtual std::vector<std::string> FindFiles(std::string_view mask) = 0;
-  // Whole-file reads and writes; a relative path is taken from the game directory and
-  // names match without regard to case. Writes replace the file atomically.
-  virtual std::optional<std::vector<std::uint8_t>> ReadFile(std::string_view path) = 0;
+  // Reads and writes; a relative path is taken from the game directory and names match
+  // without regard to case. A read gives at most mostBytes from the start of the file, so
+  // no file costs more than its format can hold. Writes replace the file atomically.
+  virtual std::optional<std::vector<std::uint8_t>> ReadFile(std::string_view path, std::size_t mostBytes) = 0;
   virtual bool WriteFile(std::string_view path, std::span<const std::uint8_t> bytes) = 0;
   virtual bool FileExists(std::string_view path) = 0;
+  // Moves the player's own file of that name aside under a new name (kept, never deleted),
+  // so that the shipped file of the name is read again; the new name, or nullopt when the
+  // player has no such file or it cannot be moved.
+  virtual std::optional<std::string> SetFileAside(std::string_view path, std::string_view why) = 0;
+  // Keeps the file where a path is written for this game while it is in play: nullopt when
+  // another game on the same files keeps it. Asking again in this game is granted.
+  virtual std::optional<FileHold> HoldFile(std::string_view path) = 0;
+  // The same, waiting while another game keeps the file: for a read, change and write
+  // that must lose nothing another game wrote.
+  virtual FileHold WaitForFile(std::string_view path) = 0;
   // Ends the program with an exit code; never returns.
   [[noreturn]] void Halt(int exitCode) {
     End(exitCode);

@@ -25,6 +25,7 @@ std::uint8_t WorldOf(const RecordCheckContext& context) { return std::uint8_t(co
 
 // The name as the character file stores it, blank-padded to 25.
 void Announce(RecordCheckContext& context, const RecordHolder& player, std::string_view what) {
+  if (context.Again) return;
   context.Shell.Pc.WriteLine(Padded(player.Character.Name, kNameLength) + std::string(what));
 }
 
@@ -158,10 +159,17 @@ void CheckSessionRecords(RecordCheckContext& context, const RecordHolder& player
 }
 
 void AskAnonymity(RecordCheckContext& context, const RecordHolder& player, int slot) {
-  Shell& shell = context.Shell;
-  shell.Pc.WriteLine("You set a \"Record you won't brag about!\"");
-  shell.Pc.WriteLine("Do you wish to remain anonymous (Y/N):");
-  const bool anonymous = AskYesNo(shell);
+  std::optional<bool>* kept = context.Answers != nullptr ? &(*context.Answers)[player.Player][slot] : nullptr;
+  bool anonymous = true;
+  if (context.Again) {
+    if (kept != nullptr) anonymous = kept->value_or(true);
+  } else {
+    Shell& shell = context.Shell;
+    shell.Pc.WriteLine("You set a \"Record you won't brag about!\"");
+    shell.Pc.WriteLine("Do you wish to remain anonymous (Y/N):");
+    anonymous = AskYesNo(shell);
+    if (kept != nullptr) *kept = anonymous;
+  }
   context.Records.HallOfShame.ShameAnglers[slot] = anonymous ? AnglerText("Anonymous!          ") : AnglerOf(player);
 }
 

@@ -3,6 +3,8 @@
 // records are announced as lines on the text screen.
 #pragma once
 
+#include <optional>
+
 #include "catalog/catalog_tackle.h"
 #include "characters/character.h"
 #include "characters/player_session.h"
@@ -13,6 +15,9 @@
 
 namespace trollwick {
 
+// Each player's answers to "remain anonymous", by hall-of-shame slot (1-8).
+using AnonymityAnswers = Table<Table<std::optional<bool>, 1, 8>, 1, 4>;
+
 // What every check of one session end shares.
 struct RecordCheckContext {
   trollwick::Shell& Shell;
@@ -20,6 +25,12 @@ struct RecordCheckContext {
   const trollwick::LineTest& LineTest;
   const WorldState& World;
   int SessionHours = 1;  // 1-4
+  // Where the players' answers are kept as they are given.
+  AnonymityAnswers* Answers = nullptr;
+  // Checking again, on the records as another game has since left them: nothing is said
+  // and nobody is asked; a player keeps the answer given before, and one never asked is
+  // anonymous.
+  bool Again = false;
 };
 
 // The player being checked.
@@ -27,6 +38,7 @@ struct RecordHolder {
   const trollwick::Character& Character;
   const PlayerSession& Session;
   const SessionStats& Stats;
+  int Player = 1;  // 1-4
 };
 
 // All checks of one player: each counted catch in catch order, then the session. Players

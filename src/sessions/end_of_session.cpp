@@ -68,21 +68,36 @@ void Tally(SessionContext& context, int player, SessionStats& stats) {
   shell.Pc.WriteLine("");
 }
 
+// Every player's catches and session against the records, in player order.
+void CheckEveryPlayer(SessionContext& context, const Table<SessionStats, 1, kMaxPlayers>& stats,
+                      RecordCheckContext& checks) {
+  for (int i = 1; i <= Players(context); ++i) {
+    const RecordHolder holder{CharacterOf(context, i), SessionOf(context, i), stats[i], i};
+    for (int k = 1; k <= SessionOf(context, i).CatchCount; ++k) CheckCatchRecords(checks, holder, k);
+    CheckSessionRecords(checks, holder);
+  }
+}
+
+// The records are checked and announced on what was read; another game on the same files
+// may have set records of its own before the player presses Enter, so the same checks run
+// again, silently, on the files as they are when they are written.
 void CheckRecords(SessionContext& context, Table<SessionStats, 1, kMaxPlayers>& stats) {
   Shell& shell = context.Shell;
   shell.AbortFlag = 0;
   Records records = ReadRecords(shell);
   if (shell.AbortFlag == kAborted) return;
-  RecordCheckContext checks{shell, records, context.Catalog.LineTest, context.World, context.Sessions.SessionHours};
-  for (int i = 1; i <= Players(context); ++i) {
-    const RecordHolder holder{CharacterOf(context, i), SessionOf(context, i), stats[i]};
-    for (int k = 1; k <= SessionOf(context, i).CatchCount; ++k) CheckCatchRecords(checks, holder, k);
-    CheckSessionRecords(checks, holder);
-  }
+  AnonymityAnswers answers;
+  RecordCheckContext checks{shell,   records, context.Catalog.LineTest, context.World, context.Sessions.SessionHours,
+                            &answers};
+  CheckEveryPlayer(context, stats, checks);
   shell.Pc.WriteLine("Press <Enter> to continue...");
   while (ReadKeyCode(shell) != kEnter) {
   }
-  WriteRecords(shell, records);
+  UpdateRecords(shell, records, [&](Records& now) {
+    RecordCheckContext again{shell,    now, context.Catalog.LineTest, context.World, context.Sessions.SessionHours,
+                             &answers, true};
+    CheckEveryPlayer(context, stats, again);
+  });
 }
 
 // The player's own path and the transcript's name; a write that fails is said so.

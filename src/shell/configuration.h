@@ -6,6 +6,7 @@
 namespace trollwick {
 
 inline constexpr char kConfigurationFile[] = "troll2.cfg";
+inline constexpr std::size_t kConfigurationBytes = 5;
 
 // Reads the open data file's five bytes; each value outside its range is left alone.
 void ReadConfiguration(Shell& shell);

@@ -2,11 +2,14 @@
 
 namespace trollwick {
 
-bool DataFile::Open(Platform& pc, std::string_view path) {
+bool DataFile::Open(Platform& pc, std::string_view path, std::size_t formatBytes) {
   Close();
-  auto bytes = pc.ReadFile(path);
+  // One byte past the format tells a longer file.
+  auto bytes = pc.ReadFile(path, formatBytes + 1);
   if (!bytes) return false;
   bytes_ = std::move(*bytes);
+  longer_ = bytes_.size() > formatBytes;
+  if (longer_) bytes_.resize(formatBytes);
   onKeyboard_ = false;
   return true;
 }
@@ -15,6 +18,7 @@ void DataFile::Close() {
   bytes_.clear();
   position_ = 0;
   onKeyboard_ = true;
+  longer_ = false;
 }
 
 std::uint8_t DataFile::ReadByte() { return AtEnd() ? kPastEnd : bytes_[position_++]; }

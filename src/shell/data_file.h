@@ -16,12 +16,16 @@ class DataFile {
  public:
   static constexpr std::uint8_t kPastEnd = 26;
 
-  // Opens a file for reading; false (and the keyboard again) when it cannot be opened.
-  bool Open(Platform& pc, std::string_view path);
+  // Opens a file for reading, taking no more than the format holds; false (and the
+  // keyboard again) when it cannot be opened.
+  bool Open(Platform& pc, std::string_view path, std::size_t formatBytes);
   void Close();
   bool OnKeyboard() const { return onKeyboard_; }
   bool AtEnd() const { return position_ >= bytes_.size(); }
   std::size_t Position() const { return position_; }
+  std::size_t Size() const { return bytes_.size(); }
+  // The file holds more than the format can: only the first formatBytes were read.
+  bool Longer() const { return longer_; }
 
   // One byte of the file; every value passes unchanged, and a read past the end gives 26.
   std::uint8_t ReadByte();
@@ -32,6 +36,7 @@ class DataFile {
   std::vector<std::uint8_t> bytes_;
   std::size_t position_ = 0;
   bool onKeyboard_ = true;
+  bool longer_ = false;
 };
 
 }  // namespace trollwick

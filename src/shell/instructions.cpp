@@ -14,6 +14,9 @@ namespace trollwick {
 namespace {
 
 constexpr int kPageLines = 23;
+// Every line the viewer keeps, each of at most 255 characters and CR LF: the rest of a
+// longer file is never read.
+constexpr std::size_t kMostInstructionBytes = std::size_t(kInstructionsLines) * (255 + 2);
 
 std::vector<std::string> ReadInstructions(Shell& shell) {
   std::vector<std::string> lines;
@@ -73,7 +76,7 @@ void InstructionsViewer(Shell& shell) {
   shell.Screen.TextFg = 10;
   ApplyMonoColour(shell);
   pc.TextColor(shell.Screen.TextFg);
-  if (!shell.Data.Open(pc, kInstructionsFile)) {
+  if (!shell.Data.Open(pc, kInstructionsFile, kMostInstructionBytes)) {
     pc.GotoXY(1, 2);  // on a line of its own, not wrapped behind the footer
     pc.WriteLine("File TROLL2.DOC not found!");
     ErrorBeep(shell);

@@ -12,6 +12,9 @@ namespace trollwick {
 
 namespace {
 
+// The count line and the three lines of every entry, each of at most 255 characters and CR LF.
+constexpr std::size_t kMaxListBytes = (1 + kMaxUserWorlds * 3) * (255 + 2);
+
 // A decimal number with blanks around it, as a text file's number line holds it.
 std::optional<long> LineNumber(std::string_view line) {
   const std::size_t first = line.find_first_not_of(" \t");
@@ -106,11 +109,12 @@ std::string FormatUserWorldList(const UserWorldList& list) {
 
 UserWorldList ReadUserWorlds(Shell& shell, bool report, bool* damaged) {
   if (damaged != nullptr) *damaged = false;
-  if (!shell.Data.Open(shell.Pc, kUserWorldListFile)) {
+  if (!shell.Data.Open(shell.Pc, kUserWorldListFile, kMaxListBytes)) {
     if (report) shell.Pc.WriteLine("File USRWRLDS.TW2 not found!");
     return {};
   }
-  const std::optional<UserWorldList> list = ParseUserWorldList(ReadAllLines(shell.Data));
+  const bool longer = shell.Data.Longer();
+  const std::optional<UserWorldList> list = longer ? std::nullopt : ParseUserWorldList(ReadAllLines(shell.Data));
   CloseDataFile(shell);
   if (list) return *list;
   if (damaged != nullptr) *damaged = true;

@@ -6,6 +6,7 @@
 #include "shell/screen.h"
 #include "shell/sound.h"
 #include "world/user_worlds.h"
+#include "world/world_file.h"
 #include "world/world_layout.h"
 
 namespace trollwick {
@@ -32,7 +33,11 @@ bool IsFileNameCharacter(char c) {
 // Reads a user world's header from the data channel; nullopt when the file is no user world.
 std::optional<WorldToAdd> ReadWorldHeaderToAdd(Shell& shell, const std::string& path) {
   DataFile& file = shell.Data;
-  if (!file.Open(shell.Pc, path)) return std::nullopt;
+  if (!file.Open(shell.Pc, path, kMaxWorldFileBytes)) return std::nullopt;
+  if (file.Longer()) {
+    CloseDataFile(shell);
+    return std::nullopt;
+  }
   const auto header = std::make_unique<WorldState>();
   header->WorldNumber = kFirstUserWorld;
   WorldFileExtras extras;

@@ -152,10 +152,11 @@ bool ReadWorldHeader(Shell& shell, Catalog& catalog, WorldState& world, std::str
                      WorldFileExtras& extras) {
   const bool user = IsUserWorld(world.WorldNumber);
   const std::string name = user ? std::string(userFile) : WorldFileName(world.WorldNumber);
-  if (name.empty() || !shell.Data.Open(shell.Pc, name)) {
+  if (name.empty() || !shell.Data.Open(shell.Pc, name, kMaxWorldFileBytes)) {
     WorldMissing(shell, world);
     return false;
   }
+  if (shell.Data.Longer()) WorldDamaged(shell, world, userFile);
   LayoutReader reader(shell.Data);
   WalkWorldHeader(reader, world, extras);
   if (reader.Failed()) WorldDamaged(shell, world, userFile);

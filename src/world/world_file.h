@@ -15,6 +15,12 @@
 
 namespace trollwick {
 
+// The most a world file holds, every table of the model full: the header of a user world
+// with its note, the species map, squares, 255 regions, the tiles, 255 holes of 184 bytes,
+// 255 rapids of 103 and the longest route. A longer file is no world of ours.
+inline constexpr std::size_t kMaxWorldFileBytes =
+    144 + 33 + 6 + (1 + 255 * 6) + kMaxTiles + (1 + 255 * 184) + (1 + 255 * 103) + (2 + kMaxRouteKeys);
+
 // "world7.tw2": built-in worlds carry their number without leading zeros.
 std::string WorldFileName(int worldNumber);
 

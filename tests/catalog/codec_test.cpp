@@ -76,7 +76,7 @@ TEST(Codec, ReadCodedNameTakesExactlyItsCharactersAndKeepsControlBytesAsData) {
   bytes.insert(bytes.end(), second.begin(), second.end());
   bytes.push_back(99);
   ASSERT_TRUE(pc.machine.WriteFile("names.tw2", bytes));
-  ASSERT_TRUE(pc.shell.Data.Open(pc.machine, "names.tw2"));
+  ASSERT_TRUE(pc.shell.Data.Open(pc.machine, "names.tw2", testing::kWholeFile));
   EXPECT_EQ(ReadCodedName(pc.shell.Data, 20).Str().substr(0, 20), "Wiper               ");
   EXPECT_EQ(pc.shell.Data.Position(), 20u);
   EXPECT_EQ(ReadCodedName(pc.shell.Data, 25).Str().substr(0, 5), std::string("A\x1A\n\rB", 5));

@@ -14,7 +14,7 @@ TEST(DataFileChannel, EveryBytePassesUnchangedAndPastTheEndReads26) {
   FileBytes file;
   for (int v = 0; v < 256; ++v) file.Raw(v);
   pc.Put(1, file);
-  ASSERT_TRUE(pc.shell.Data.Open(pc.machine, "FILE01.TW2"));  // names match without regard to case
+  ASSERT_TRUE(pc.shell.Data.Open(pc.machine, "FILE01.TW2", testing::kWholeFile));  // names match without regard to case
   for (int v = 0; v < 256; ++v) ASSERT_EQ(pc.shell.Data.ReadByte(), v);
   EXPECT_EQ(pc.shell.Data.ReadByte(), 26);
   EXPECT_EQ(pc.shell.Data.ReadByte(), 26);

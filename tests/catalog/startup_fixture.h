@@ -56,7 +56,7 @@ struct StartupFiles : TestPc {
   // Reads one file into the catalog; gives what was wrong with it.
   std::string Read(int number, const FileBytes& file) {
     Put(number, file);
-    EXPECT_TRUE(shell.Data.Open(machine, StartupFileName(number)));
+    EXPECT_TRUE(shell.Data.Open(machine, StartupFileName(number), testing::kWholeFile));
     std::string problem = ReadStartupFile(shell.Data, catalog, number, lists);
     shell.Data.Close();
     return problem;

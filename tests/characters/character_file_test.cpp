@@ -142,7 +142,7 @@ TEST_F(CharacterFile, SavedAndLoadedAlike) {
   const Character c = KnownCharacter();
   SaveCharacter(pc.shell, c);
   ASSERT_EQ(ReadBytes(FileIn("Big_Bass.C2")).size(), kCharacterFileSize);
-  ASSERT_TRUE(pc.shell.Data.Open(pc.machine, "BIG_BASS.C2"));
+  ASSERT_TRUE(pc.shell.Data.Open(pc.machine, "BIG_BASS.C2", kCharacterFileSize));
   Character back;
   back.OpenedFile = "Big_Bass.C2";
   EXPECT_TRUE(LoadCharacter(pc.shell, back));
@@ -156,7 +156,7 @@ TEST_F(CharacterFile, AFileShorterThanACharacterIsRefused) {
   const CharacterBytes full = EncodeCharacter(KnownCharacter());
   for (const std::size_t size : {std::size_t(0), std::size_t(38), std::size_t(100), kCharacterFileSize - 1}) {
     WriteBytes(FileIn("SHORT.C2"), std::span(full).first(size));
-    ASSERT_TRUE(pc.shell.Data.Open(pc.machine, "SHORT.C2"));
+    ASSERT_TRUE(pc.shell.Data.Open(pc.machine, "SHORT.C2", kCharacterFileSize));
     Character c;
     c.OpenedFile = "SHORT.C2";
     const Character before = c;
@@ -174,7 +174,7 @@ TEST_F(CharacterFile, SavesGoToTheFileTheCharacterCameFromWhateverNameItStores) 
     CharacterBytes bytes = EncodeCharacter(KnownCharacter());
     std::copy_n(stored, kFileNameLength, bytes.begin() + 25);
     WriteBytes(FileIn("Odd.C2"), bytes);
-    ASSERT_TRUE(pc.shell.Data.Open(pc.machine, "Odd.C2"));
+    ASSERT_TRUE(pc.shell.Data.Open(pc.machine, "Odd.C2", kCharacterFileSize));
     Character c;
     c.OpenedFile = "Odd.C2";
     ASSERT_TRUE(LoadCharacter(pc.shell, c));

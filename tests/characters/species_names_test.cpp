@@ -87,7 +87,7 @@ TEST_P(ModifySpecies, ChoiceIsKeptAndTheCharacterSaved) {
   TestPc pc(c.Keys);
   ModifySpeciesNames(pc.shell, catalog, characters, 1);
   EXPECT_EQ(characters.Players[1]->SpeciesNameChoice[c.Species], c.After);
-  const auto saved = pc.machine.ReadFile("NAMER.C2");
+  const auto saved = pc.machine.ReadFile("NAMER.C2", testing::kWholeFile);
   ASSERT_TRUE(saved.has_value());
   EXPECT_EQ((*saved)[433 + c.Species - 1], c.After);
 }

@@ -235,7 +235,7 @@ class VisitStoreTest : public ::testing::Test {
 
 TEST_F(VisitStoreTest, FrontShowsWorldAndStoreAndSavesOnLeaving) {
   Visit("2{Enter}6{Enter}1{Enter}1{Enter}y{Space}{Esc}3{Enter}");
-  const auto saved = pc->machine.ReadFile("VISIT.C2");
+  const auto saved = pc->machine.ReadFile("VISIT.C2", testing::kWholeFile);
   ASSERT_TRUE(saved.has_value());
   CharacterBytes bytes{};
   std::copy_n(saved->begin(), bytes.size(), bytes.begin());

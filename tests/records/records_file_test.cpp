@@ -132,18 +132,51 @@ INSTANTIATE_TEST_SUITE_P(EitherFile, MissingRecordsFile,
                          ::testing::Values(MissingCase{kRecordsFileName, "File RECORDS.TW2 not found!"},
                                            MissingCase{kRecords2FileName, "File RECORDS2.TW2 not found!"}));
 
-TEST(RecordsFile, AShortFileReadsThePastTheEndByteWithoutComplaint) {
-  TestPc pc;
-  WriteBothFiles(pc, DistinctRecords());
-  auto bytes = EncodeRecordsFile(DistinctRecords());
-  bytes.resize(kShameAt + 17);  // ends just before the line lost
-  WriteBytes(pc.directory.Path() / kRecordsFileName, bytes);
-  const Records records = ReadRecords(pc.shell);
-  EXPECT_EQ(pc.shell.AbortFlag, 0);
-  EXPECT_EQ(records.HallOfShame.MostBaitLost, 14);
-  const std::uint8_t past = DecodeByte(DataFile::kPastEnd);
-  EXPECT_EQ(records.HallOfShame.MostLineLost, past | past << 8);
-  EXPECT_EQ(records.HallOfShame.ShameAnglers[1], std::string(20, char(NameCodeConstant - DataFile::kPastEnd)));
+// A records file of any size but its own is damaged: the player's is kept aside under a
+// new name and the shipped one read; a damaged shipped file keeps no records.
+TEST(RecordsFile, AFileOfTheWrongSizeIsKeptAsideAndTheShippedOneRead) {
+  struct Case {
+    const char* Name;
+    std::size_t Size;
+    bool ShippedDamaged;
+    const char* Says;
+  };
+  for (const Case& c :
+       {Case{kRecordsFileName, 0, false, "RECORDS.TW2 is damaged; it is kept aside as records.tw2.damaged"},
+        Case{kRecordsFileName, kShameAt + 17, false, "RECORDS.TW2 is damaged;"},
+        Case{kRecords2FileName, kRecords2FileSize + 1, false, "RECORDS2.TW2 is damaged;"},
+        Case{kRecordsFileName, kRecordsFileSize + 4096, true,
+             "RECORDS.TW2 is damaged; no records are kept until it is replaced."}}) {
+    testing::TempDirectory player, data;
+    Records shipped = DistinctRecords();
+    shipped.HallOfShame.MostBaitLost = 99;
+    const auto bytesOf = [&](const char* name, const Records& records) {
+      return std::string(name) == kRecordsFileName ? EncodeRecordsFile(records) : EncodeRecords2File(records);
+    };
+    for (const char* name : {kRecordsFileName, kRecords2FileName}) {
+      WriteBytes(data.Path() / name, bytesOf(name, shipped));
+      WriteBytes(player.Path() / name, bytesOf(name, DistinctRecords()));
+    }
+    std::vector<std::uint8_t> damaged = bytesOf(c.Name, DistinctRecords());
+    damaged.resize(c.Size, 7);
+    WriteBytes((c.ShippedDamaged ? data : player).Path() / c.Name, damaged);
+    if (c.ShippedDamaged) std::filesystem::remove(player.Path() / c.Name);
+    std::ostringstream snaps;
+    HeadlessHost host(ParseKeyScript("xxxx"), snaps);  // a key for each message
+    PcMachine machine(host, GameDirectories(player.Path(), data.Path(), player.Path()));
+    testing::ScriptedRandom random;
+    Shell shell(machine, random);
+    const Records records = ReadRecords(shell);
+    const std::string screen = SnapshotText(machine.Devices());
+    EXPECT_NE(screen.find(c.Says), std::string::npos) << c.Size << "\n" << screen;
+    EXPECT_EQ(shell.AbortFlag, c.ShippedDamaged ? kAborted : 0) << c.Size;
+    if (c.ShippedDamaged) continue;
+    EXPECT_EQ(ReadBytes(player.Path() / (std::string(c.Name) + ".damaged")), damaged) << c.Size;
+    EXPECT_FALSE(std::filesystem::exists(player.Path() / c.Name)) << c.Size;
+    // The damaged file's part comes from the shipped file, the other from the player's.
+    const bool firstDamaged = std::string(c.Name) == kRecordsFileName;
+    EXPECT_EQ(records.HallOfShame.MostBaitLost, firstDamaged ? 99 : DistinctRecords().HallOfShame.MostBaitLost);
+  }
 }
 
 TEST(RecordsFile, NamesMatchWithoutRegardToCase) {

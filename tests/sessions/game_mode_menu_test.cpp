@@ -163,7 +163,7 @@ TEST(GameModeMenu, TournamentSetUpFailures) {
 TEST(GameModeMenu, ACopiedCharacterIsNotTheSameCharacter) {
   MenuHarness h("2{Enter}y{Enter}1{Enter}2{Enter}{Snap}");
   h.AddCharacter("Ann", 1);
-  h.pc.machine.WriteFile("Ann2.C2", *h.pc.machine.ReadFile("Ann.C2"));
+  h.pc.machine.WriteFile("Ann2.C2", *h.pc.machine.ReadFile("Ann.C2", testing::kWholeFile));
   h.Run();
   EXPECT_FALSE(h.Shown("You can't use the same character twice!")) << h.Snaps();
   ASSERT_TRUE(h.characters.Players[2].has_value());

@@ -26,7 +26,7 @@ TEST(ReadConfiguration, KeepsEachByteInRangeAndIgnoresTheRest) {
     TestPc pc;
     pc.shell.Settings = {0, 0, 0, 4};
     pc.machine.WriteFile("TROLL2.CFG", c.Bytes);
-    ASSERT_TRUE(pc.shell.Data.Open(pc.machine, kConfigurationFile));
+    ASSERT_TRUE(pc.shell.Data.Open(pc.machine, kConfigurationFile, testing::kWholeFile));
     ReadConfiguration(pc.shell);
     EXPECT_EQ(pc.shell.Screen.DisplayMode, c.DisplayMode);
     EXPECT_EQ(pc.shell.Screen.MonoColour, c.MonoColour);
@@ -45,7 +45,7 @@ TEST(ConfigurationMenu, ChangesApplyAndAreSavedOnlyWhenConfirmed) {
     EXPECT_EQ(pc.shell.Screen.DisplayMode, kHercules);
     EXPECT_EQ(pc.shell.Screen.MonoColour, 7);
     EXPECT_EQ(pc.shell.Settings.SoundOn, 0);
-    const auto file = pc.machine.ReadFile("troll2.cfg");
+    const auto file = pc.machine.ReadFile("troll2.cfg", testing::kWholeFile);
     if (save) {
       ASSERT_TRUE(file);
       EXPECT_EQ(*file, (std::vector<std::uint8_t>{7, 7, 0, 1, 1}));

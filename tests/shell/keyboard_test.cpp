@@ -178,12 +178,12 @@ TEST(DataFile, PassesEveryByteAndGives26PastTheEnd) {
   std::vector<std::uint8_t> bytes;
   for (int b = 0; b < 256; ++b) bytes.push_back(std::uint8_t(b));
   pc.machine.WriteFile("DATA.BIN", bytes);
-  ASSERT_TRUE(pc.shell.Data.Open(pc.machine, "data.bin"));
+  ASSERT_TRUE(pc.shell.Data.Open(pc.machine, "data.bin", testing::kWholeFile));
   for (int b = 0; b < 256; ++b) ASSERT_EQ(pc.shell.Data.ReadByte(), b);
   EXPECT_EQ(pc.shell.Data.ReadByte(), 26);
   CloseDataFile(pc.shell);
   EXPECT_TRUE(pc.shell.Data.OnKeyboard());
-  EXPECT_FALSE(pc.shell.Data.Open(pc.machine, "missing.bin"));
+  EXPECT_FALSE(pc.shell.Data.Open(pc.machine, "missing.bin", testing::kWholeFile));
   EXPECT_TRUE(pc.shell.Data.OnKeyboard());
 }
 

@@ -16,6 +16,9 @@
 
 namespace trollwick::testing {
 
+// More than any file a test reads holds: for reads that take a file whole.
+inline constexpr std::size_t kWholeFile = std::size_t(1) << 20;
+
 // A directory that is removed when the test ends.
 class TempDirectory {
  public:

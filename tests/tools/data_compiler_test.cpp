@@ -105,7 +105,7 @@ TEST(DataCompiler, EveryFileReadsBackAsWritten) {
     ASSERT_EQ(problem, "");
     EXPECT_EQ(bytes.size(), sizes[n]);
     ASSERT_TRUE(pc.machine.WriteFile(StartupFileName(n), bytes));
-    ASSERT_TRUE(pc.shell.Data.Open(pc.machine, StartupFileName(n)));
+    ASSERT_TRUE(pc.shell.Data.Open(pc.machine, StartupFileName(n), testing::kWholeFile));
     StartupFileLists lists;
     ASSERT_EQ(ReadStartupFile(pc.shell.Data, loaded, n, lists), "");
     pc.shell.Data.Close();

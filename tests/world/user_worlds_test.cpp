@@ -169,9 +169,9 @@ struct AddHarness {
     pc.machine.WriteFile(kUserWorldListFile, std::vector<std::uint8_t>(text.begin(), text.end()));
   }
   std::optional<UserWorldList> Saved() {
-    const auto bytes = pc.machine.ReadFile(kUserWorldListFile);
+    const auto bytes = pc.machine.ReadFile(kUserWorldListFile, testing::kWholeFile);
     if (!bytes) return std::nullopt;
-    pc.shell.Data.Open(pc.machine, kUserWorldListFile);
+    pc.shell.Data.Open(pc.machine, kUserWorldListFile, testing::kWholeFile);
     std::vector<std::string> lines;
     while (!pc.shell.Data.AtEnd()) lines.push_back(pc.shell.Data.ReadTextLine());
     pc.shell.Data.Close();
@@ -269,7 +269,7 @@ TEST(AddUserWorld, DamagedFilesChangeNothing) {
     h.pc.machine.WriteFile(kUserWorldListFile, std::vector<std::uint8_t>(damaged.begin(), damaged.end()));
     AddUserWorld(h.pc.shell);
     EXPECT_TRUE(h.Shown("File USRWRLDS.TW2 seems damaged!"));
-    EXPECT_EQ(Text(*h.pc.machine.ReadFile(kUserWorldListFile)), damaged);
+    EXPECT_EQ(Text(*h.pc.machine.ReadFile(kUserWorldListFile, testing::kWholeFile)), damaged);
   }
 }
 

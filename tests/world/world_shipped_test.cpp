@@ -32,7 +32,7 @@ struct ShippedWorlds : ::testing::Test {
     for (int code = 1; code <= kMaxTileCode; ++code) catalog.TileInfo[code] = {std::uint8_t(code), 7, 10};
     StartupFileLists lists;
     for (int number : {6, 9}) {
-      if (!pc.shell.Data.Open(pc.machine, StartupFileName(number))) continue;
+      if (!pc.shell.Data.Open(pc.machine, StartupFileName(number), testing::kWholeFile)) continue;
       EXPECT_EQ(ReadStartupFile(pc.shell.Data, catalog, number, lists), "") << number;
       pc.shell.Data.Close();
     }

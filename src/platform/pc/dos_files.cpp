@@ -1,14 +1,16 @@
 #include "platform/pc/dos_files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <fstream>
-#include <iterator>
+#include <random>
 #include <system_error>
 
 namespace trollwick {
@@ -16,8 +18,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Written files start under this prefix; no listing shows them.
+// Temporaries and lock files start with this prefix; no listing shows them.
 constexpr std::string_view kTemporaryPrefix = ".~";
+constexpr std::string_view kTemporarySuffix = ".new";
+constexpr std::string_view kLockSuffix = ".lock";
+constexpr int kNameTries = 100;
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -71,7 +76,56 @@ bool MatchesDosMask(std::string_view mask, std::string_view name) {
   return same && MatchesDosMask(mask.substr(1), name.substr(1));
 }
 
+namespace {
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// A directory locked with flock for as long as this lives: shared by every write that
+// has a temporary in it, exclusive for the clean-up at start-up, so that no game removes
+// the temporary of a write another game is making. Where a lock cannot be had the work
+// goes on without it.
+class DirectoryLock {
+ public:
+  DirectoryLock(const fs::path& dir, int how)
+      : fd_(::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (fd_ < 0) return;
+    while (::flock(fd_, how) != 0 && errno == EINTR) {
+    }
+  }
+  DirectoryLock(const DirectoryLock&) = delete;
+  DirectoryLock& operator=(const DirectoryLock&) = delete;
+  ~DirectoryLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+
+ private:
+  int fd_;
+};
+
+void RemoveLeftoversIn(const fs::path& dir) {
+  const DirectoryLock alone(dir, LOCK_EX);
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(dir, error)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(kTemporaryPrefix)) continue;
+    if (name.ends_with(kTemporarySuffix)) ::unlink(entry.path().c_str());
+    if (name.ends_with(kLockSuffix)) RemoveUnheldLockFile(entry.path());
+  }
+}
+
+}  // namespace
+
 DosFiles::DosFiles(GameDirectories directories) : dirs_(std::move(directories)) {}
+
+void DosFiles::RemoveLeftovers() const {
+  std::error_code error;
+  if (!dirs_.Player.empty() && fs::is_directory(dirs_.Player, error)) RemoveLeftoversIn(dirs_.Player);
+  if (!dirs_.Config.empty() && dirs_.Config != dirs_.Player && fs::is_directory(dirs_.Config, error))
+    RemoveLeftoversIn(dirs_.Config);
+}
 
 const fs::path& DosFiles::OwnRoot(const fs::path& relative) const {
   const bool configuration = !dirs_.ConfigurationFile.empty() && relative.has_filename() &&
@@ -96,20 +150,35 @@ fs::path DosFiles::WriteTarget(std::string_view dosPath) const {
   return typed.is_absolute() ? Walk("/", typed) : Walk(OwnRoot(typed), typed);
 }
 
-std::optional<std::vector<std::uint8_t>> DosFiles::Read(std::string_view dosPath) const {
+std::optional<std::vector<std::uint8_t>> DosFiles::Read(std::string_view dosPath, std::size_t mostBytes) const {
   std::error_code error;
   const fs::path path = Resolve(dosPath);
   if (!fs::is_regular_file(path, error)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
-  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+  const auto size = fs::file_size(path, error);
+  std::vector<std::uint8_t> bytes(error ? mostBytes : std::min<std::uintmax_t>(size, mostBytes));
+  in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
+  bytes.resize(std::size_t(in.gcount()));
+  return bytes;
 }
 
 namespace {
 
-// The temporary file a write goes to first, hidden from every listing.
-fs::path TemporaryFor(const fs::path& target) {
-  return target.parent_path() / (std::string(kTemporaryPrefix) + target.filename().string() + ".new");
+// Opens a new temporary beside the target, of a name no other write has, hidden from
+// every listing; -1 when none can be made.
+int OpenTemporary(const fs::path& target, fs::path& temporary) {
+  static constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::random_device random;
+  for (int tries = 0; tries < kNameTries; ++tries) {
+    std::string unique(6, ' ');
+    for (char& c : unique) c = kLetters[random() % kLetters.size()];
+    temporary = target.parent_path() / (std::string(kTemporaryPrefix) + target.filename().string() + "." + unique +
+                                        std::string(kTemporarySuffix));
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
 }
 
 // Everything to the file, then to the disk itself; false on any short or failed write.
@@ -137,10 +206,9 @@ void SyncDirectory(const fs::path& dir) {
 
 bool DosFiles::Write(std::string_view dosPath, std::span<const std::uint8_t> bytes) const {
   const fs::path target = WriteTarget(dosPath);
-  const fs::path temporary = TemporaryFor(target);
-  // A temporary left by a write that never finished (the game killed) goes first.
-  ::unlink(temporary.c_str());
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  const DirectoryLock writing(target.parent_path(), LOCK_SH);
+  fs::path temporary;
+  const int fd = OpenTemporary(target, temporary);
   if (fd < 0) return false;
   const bool complete = WriteWhole(fd, bytes);
   if (::close(fd) != 0 || !complete || ::rename(temporary.c_str(), target.c_str()) != 0) {
@@ -149,6 +217,27 @@ bool DosFiles::Write(std::string_view dosPath, std::span<const std::uint8_t> byt
   }
   SyncDirectory(target.parent_path());
   return true;
+}
+
+std::optional<std::string> DosFiles::SetAside(std::string_view dosPath, std::string_view why) const {
+  const fs::path target = WriteTarget(dosPath);
+  std::error_code error;
+  if (!fs::is_regular_file(target, error)) return std::nullopt;
+  for (int n = 1; n <= kNameTries; ++n) {
+    const std::string name =
+        target.filename().string() + "." + std::string(why) + (n == 1 ? "" : "-" + std::to_string(n));
+    const fs::path aside = target.parent_path() / name;
+    if (::renameat2(AT_FDCWD, target.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return name;
+    if (errno != EEXIST) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+std::optional<FileHold> DosFiles::Hold(std::string_view dosPath, bool wait) {
+  const fs::path target = WriteTarget(dosPath);
+  const std::string lockName =
+      std::string(kTemporaryPrefix) + Lower(target.filename().string()) + std::string(kLockSuffix);
+  return holds_.Hold(target.parent_path() / lockName, wait);
 }
 
 bool DosFiles::Exists(std::string_view dosPath) const {

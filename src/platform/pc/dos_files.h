@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/pc/file_holds.h"
+
 namespace trollwick {
 
 // True when name matches a DOS mask of '*' and '?' wildcards, without regard to case.
@@ -36,14 +38,24 @@ class DosFiles {
  public:
   explicit DosFiles(GameDirectories directories);
 
+  // Removes what a game killed on these files left in the player's directories:
+  // temporaries of writes that never finished and lock files nobody holds.
+  void RemoveLeftovers() const;
+
   const GameDirectories& Directories() const { return dirs_; }
   // The existing file a typed path names (the player's before the shipped one), or where
   // a new one would go.
   std::filesystem::path Resolve(std::string_view dosPath) const;
 
-  std::optional<std::vector<std::uint8_t>> Read(std::string_view dosPath) const;
+  // At most mostBytes from the start of the file.
+  std::optional<std::vector<std::uint8_t>> Read(std::string_view dosPath, std::size_t mostBytes) const;
+  // Each write goes to a temporary of its own, so games sharing the files never meet there.
   bool Write(std::string_view dosPath, std::span<const std::uint8_t> bytes) const;
   bool Exists(std::string_view dosPath) const;
+  // Renames the player's file to its name, "." and why (then a number when that is taken).
+  std::optional<std::string> SetAside(std::string_view dosPath, std::string_view why) const;
+  // Keeps the file a path is written to against other games; see Platform::HoldFile.
+  std::optional<FileHold> Hold(std::string_view dosPath, bool wait);
   // The names in both directories, each once, sorted.
   std::vector<std::string> Find(std::string_view dosMask) const;
   std::int64_t FreeSpace() const;
@@ -55,6 +67,7 @@ class DosFiles {
   std::filesystem::path WriteTarget(std::string_view dosPath) const;
 
   GameDirectories dirs_;
+  FileHolds holds_;
 };
 
 }  // namespace trollwick

@@ -25,6 +25,8 @@ class Host {
   virtual void Wait(std::int64_t deadline, bool wakeOnKey) = 0;
   virtual int DetectAdapter() = 0;
   virtual bool CanShowGraphics() = 0;
+  // False where only ASCII and line signs can be drawn.
+  virtual bool ShowsEveryCharacter() { return true; }
   virtual void SpeakerChanged(int hertz, std::int64_t atMicros) = 0;
   // Whether a sound device plays what the speaker sounds; a host that records the
   // speaker counts as one.

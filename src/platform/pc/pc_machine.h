@@ -54,6 +54,7 @@ class PcMachine final : public Platform {
   bool WaitForKeyUntil(TimeOfDay until) override;
   int ReadKey() override;
   std::string ReadLine(int maxLength) override;
+  bool ShowsEveryCharacter() override { return host_.ShowsEveryCharacter(); }
 
   int DetectAdapter() override { return host_.DetectAdapter(); }
   bool CanShowGraphics() override { return host_.CanShowGraphics(); }
@@ -93,11 +94,20 @@ class PcMachine final : public Platform {
   std::int64_t MemAvail() override { return kConventionalMemory; }
   std::int64_t MaxAvail() override { return kConventionalMemory; }
   std::vector<std::string> FindFiles(std::string_view mask) override { return files_.Find(mask); }
-  std::optional<std::vector<std::uint8_t>> ReadFile(std::string_view path) override { return files_.Read(path); }
+  std::optional<std::vector<std::uint8_t>> ReadFile(std::string_view path, std::size_t mostBytes) override {
+    return files_.Read(path, mostBytes);
+  }
   bool WriteFile(std::string_view path, std::span<const std::uint8_t> bytes) override {
     return files_.Write(path, bytes);
   }
   bool FileExists(std::string_view path) override { return files_.Exists(path); }
+  // At start-up: what a game killed on the same files left behind.
+  void RemoveLeftoverFiles() { files_.RemoveLeftovers(); }
+  std::optional<std::string> SetFileAside(std::string_view path, std::string_view why) override {
+    return files_.SetAside(path, why);
+  }
+  std::optional<FileHold> HoldFile(std::string_view path) override { return files_.Hold(path, false); }
+  FileHold WaitForFile(std::string_view path) override { return std::move(*files_.Hold(path, true)); }
 
  protected:
   void End(int exitCode) override;

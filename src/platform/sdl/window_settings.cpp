@@ -46,8 +46,14 @@ std::string FormatWindowSettings(const WindowSettings& settings) {
          (settings.Fullscreen ? "1" : "0") + "\n";
 }
 
+namespace {
+
+constexpr std::size_t kMostWindowSettingsBytes = 4096;  // three short lines, and room for a comment
+
+}  // namespace
+
 WindowSettings ReadWindowSettings(const std::filesystem::path& file) {
-  const auto bytes = DosFiles(file.parent_path()).Read(file.filename().string());
+  const auto bytes = DosFiles(file.parent_path()).Read(file.filename().string(), kMostWindowSettingsBytes);
   if (!bytes) return {};
   return ParseWindowSettings(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
 }

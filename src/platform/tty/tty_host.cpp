@@ -1,6 +1,8 @@
 #include "platform/tty/tty_host.h"
 
+#include <langinfo.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <array>
@@ -14,6 +16,7 @@
 
 #include "platform/pc/cp437.h"
 #include "platform/pc/display_renderer.h"
+#include "platform/tty/plain_signs.h"
 
 namespace trollwick {
 
@@ -77,6 +80,7 @@ TtyHost::TtyHost() : start_(std::chrono::steady_clock::now()) {
   speaker_ = std::make_unique<SoundCardSpeaker>();
 
   std::setlocale(LC_ALL, "");
+  plainSigns_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0;
   set_escdelay(25);  // the game answers Esc everywhere; a second's wait would feel broken
   initscr();
   raw();
@@ -146,8 +150,7 @@ void TtyHost::ConfirmQuit() {
     const int kind = get_wch(&answer);
     if (kind == OK && (answer == 'y' || answer == 'Y')) throw ProgramEnd{0};
     if (kind == OK || kind == KEY_CODE_YES) break;
-    pollfd input{STDIN_FILENO, POLLIN, 0};
-    ppoll(&input, 1, nullptr, nullptr);
+    WaitForInput(nullptr);
   }
   PauseClock(askedAt);
   RedrawAll();
@@ -185,10 +188,20 @@ void TtyHost::Wait(std::int64_t deadline, bool wakeOnKey) {
     if (wakeOnKey && !devices_->Keys.Empty()) return;
     const std::int64_t left = deadline < 0 ? -1 : deadline - Now();
     if (deadline >= 0 && left <= 0) return;
-    pollfd input{STDIN_FILENO, POLLIN, 0};
-    timespec timeout{left / 1000000, (left % 1000000) * 1000};
-    ppoll(&input, 1, deadline < 0 ? nullptr : &timeout, nullptr);
+    const timespec timeout{left / 1000000, (left % 1000000) * 1000};
+    WaitForInput(deadline < 0 ? nullptr : &timeout);
   }
+}
+
+// Input that is readable with no byte to read is the end of it: what a terminal closed
+// under a multiplexer, or one left by a game started with setsid, gives in place of SIGHUP.
+void TtyHost::WaitForInput(const timespec* timeout) {
+  pollfd input{STDIN_FILENO, POLLIN, 0};
+  if (ppoll(&input, 1, timeout, nullptr) <= 0) return;
+  int waiting = 0;
+  const bool ended = (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 ||
+                     ((input.revents & POLLIN) != 0 && ioctl(STDIN_FILENO, FIONREAD, &waiting) == 0 && waiting == 0);
+  if (ended) throw ProgramEnd{128 + SIGHUP};
 }
 
 void TtyHost::ReadKeys() {
@@ -299,6 +312,13 @@ void TtyHost::DrawCell(int col, int row, int width, TextCell cell) {
     fg &= 7;
   }
   const short pair = has_colors() ? PairOf(fg, colours.Background) : 0;
+  if (plainSigns_) {
+    const PlainSign sign = PlainSignOf(cell.Char);
+    const chtype shown = sign.LineDrawing ? NCURSES_ACS(sign.Char) : chtype(static_cast<unsigned char>(sign.Char));
+    mvaddch(row - 1, (col - 1) * width, shown | attributes | COLOR_PAIR(pair));
+    if (width == 2) addch(' ' | attributes | COLOR_PAIR(pair));
+    return;
+  }
   const wchar_t glyph[2] = {wchar_t(Cp437ToUnicode(cell.Char)), L'\0'};
   cchar_t wide{};
   setcchar(&wide, glyph, attributes, pair, nullptr);

@@ -27,12 +27,16 @@ class TtyHost final : public Host {
   void Wait(std::int64_t deadline, bool wakeOnKey) override;
   int DetectAdapter() override { return kNoAdapter; }
   bool CanShowGraphics() override { return false; }
+  bool ShowsEveryCharacter() override { return !plainSigns_; }
   void SpeakerChanged(int hertz, std::int64_t atMicros) override { speaker_->Change(hertz, atMicros); }
   bool SpeakerHeard() override { return speaker_->HasSound(); }
   std::int64_t SleepPieceMicros() const override;
 
  private:
   void ReadKeys();
+  // Sleeps until input or the timeout (nullptr: none); a terminal that hangs up or ends
+  // its input is gone, and the game ends as after SIGHUP.
+  void WaitForInput(const timespec* timeout);
   // The terminal's own control keys; false for any other character.
   bool HandleControlKey(wint_t code);
   void ConfirmQuit();
@@ -60,6 +64,7 @@ class TtyHost final : public Host {
   bool drawnAll_ = false;
   bool colours16_ = false;
   bool pasting_ = false;
+  bool plainSigns_ = false;  // the locale is not UTF-8: ASCII and line drawing only
   std::unique_ptr<SoundCardSpeaker> speaker_;
 };
 
