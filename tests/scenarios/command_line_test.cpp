@@ -46,6 +46,7 @@ TEST(CommandLine, HelpVersionAndBadOptions) {
         Case{"--window --terminal", 2, "choose one of --window, --terminal and --headless"},
         Case{"--headless --keys - --seed x < /dev/null", 2, "--seed needs a whole number"},
         Case{"--headless --keys /no/such/file", 2, "cannot read the key script"},
+        Case{"--headless --keys /tmp", 2, "cannot read the key script '/tmp': it is a directory"},
         Case{"--dir /no/such/dir --headless --keys -", 2, "does not exist"}}) {
     const Output output = RunBinary(c.Arguments);
     EXPECT_EQ(output.Status, c.Status) << c.Arguments;

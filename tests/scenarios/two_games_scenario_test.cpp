@@ -1,0 +1,108 @@
+// Two real games on one player's directory, as a window and a terminal may be: neither
+// loses what the other saved, and a character is played in one of them at a time.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "records/records_file.h"
+#include "scenarios/scenario.h"
+#include "support/game_process.h"
+
+namespace trollwick {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::GameProcess;
+using testing::Has;
+
+// From the title through the relaxing menus to the map, with the chooser's entry n.
+std::string ToTheMap(int entry) {
+  return "{Enter}1{Enter}1{Enter}" + std::to_string(entry) + "{Enter}1{Enter}{Enter}x";
+}
+// Ends the session on the map and answers the hall of shame by name.
+constexpr char kEndSkunked[] = "Dy{Wait 40000}n";
+
+// Answers whatever the end of a session still asks until the main menu shows.
+std::string ToTheMainMenu(GameProcess& game, std::string screen) {
+  for (int i = 0; i < 20 && !Has(screen, "1. Go Fishin'"); ++i)
+    screen = game.Type(Has(screen, "Press <Enter>") ? "{Enter}" : Has(screen, "(Y/N)") ? "n" : "x");
+  return screen;
+}
+
+Records RecordsIn(const fs::path& directory) {
+  std::ostringstream snaps;
+  HeadlessHost host(ParseKeyScript("xxxx"), snaps);
+  PcMachine machine(host, directory);
+  testing::ScriptedRandom random;
+  Shell shell(machine, random);
+  return ReadRecords(shell);
+}
+
+Character CharacterIn(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  CharacterBytes bytes{};
+  in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
+  Character c;
+  DecodeCharacter(bytes, c);
+  return c;
+}
+
+class TwoGames : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!fs::exists(game_.Directory() / "world1.tw2")) GTEST_SKIP() << "City Park Lake is not built";
+    for (const char* name : {"Ann", "Bob"})
+      testing::PutCharacterFile(game_.Directory(), NewCharacter(name, CharacterFileName(name), ""));
+  }
+  const fs::path& Directory() const { return game_.Directory(); }
+
+ private:
+  testing::Scenario game_;
+};
+
+// The first game has read the records and waits on "Press <Enter>" while the second plays
+// a whole session and sets the same record first; the first then writes, and the second's
+// record stands. Both characters keep their session.
+TEST_F(TwoGames, NeitherLosesTheOthersRecordsOrCharacter) {
+  GameProcess first(TROLLWICK_BINARY, Directory(), 1);
+  GameProcess second(TROLLWICK_BINARY, Directory(), 2);
+  const std::string waiting = first.Type(ToTheMap(1) + kEndSkunked);
+  ASSERT_TRUE(Has(waiting, "Press <Enter> to continue...")) << waiting;
+  EXPECT_TRUE(Has(waiting, "Ann")) << waiting;
+  const std::string done = ToTheMainMenu(second, second.Type(ToTheMap(2) + kEndSkunked));
+  ASSERT_TRUE(Has(done, "1. Go Fishin'")) << done;
+  EXPECT_FALSE(Has(ToTheMainMenu(first, first.Type("{Enter}")), "not saved")) << "the first game's records";
+  first.Type("{Esc}");
+  second.Type("{Esc}");
+  EXPECT_EQ(first.Finish(), 0);
+  EXPECT_EQ(second.Finish(), 0);
+
+  const Records records = RecordsIn(Directory());
+  EXPECT_EQ(records.HallOfShame.FewestFish, 0);
+  EXPECT_EQ(records.HallOfShame.ShameAnglers[2].Str(), "Bob                 ");
+  for (const char* name : {"Ann", "Bob"})
+    EXPECT_EQ(CharacterIn(Directory() / (std::string(name) + ".C2")).HoursFished, 2);
+  for (const auto& entry : fs::directory_iterator(Directory()))
+    EXPECT_NE(entry.path().filename().string().rfind(".~", 0), 0u) << "left behind: " << entry.path();
+}
+
+// A character in play in one game is refused in the other until the first lets it go.
+TEST_F(TwoGames, ACharacterIsPlayedInOneGameAtATime) {
+  GameProcess first(TROLLWICK_BINARY, Directory(), 1);
+  GameProcess second(TROLLWICK_BINARY, Directory(), 2);
+  ASSERT_TRUE(Has(first.Type("{Enter}1{Enter}1{Enter}1{Enter}"), "1. Fish at"));
+  const std::string refused = second.Type("{Enter}1{Enter}1{Enter}1{Enter}");
+  EXPECT_TRUE(Has(refused, "That character is being played in another game - Start over from main menu!")) << refused;
+  EXPECT_TRUE(Has(second.Type("x"), "1. Go Fishin'"));
+  EXPECT_TRUE(Has(second.Type("1{Enter}1{Enter}2{Enter}"), "1. Fish at")) << "another character is free";
+  second.Type("7{Enter}");
+  EXPECT_TRUE(Has(first.Type("7{Enter}"), "1. Go Fishin'"));
+  EXPECT_TRUE(Has(second.Type("1{Enter}1{Enter}1{Enter}"), "1. Fish at")) << "let go by the first game";
+  first.Type("{Esc}");
+  EXPECT_EQ(first.Finish(), 0);
+  EXPECT_EQ(second.Finish(), 0);
+}
+
+}  // namespace
+}  // namespace trollwick
