@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # A long monkey: the game monkey under the address and undefined-behaviour sanitizers
-# with RUNS runs on every display (default 100), for soak runs between releases.
+# with RUNS runs on every display (default 100), and RUNS times two games at once on one
+# directory (two real processes sharing the records and characters), for soak runs
+# between releases.
 #   bench/monkey_soak.sh [RUNS]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)

@@ -1,14 +1,19 @@
 // Random keys through the whole game, on every display: whatever the keys do, the game
 // ends cleanly and every character file it leaves is whole and holds sane values.
-// TROLLWICK_MONKEY_RUNS sets the runs per display (default 2) for long soak runs.
+// Two games at once share one directory too. TROLLWICK_MONKEY_RUNS sets the runs per
+// display (default 2) for long soak runs.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <random>
 
+#include "records/records_layout.h"
 #include "scenarios/scenario.h"
 
 namespace trollwick {
@@ -96,6 +101,53 @@ TEST(GameMonkey, EveryDisplayKeepsEveryCharacterFileWhole) {
     }
   }
   std::cout << "[ monkey   ] game hours fished: " << hoursFished << "\n";
+}
+
+// The game's binary typing a key script, started now and left running.
+FILE* StartGame(const fs::path& directory, const std::string& keys, std::uint32_t seed) {
+  const fs::path script = directory / ("keys-" + std::to_string(seed));
+  std::ofstream(script) << keys;
+  const std::string command = std::string(TROLLWICK_BINARY) + " --headless --seed " + std::to_string(seed) +
+                              " --keys " + script.string() + " --dir " + directory.string() + " 2>&1";
+  return popen(command.c_str(), "r");
+}
+
+// Its last screen and exit status.
+std::pair<int, std::string> EndOf(FILE* game) {
+  std::string output;
+  std::array<char, 4096> buffer{};
+  while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), game)) output.append(buffer.data(), n);
+  const int status = pclose(game);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+// Two monkeys in two real games at once on one directory, with the same two characters:
+// whatever each does, both end cleanly, nothing is left half written or behind, and the
+// records and characters they share stay whole.
+TEST(GameMonkey, TwoGamesOnOneDirectoryKeepEveryFileWhole) {
+  for (int run = 1; run <= RunsPerDisplay(); ++run) {
+    testing::Scenario game;
+    std::ofstream(game.Directory() / "troll2.cfg", std::ios::binary) << '\0' << '\0' << "\1\1\1";
+    const std::uint32_t seed = std::uint32_t(50'000 + 2 * run);
+    const std::string label = "two games, seeds " + std::to_string(seed) + " and " + std::to_string(seed + 1);
+    FILE* first = StartGame(game.Directory(), MonkeyKeys(0, seed, 6), seed);
+    FILE* second = StartGame(game.Directory(), MonkeyKeys(0, seed + 1, 6), seed + 1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    for (FILE* one : {first, second}) {
+      const auto [status, output] = EndOf(one);
+      EXPECT_EQ(status, 0) << label << "\n" << output;
+      EXPECT_EQ(output.find("I/O Error!"), std::string::npos) << label << "\n" << output;
+      EXPECT_EQ(output.find("any new records not saved"), std::string::npos) << label << "\n" << output;
+    }
+    for (const auto& entry : fs::directory_iterator(game.Directory())) {
+      const std::string name = entry.path().filename().string();
+      EXPECT_NE(name.rfind(".~", 0), 0u) << "left behind: " << name << " " << label;
+      if (entry.path().extension() == ".C2") ExpectSoundCharacterFile(entry.path(), label);
+    }
+    for (const auto& [name, size] : {std::pair{"records.tw2", kRecordsFileSize}, {"records2.tw2", kRecords2FileSize}})
+      EXPECT_EQ(fs::file_size(game.Directory() / name), size) << label;
+  }
 }
 
 }  // namespace

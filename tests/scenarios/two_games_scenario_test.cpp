@@ -104,5 +104,22 @@ TEST_F(TwoGames, ACharacterIsPlayedInOneGameAtATime) {
   EXPECT_EQ(second.Finish(), 0);
 }
 
+// A game killed in the middle of a save leaves its temporary and its locks; the next game
+// to start removes them, but not the lock of a game still playing.
+TEST_F(TwoGames, WhatAKilledGameLeftIsRemovedAtTheNextStart) {
+  GameProcess playing(TROLLWICK_BINARY, Directory(), 1);
+  ASSERT_TRUE(Has(playing.Type("{Enter}1{Enter}1{Enter}1{Enter}"), "1. Fish at"));
+  const std::vector<fs::path> left{Directory() / ".~Bob.C2.Xy12ab.new", Directory() / ".~records.tw2.new",
+                                   Directory() / ".~bob.c2.lock"};
+  for (const fs::path& file : left) std::ofstream(file) << "half";
+  GameProcess starting(TROLLWICK_BINARY, Directory(), 2);
+  EXPECT_TRUE(Has(starting.Type(""), "TROLLWICK VERSION 2.2"));
+  for (const fs::path& file : left) EXPECT_FALSE(fs::exists(file)) << file;
+  EXPECT_TRUE(Has(starting.Type("{Enter}1{Enter}1{Enter}1{Enter}"), "being played in another game"));
+  EXPECT_TRUE(Has(starting.Type("x1{Enter}1{Enter}2{Enter}"), "1. Fish at"));  // Bob's old lock held nobody
+  EXPECT_EQ(starting.Finish(), 0);
+  EXPECT_EQ(playing.Finish(), 0);
+}
+
 }  // namespace
 }  // namespace trollwick
