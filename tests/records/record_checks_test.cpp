@@ -276,5 +276,35 @@ TEST(PlayerRecords, TwoPlayersAreRankedInPlayerOrderAndCatchesBeforeTotals) {
             screen.find("Bob                       broke a Top 20 Record, rank: 2 !"));
 }
 
+// The records are checked again on the files as another game has since left them: the
+// other game's records stay, this session's go in beside them, nothing more is said or
+// asked, the answer given keeps its name, and a shame record only this pass sets is anonymous.
+TEST(PlayerRecords, CheckedAgainOnRecordsAnotherGameChanged) {
+  Checks checks("n");
+  Player ann = NamedPlayer("Ann");
+  ann.Land(10, 7.0, 20, 8);
+  ann.session.FishGotAway = 3;
+  checks.records.HallOfShame.MostGotAway = 5;
+  AnonymityAnswers answers;
+  RecordCheckContext first{checks.pc.shell, checks.records, checks.lineTests, checks.world, checks.hours, &answers};
+  CheckPlayerRecords(first, {ann.character, ann.session, ann.stats, 1});
+  const std::string said = checks.pc.Screen();
+  ASSERT_EQ(checks.records.Top20[3].Angler, "Ann                 ");
+
+  Records now = StartingRecords();
+  InsertAtRank(now.Top20, 2, TopEntry{10, 9.0, 22, AnglerText("Other               "), 3});
+  now.HallOfShame.MostGotAway = 1;
+  RecordCheckContext again{checks.pc.shell, now, checks.lineTests, checks.world, checks.hours, &answers, true};
+  CheckPlayerRecords(again, {ann.character, ann.session, ann.stats, 1});
+  EXPECT_EQ(checks.pc.Screen(), said);
+  EXPECT_TRUE(checks.pc.host.ScriptFinished());
+  EXPECT_EQ(now.Top20[2].Angler, "Other               ");
+  EXPECT_EQ(now.Top20[4].Angler, "Ann                 ");
+  EXPECT_EQ(now.HallOfShame.FewestFish, 1);
+  EXPECT_EQ(now.HallOfShame.ShameAnglers[2], "Ann                 ");
+  EXPECT_EQ(now.HallOfShame.MostGotAway, 3);
+  EXPECT_EQ(now.HallOfShame.ShameAnglers[4], "Anonymous!          ");
+}
+
 }  // namespace
 }  // namespace trollwick
