@@ -40,7 +40,7 @@ struct RoundTrip {
 struct OpenFile {
   explicit OpenFile(const fs::path& file) {
     fs::copy(file, pc.directory.Path() / file.filename());
-    Opened = pc.shell.Data.Open(pc.machine, file.filename().string());
+    Opened = pc.shell.Data.Open(pc.machine, file.filename().string(), testing::kWholeFile);
   }
   testing::TestPc pc;
   bool Opened = false;
@@ -145,7 +145,7 @@ TEST(RoundTrip, TheFilesTheGameWritesAreWrittenBackByteForByte) {
 
   testing::TestPc pc;
   fs::copy(directory / kConfigurationFile, pc.directory.Path() / kConfigurationFile);
-  ASSERT_TRUE(pc.shell.Data.Open(pc.machine, kConfigurationFile));
+  ASSERT_TRUE(pc.shell.Data.Open(pc.machine, kConfigurationFile, kConfigurationBytes));
   ReadConfiguration(pc.shell);
   EXPECT_EQ(pc.shell.Settings.SoundOn, 0);
   fs::remove(pc.directory.Path() / kConfigurationFile);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "scenarios/scenario.h"
+#include "support/routes.h"
 
 namespace trollwick {
 namespace {
@@ -55,7 +56,7 @@ void MakeSparse(const fs::path& file, std::uintmax_t size) {
 // when chosen; a 64 GiB world file is refused as damaged. Neither is read whole.
 TEST(FilesOfAnySize, AHugeFileIsListedOrRefusedAndNeverLoaded) {
   testing::Scenario game;
-  if (!fs::exists(game.Directory() / "world1.tw2")) GTEST_SKIP() << "City Park Lake is not built";
+  ASSERT_TRUE(fs::exists(game.Directory() / "world1.tw2")) << "City Park Lake is not built";
   constexpr std::uintmax_t kHuge = std::uintmax_t(64) << 30;
   MakeSparse(game.Directory() / "Huge.C2", kHuge);
   const GameRun chosen = RunGame("{Enter}3{Enter}{Snap}{Enter}{Snap}x{Esc}", "--dir " + game.Directory().string());
@@ -68,7 +69,7 @@ TEST(FilesOfAnySize, AHugeFileIsListedOrRefusedAndNeverLoaded) {
   EXPECT_EQ(fs::file_size(game.Directory() / "Huge.C2"), kHuge);
 
   MakeSparse(game.Directory() / "world1.tw2", kHuge);
-  testing::PutCharacterFile(game.Directory(), NewCharacter("Ann", CharacterFileName("Ann"), ""));
+  routes::WriteCharacterFile(game.Directory(), NewCharacter("Ann", CharacterFileName("Ann"), ""));
   const GameRun world =
       RunGame("{Enter}1{Enter}1{Enter}1{Enter}1{Enter}{Enter}x", "--dir " + game.Directory().string());
   EXPECT_EQ(world.Status, 1) << world.Output;

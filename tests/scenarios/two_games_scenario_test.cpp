@@ -8,6 +8,7 @@
 #include "records/records_file.h"
 #include "scenarios/scenario.h"
 #include "support/game_process.h"
+#include "support/routes.h"
 
 namespace trollwick {
 namespace {
@@ -51,9 +52,9 @@ Character CharacterIn(const fs::path& file) {
 class TwoGames : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!fs::exists(game_.Directory() / "world1.tw2")) GTEST_SKIP() << "City Park Lake is not built";
+    ASSERT_TRUE(fs::exists(game_.Directory() / "world1.tw2")) << "City Park Lake is not built";
     for (const char* name : {"Ann", "Bob"})
-      testing::PutCharacterFile(game_.Directory(), NewCharacter(name, CharacterFileName(name), ""));
+      routes::WriteCharacterFile(game_.Directory(), NewCharacter(name, CharacterFileName(name), ""));
   }
   const fs::path& Directory() const { return game_.Directory(); }
 
