@@ -5,17 +5,33 @@
 #include <filesystem>
 #include <sstream>
 
+#include "game_process.h"
 #include "records/records_file.h"
 #include "scenarios/scenario.h"
-#include "support/game_process.h"
 #include "support/routes.h"
 
 namespace trollwick {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::GameProcess;
 using testing::Has;
+
+// The game's binary in a process of its own, playing by the pipe protocol.
+class GameProcess {
+ public:
+  GameProcess(const fs::path& directory, std::uint32_t seed) : game_(TROLLWICK_BINARY, directory.string(), seed) {}
+  // The screen the game waits on after the keys, as text; empty once it has ended.
+  std::string Type(const std::string& keys) {
+    const std::optional<bot::Screen> screen = game_.Type(keys);
+    std::string text;
+    for (int row = 1; screen && row <= int(bot::kScreenRows); ++row) text += screen->Row(row) + "\n";
+    return text;
+  }
+  int Finish() { return game_.Finish(); }
+
+ private:
+  bot::GameProcess game_;
+};
 
 // From the title through the relaxing menus to the map, with the chooser's entry n.
 std::string ToTheMap(int entry) {
@@ -66,8 +82,8 @@ class TwoGames : public ::testing::Test {
 // a whole session and sets the same record first; the first then writes, and the second's
 // record stands. Both characters keep their session.
 TEST_F(TwoGames, NeitherLosesTheOthersRecordsOrCharacter) {
-  GameProcess first(TROLLWICK_BINARY, Directory(), 1);
-  GameProcess second(TROLLWICK_BINARY, Directory(), 2);
+  GameProcess first(Directory(), 1);
+  GameProcess second(Directory(), 2);
   const std::string waiting = first.Type(ToTheMap(1) + kEndSkunked);
   ASSERT_TRUE(Has(waiting, "Press <Enter> to continue...")) << waiting;
   EXPECT_TRUE(Has(waiting, "Ann")) << waiting;
@@ -90,8 +106,8 @@ TEST_F(TwoGames, NeitherLosesTheOthersRecordsOrCharacter) {
 
 // A character in play in one game is refused in the other until the first lets it go.
 TEST_F(TwoGames, ACharacterIsPlayedInOneGameAtATime) {
-  GameProcess first(TROLLWICK_BINARY, Directory(), 1);
-  GameProcess second(TROLLWICK_BINARY, Directory(), 2);
+  GameProcess first(Directory(), 1);
+  GameProcess second(Directory(), 2);
   ASSERT_TRUE(Has(first.Type("{Enter}1{Enter}1{Enter}1{Enter}"), "1. Fish at"));
   const std::string refused = second.Type("{Enter}1{Enter}1{Enter}1{Enter}");
   EXPECT_TRUE(Has(refused, "That character is being played in another game - Start over from main menu!")) << refused;
@@ -108,12 +124,12 @@ TEST_F(TwoGames, ACharacterIsPlayedInOneGameAtATime) {
 // A game killed in the middle of a save leaves its temporary and its locks; the next game
 // to start removes them, but not the lock of a game still playing.
 TEST_F(TwoGames, WhatAKilledGameLeftIsRemovedAtTheNextStart) {
-  GameProcess playing(TROLLWICK_BINARY, Directory(), 1);
+  GameProcess playing(Directory(), 1);
   ASSERT_TRUE(Has(playing.Type("{Enter}1{Enter}1{Enter}1{Enter}"), "1. Fish at"));
   const std::vector<fs::path> left{Directory() / ".~Bob.C2.Xy12ab.new", Directory() / ".~records.tw2.new",
                                    Directory() / ".~bob.c2.lock"};
   for (const fs::path& file : left) std::ofstream(file) << "half";
-  GameProcess starting(TROLLWICK_BINARY, Directory(), 2);
+  GameProcess starting(Directory(), 2);
   EXPECT_TRUE(Has(starting.Type(""), "TROLLWICK VERSION 2.2"));
   for (const fs::path& file : left) EXPECT_FALSE(fs::exists(file)) << file;
   EXPECT_TRUE(Has(starting.Type("{Enter}1{Enter}1{Enter}1{Enter}"), "being played in another game"));
