@@ -42,6 +42,12 @@ constexpr const char* kUsage =
     "                     line by line as it arrives)\n"
     "  --seed N           with --headless: seed the random numbers with N, so that every\n"
     "                     run of the same script is identical\n"
+    "  --coach WHEN       the coach's hints on row 24: 'new' for a character's first five\n"
+    "                     sessions (the default), 'on' always, 'off' never\n"
+    "  --side-view on|off water, rig and fish in the text retrieve (default on)\n"
+    "  --quick-rig on|off item lists start on what you can pick, and a hole offers last\n"
+    "                     time's rig in one key (default on)\n"
+    "                     (a headless run has these off unless an option asks)\n"
     "  --help             show this help and exit\n"
     "  --version          show the version and exit\n"
     "\n"
@@ -49,6 +55,13 @@ constexpr const char* kUsage =
     "(~/.local/share/trollwick), the settings in $XDG_CONFIG_HOME/trollwick (~/.config/trollwick).\n"
     "The shipped files are looked for in $TROLLWICK_DATA_DIR, beside the program, in\n"
     "$XDG_DATA_HOME/trollwick, in each of $XDG_DATA_DIRS/trollwick and where the game was installed.\n";
+
+// The newcomer's aids the command line asks for; the rest follow the frontend.
+struct AidChoices {
+  std::optional<CoachSetting> Coach;
+  std::optional<bool> TextSideView;
+  std::optional<bool> QuickRigging;
+};
 
 struct Options {
   bool Headless = false;
@@ -59,7 +72,17 @@ struct Options {
   PathRequest Paths;
   GameDirectories Directories;
   StartupOptions Startup;
+  AidChoices Aids;
 };
+
+// The aids of a run: those of the frontend, unless the command line chose.
+PlayAids AidsFor(const AidChoices& choices, bool playerAtScreen) {
+  PlayAids aids = DefaultPlayAids(playerAtScreen);
+  if (choices.Coach) aids.Coach = *choices.Coach;
+  if (choices.TextSideView) aids.TextSideView = *choices.TextSideView;
+  if (choices.QuickRigging) aids.QuickRigging = *choices.QuickRigging;
+  return aids;
+}
 
 int UsageError(const std::string& message) {
   std::cerr << "trollwick: " << message << "\nTry 'trollwick --help' for more information.\n";
@@ -95,6 +118,16 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
       std::string dir;
       if (!value(dir) || dir.empty()) return UsageError(std::string(arg) + " needs a directory");
       (arg == "--dir" ? options.Paths.PortableDir : options.Paths.DataDir) = dir;
+    } else if (arg == "--coach") {
+      std::string text;
+      CoachSetting coach{};
+      if (!value(text) || !ParseCoachSetting(text, coach)) return UsageError("--coach needs 'new', 'on' or 'off'");
+      options.Aids.Coach = coach;
+    } else if (arg == "--side-view" || arg == "--quick-rig") {
+      std::string text;
+      bool on = false;
+      if (!value(text) || !ParseOnOff(text, on)) return UsageError(std::string(arg) + " needs 'on' or 'off'");
+      (arg == "--side-view" ? options.Aids.TextSideView : options.Aids.QuickRigging) = on;
     } else if (arg == "--print-paths") {
       options.PrintPaths = true;
     } else if (arg == "--seed") {
@@ -160,7 +193,9 @@ int RunHeadless(const Options& options) {
   }
   HeadlessHost host(std::move(script), std::cout, headless);
   if (live) host.TypeAlongFrom(std::cin);
-  const int status = RunGame(host, options.Directories, options.Startup, [&](PcMachine&) { host.Snap(false); });
+  StartupOptions startup = options.Startup;
+  startup.Aids = AidsFor(options.Aids, false);
+  const int status = RunGame(host, options.Directories, startup, [&](PcMachine&) { host.Snap(false); });
   if (!host.ScriptError().empty()) std::cerr << "trollwick: " << options.KeysFile << ": " << host.ScriptError() << "\n";
   return status;
 }
@@ -186,7 +221,9 @@ int RunTerminal(const Options& options) {
   std::string lastScreen;
   {
     TtyHost host;
-    status = RunGame(host, options.Directories, options.Startup,
+    StartupOptions startup = options.Startup;
+    startup.Aids = AidsFor(options.Aids, true);
+    status = RunGame(host, options.Directories, startup,
                      [&](PcMachine& machine) { lastScreen = SnapshotText(machine.Devices()); });
   }
   ShowLastWords(status, lastScreen);
@@ -211,7 +248,9 @@ std::optional<int> RunWindow(const Options& options) {
       if (options.Window) std::cerr << "trollwick: no window: " << error << "\n";
       return std::nullopt;
     }
-    status = RunGame(host, options.Directories, options.Startup,
+    StartupOptions startup = options.Startup;
+    startup.Aids = AidsFor(options.Aids, true);
+    status = RunGame(host, options.Directories, startup,
                      [&](PcMachine& machine) { lastScreen = SnapshotText(machine.Devices()); });
   }
   ShowLastWords(status, lastScreen);

@@ -37,6 +37,8 @@ int ReturnedLineUnits(RandomSource& rng, int lineOnReel);
 
 // The single changes, each with its time and its inventory bookkeeping.
 void PutOnBait(RigContext& context, int item);
+// What putting on the pinching and the ferocious bait says (and costs).
+void BaitWarnings(RigContext& context, int item);
 void PutOnLine(RigContext& context, int line);
 void PutOnRod(RigContext& context, int rod);
 void PutOnReel(RigContext& context, int reel);

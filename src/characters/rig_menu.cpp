@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "characters/inventory.h"
+#include "characters/quick_rig.h"
 #include "characters/rig.h"
 #include "shell/keyboard.h"
 #include "shell/screen.h"
@@ -46,6 +47,8 @@ class ItemMenu {
     ClearScreen(shell);
     for (int i = 1; i <= Count(); ++i) shell.Screen.TextLines[i] = texts_[std::size_t(i - 1)];
     int choice = start >= 1 && start <= Count() ? start : 1;
+    if (shell.Aids.QuickRigging)
+      choice = FirstPickable(choice, Count(), [this](int entry) { return Available(entry); });
     ChooseFromMenu(shell, Count(), 1, 2, twoColumns, choice);
     return choice;
   }
@@ -59,20 +62,6 @@ void Refuse(Shell& shell, const char* text) {
   PrintAt(shell, 1, 23, 7, 0, text);
   ErrorBeep(shell);
   WaitKey(shell);
-}
-
-void BaitWarnings(RigContext& context, int item) {
-  Shell& shell = context.Shell;
-  if (item == kPinchingBait) {
-    PrintAt(shell, 1, 23, 7, 0, "Don't let him pinch you!");
-    WaitKey(shell);
-  } else if (item == kFerociousBait) {
-    const int minutes = shell.Rng.Random(5) + 3;
-    PrintAt(shell, 1, 23, 7, 0, "It takes " + std::to_string(minutes) + " minutes to hook him!");
-    context.Session.TimeLeft -= minutes;
-    PrintAt(shell, 1, 24, 7, 0, "They are quite ferocious!");
-    WaitKey(shell);
-  }
 }
 
 void ChangeBait(RigContext& context, int lastBait) {
@@ -201,6 +190,20 @@ std::string Width2(int value) {
 }
 
 }  // namespace
+
+void BaitWarnings(RigContext& context, int item) {
+  Shell& shell = context.Shell;
+  if (item == kPinchingBait) {
+    PrintAt(shell, 1, 23, 7, 0, "Don't let him pinch you!");
+    WaitKey(shell);
+  } else if (item == kFerociousBait) {
+    const int minutes = shell.Rng.Random(5) + 3;
+    PrintAt(shell, 1, 23, 7, 0, "It takes " + std::to_string(minutes) + " minutes to hook him!");
+    context.Session.TimeLeft -= minutes;
+    PrintAt(shell, 1, 24, 7, 0, "They are quite ferocious!");
+    WaitKey(shell);
+  }
+}
 
 void ModifyRig(RigContext& context, int lastBait) {
   Shell& shell = context.Shell;

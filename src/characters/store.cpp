@@ -6,6 +6,7 @@
 
 #include "characters/character_file.h"
 #include "characters/inventory.h"
+#include "characters/quick_rig.h"
 #include "characters/text_format.h"
 #include "shell/keyboard.h"
 #include "shell/screen.h"
@@ -123,6 +124,14 @@ void ShowCategory(Shell& shell, const Catalog& catalog, const StoreShelves& shel
   }
 }
 
+// An entry that buys something: stocked, and cheaper than the money the character has.
+bool Affordable(const Catalog& catalog, const StoreShelves& shelves, const Character& character, const Category& c,
+                int entry) {
+  if (entry < 1 || entry > c.Count || !Stocked(shelves, c.Item(entry))) return false;
+  const std::int32_t price = catalog.TackleCatalog.Items[c.Item(entry)].Price;
+  return price > 0 && character.Money > price / 100.0;
+}
+
 void NothingAffordable(Shell& shell) {
   WriteAt(shell, 1, 24, "Nothing affordable selected...");
   WaitKey(shell);
@@ -144,6 +153,8 @@ void BuyFromCategory(Shell& shell, const Catalog& catalog, StoreShelves& shelves
                      const Category& c) {
   ShowCategory(shell, catalog, shelves, c);
   int entry = c.Count + 1;
+  if (shell.Aids.QuickRigging)
+    entry = FirstPickable(entry, c.Count, [&](int i) { return Affordable(catalog, shelves, character, c, i); });
   ChooseFromMenu(shell, c.Count + 1, 1, 5, c.Count + 1 > 16, entry);
   const int item = c.Item(entry);
   const bool offered = entry >= 1 && entry <= c.Count && Stocked(shelves, item);

@@ -6,6 +6,7 @@
 
 #include "characters/species_names.h"
 #include "fishing/catch_evaluation.h"
+#include "fishing/coach.h"
 #include "fishing/messages.h"
 #include "fishing/retrieve_side_view.h"
 #include "pictures/rod_picture.h"
@@ -133,7 +134,9 @@ void BreakOff(FightContext& context) {
   LoseBait(r.Shell, context.Character, r.Session);
   ShowFishingMessage(r.Shell, 70, 23, 7);
   WinnerSignal(r.Shell);
+  CoachSays(r.Shell, CoachMoment::kBrokeAtHookSet);
   WaitKey(r.Shell);
+  CoachStops(r.Shell);
   ShowFishingMessage(r.Shell, 70, 23, 0);
   r.Spot.CastEnded = true;
   r.Spot.LeaveSpot = true;
@@ -157,7 +160,10 @@ void HookUp(FightContext& context, int slot) {
   FightState& fight = context.Fight;
   FishSlot& fish = SlotFish(context, slot);
   const bool snag = fish.Species == kSnagSpecies;
-  if (!snag) ShowFishingMessage(r.Shell, 2, 22, 7);
+  if (!snag) {
+    ShowFishingMessage(r.Shell, 2, 22, 7);
+    CoachSays(r.Shell, CoachMoment::kFishOn);
+  }
   CheckDrag(context);
   FlushKeys(r.Shell);
   fight.HookTime = r.Session.TimeLeft;
@@ -290,7 +296,9 @@ void SnagOutcome(FightContext& context) {
   if (breaks) {
     ShowFishingMessage(shell, 70, 23, 7);
     ErrorBeep(shell);
+    CoachSays(shell, CoachMoment::kSnagBroke);
     Pause(shell, 2000);
+    CoachStops(shell);
     ShowFishingMessage(shell, 70, 23, 0);
     if (shell.Rng.RandomReal() < 0.5)
       LoseRig(context);
@@ -346,6 +354,7 @@ void HookSet(FightContext& context) {
   }
   FishSlot& fish = SlotFish(context, slot);
   EraseBite(context);
+  CoachStops(shell);
   if (r.Spot.Rig.Depth < 12 && shell.Rng.RandomReal() < 0.5)
     NoiseRoll(shell, std::uint8_t(std::clamp(std::trunc(fish.Weight * 20), 10.0, 250.0)));
   fight.NibbleSlot = 0;
@@ -386,11 +395,13 @@ void HookedFishChecks(FightContext& context) {
   TakeFishOffView(context, slot);
   if (lifted) PutRigBack(r, *r.Side);
   ShowFishingMessage(shell, 7, 22, 7);
+  CoachSays(shell, GotOffMoment(r.Session.Status, r.Cast.LineOut));
   RumbleDown(shell, std::clamp(int(std::trunc((fish.Weight + r.Cast.Force) * 10)), 1, 255));
   Pause(shell, 1000);
   if (r.Session.HookSetsMade > 0) --r.Session.HookSetsMade;  // a swallowed hook was never counted
   FlushKeys(shell);
   WaitKey(shell);
+  CoachStops(shell);
   ShowFishingMessage(shell, 7, 22, 0);
   RemoveFish(r.Fish, slot);
   LowerStock(r.Spot);
@@ -416,8 +427,10 @@ void RodPulledIn(FightContext& context) {
   NoiseRoll(shell, 200);
   PrintAt(shell, 10, 7, 0, 0, "SUDDENLY...");
   ShowFishingMessage(shell, 19, 22, 7);
+  CoachSays(shell, CoachMoment::kRodPulledIn);
   FlushKeys(shell);
   WaitKey(shell);
+  CoachStops(shell);
   ShowFishingMessage(shell, 19, 22, 0);
   LoseRig(context);
   Rig& rig = r.Session.Rig;
@@ -454,6 +467,7 @@ void LandingCheck(FightContext& context) {
   if (slot == 0 || r.Spot.Rig.Stamina > 0 || !(r.Cast.LineOut < 1) || !FishSlots::Contains(slot)) return;
   Shell& shell = r.Shell;
   const FishSlot fish = SlotFish(context, slot);
+  CoachStops(shell);
   ShowFishingMessage(shell, 5, 22, 7);
   FlushKeys(shell);
   const std::string fightLine =
@@ -487,11 +501,15 @@ void LineBreakCheck(FightContext& context) {
   Shell& shell = r.Shell;
   const FishSlot fish = SlotFish(context, slot);
   ShowFishingMessage(shell, 6, 22, 7);
+  CoachSays(shell, LineBrokeMoment(context.Fight.DragStuck, r.Session.Rig.LineOnReel, r.Cast.LineOut));
   WinnerSignal(shell);
   if (fish.Species != kSnagSpecies && fish.Species != kTurtleSpecies) {
     ShowFishingMessage(shell, 71, 23, 7);
-    if (AskYesNo(shell)) TellWhatHeWas(context, fish);
+    const bool tell = AskYesNo(shell);
+    CoachStops(shell);
+    if (tell) TellWhatHeWas(context, fish);
   }
+  CoachStops(shell);
   ShowFishingMessage(shell, 6, 22, 0);
   ShowFishingMessage(shell, 71, 23, 0);
   r.Session.FishGotAway = Plus(r.Session.FishGotAway, 1);

@@ -8,6 +8,7 @@
 #include "fishing/bite_and_fight.h"
 #include "fishing/bite_and_fight_outcomes.h"
 #include "fishing/cast.h"
+#include "fishing/coach.h"
 #include "fishing/depth_finder.h"
 #include "fishing/retrieve.h"
 #include "fishing/retrieve_side_view.h"
@@ -43,10 +44,13 @@ struct Loop {
   int TargetRow;
 };
 
-void ShowAndWait(Loop& loop, int row, const std::string& text, bool beep) {
+void ShowAndWait(Loop& loop, int row, const std::string& text, bool beep,
+                 std::optional<CoachMoment> coach = std::nullopt) {
   PrintAt(loop.Shell, 1, row, 7, 0, text);
   if (beep) ErrorBeep(loop.Shell);
+  if (coach) CoachSays(loop.Shell, *coach);
   WaitKey(loop.Shell);
+  if (coach) CoachStops(loop.Shell);
   PrintAt(loop.Shell, 1, row, 0, 0, text);
 }
 
@@ -234,12 +238,21 @@ void SetUpFishingScreen(Loop& loop) {
   DrawGauges(gauges, loop.Cast.Shown, readings);
 }
 
+// A cast that went as far as the line on the reel let it, and would have gone farther.
+bool CutShortByLine(const Loop& loop) {
+  Rig fullSpool = loop.Session.Rig;
+  fullSpool.LineOnReel = 65535;
+  const double limit = CastLimit(loop.Catalog, fullSpool, loop.Spot.SinkWeight);
+  return loop.Spot.CastLimit < limit && loop.Spot.CastDistance >= loop.Spot.CastLimit;
+}
+
 void StartRetrieve(Loop& loop) {
   Shell& shell = loop.Shell;
   SpotState& spot = loop.Spot;
   CastState& cast = loop.Cast;
   NoiseRoll(shell, std::uint8_t(std::clamp(std::trunc(spot.SinkWeight * 64), 10.0, 255.0)));
-  ShowAndWait(loop, 23, "Your cast went " + std::to_string(long(std::trunc(spot.CastDistance))) + " feet!", false);
+  ShowAndWait(loop, 23, "Your cast went " + std::to_string(long(std::trunc(spot.CastDistance))) + " feet!", false,
+              CutShortByLine(loop) ? CoachMoment::kCastCutShort : CoachMoment::kCastLanded);
   spot.DragInForce = loop.Session.Rig.DragSetting;
   cast.EffectiveDrag = spot.DragInForce;
   cast.LineOut = spot.CastDistance;
@@ -250,7 +263,7 @@ void StartRetrieve(Loop& loop) {
   spot.Rig.Depth = 12;
   DrawCastSideView(loop.View, loop.Session.Rig, spot.CastDistance, spot.SinkWeight);
   spot.RodDown = false;
-  if (spot.Stock == 0) ShowAndWait(loop, 22, "Action seems to have terminated!", false);
+  if (spot.Stock == 0) ShowAndWait(loop, 22, "Action seems to have terminated!", false, CoachMoment::kFishedOut);
   FishSlots& slots = loop.Visit.Slots;
   for (int slot = 1; slot <= std::min(spot.Stock, kFishSlots); ++slot) {
     slots[slot].ScreenX.Fill(0);
@@ -279,6 +292,7 @@ void Retrieve(Loop& loop) {
   RigInWater& rig = loop.Spot.Rig;
   rig.DrawLeap = [&context](int slot) { return DrawLeap(context, *context.Side, slot); };
   while (!loop.Spot.CastEnded) RetrieveTurn(context);
+  CoachStops(loop.Shell);
   rig.DrawLeap = nullptr;
 }
 
@@ -296,7 +310,8 @@ void BaitOffAtTheEnd(Loop& loop) {
   }
   if (rig.RigBait == 0 && !loop.Spot.LeaveSpot) {
     loop.Spot.LeaveSpot = true;
-    ShowAndWait(loop, 23, loop.Spot.BaitStolen ? "He stole the bait!" : "The bait fell off!", true);
+    ShowAndWait(loop, 23, loop.Spot.BaitStolen ? "He stole the bait!" : "The bait fell off!", true,
+                CoachMoment::kRebait);
   }
 }
 

@@ -2,6 +2,7 @@
 // chart, the fishing menu, and choosing the cell to cast to.
 #pragma once
 
+#include "characters/angler_notes.h"
 #include "characters/character.h"
 #include "characters/player_session.h"
 #include "fishing/catch_points.h"
@@ -22,6 +23,7 @@ struct HoleContext {
   int Round = 1;
   bool BaitAllowed = true;
   const CatchRules* Rules = nullptr;  // the tournament's; none when relaxing
+  SessionNotes* Notes = nullptr;      // the player's, where an aid keeps them
 };
 
 // Everything one stay at a hole owns: its fish and their pictures, and where the angler is.

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "characters/inventory.h"
+#include "characters/quick_rig.h"
 #include "characters/rig.h"
+#include "fishing/coach.h"
 #include "fishing/fishing_loop.h"
 #include "fishing/hole_screen.h"
 #include "shell/clock_ticks.h"
@@ -19,9 +21,11 @@ namespace trollwick {
 namespace {
 
 constexpr int kTargetMarker = 70;
-constexpr int kMinimumLine = 10;  // feet
+constexpr int kMinimumLine = 10;        // feet
+constexpr long kBaitWorthACoach = 100;  // cents of bait spent before the coach speaks of it
 
 Shell& ShellOf(HoleVisit& visit) { return visit.Context.Map.View.Shell; }
+const Shell& ShellOfConst(const HoleVisit& visit) { return visit.Context.Map.View.Shell; }
 
 void OpenHoleView(Shell& shell) { OpenScreen(shell, kPlayScreen); }
 
@@ -30,6 +34,25 @@ void BackToTextMenu(Shell& shell) {
     CloseGraphicsScreen(shell, kTextMode80);
   else
     shell.Pc.SetTextMode(kTextMode80);
+}
+
+// A relaxing session pays a cent a point; past a dollar of bait, more spent than earned.
+bool BaitCostsMoreThanFishEarn(const HoleVisit& visit) {
+  const HoleContext& context = visit.Context;
+  if (context.Notes == nullptr || context.Rules != nullptr || !ShellOfConst(visit).Aid.Speaking) return false;
+  const Catalog& catalog = context.Map.View.Catalog;
+  long spent = 0;
+  for (int bait = 1; bait <= kMaxBaitItems; ++bait) {
+    const int used = context.Notes->BaitAtStart[bait] - context.Character.Inventory[bait];
+    if (used > 0) spent += long(used) * catalog.TackleCatalog.Items[bait].Price;
+  }
+  const CatchRules relaxing;
+  long earned = 0;
+  for (int i = 1; i <= context.Session.CatchCount && i <= kMaxCatches; ++i) {
+    const CatchRecord& fish = context.Session.Catches[i];
+    earned += CatchPoints(catalog, relaxing, fish.Species, fish.Weight, fish.Length);
+  }
+  return spent >= kBaitWorthACoach && spent > earned;
 }
 
 void ShowHoleMenu(HoleVisit& visit) {
@@ -50,6 +73,7 @@ void ShowHoleMenu(HoleVisit& visit) {
   screen.TextLines[4] = "4. Inventory";
   screen.TextLines[5] = "5. Change Speedup Factor (now " + std::to_string(shell.Settings.SpeedUp) + ")";
   screen.TextLines[6] = "6. Exit Hole";
+  if (BaitCostsMoreThanFishEarn(visit)) CoachSays(shell, CoachMoment::kBaitCostsMore);
 }
 
 void MoveInHole(HoleVisit& visit) {
@@ -60,10 +84,18 @@ void MoveInHole(HoleVisit& visit) {
   if (visit.Row > 10) visit.Row = 5;
 }
 
+// With quick rigging, an empty rig is offered the last rig cast while the player owns it.
+bool RigAsLastTime(HoleVisit& visit, RigContext& rig) {
+  const HoleContext& context = visit.Context;
+  if (!rig.Shell.Aids.QuickRigging || context.Notes == nullptr || !context.Notes->LastRig) return false;
+  const Rig& last = *context.Notes->LastRig;
+  return RigIsEmpty(context.Session.Rig) && OwnsRig(rig, last) && OfferLastRig(rig, last);
+}
+
 void ChangeRig(HoleVisit& visit) {
   HoleContext& context = visit.Context;
   RigContext rig{ShellOf(visit), context.Map.View.Catalog, context.Character, context.Session, context.BaitAllowed};
-  ModifyRig(rig, visit.LastBait);
+  if (!RigAsLastTime(visit, rig)) ModifyRig(rig, visit.LastBait);
   if (context.Session.Rig.RigBait != 0) visit.LastBait = context.Session.Rig.RigBait;
 }
 
@@ -125,7 +157,12 @@ bool ReadyToCast(HoleVisit& visit) {
   check(rig.RigReel != 0, 21, "Select a reel!");
   check(rig.LineOnReel >= kMinimumLine, 22, "Use more line!");
   check(rig.RigBait != 0, 23, "Put on bait or a lure first!");
-  if (!ready) WaitKey(shell);
+  if (!ready) {
+    if (rig.RigReel != 0 && rig.LineOnReel < kMinimumLine) CoachSays(shell, CoachMoment::kLineTooShort);
+    WaitKey(shell);
+    CoachStops(shell);
+  }
+  if (ready && visit.Context.Notes != nullptr) visit.Context.Notes->LastRig = rig;
   return ready;
 }
 

@@ -9,6 +9,7 @@
 #include "fishing/bite_and_fight.h"
 #include "fishing/bite_and_fight_outcomes.h"
 #include "fishing/cast.h"
+#include "fishing/coach.h"
 #include "fishing/depth_finder.h"
 #include "fishing/messages.h"
 #include "fishing/retrieve_side_view.h"
@@ -301,6 +302,7 @@ void RetrieveTurn(RetrieveContext& context) {
     HookedFishChecks(*context.Endings);
   else if (context.Fight != nullptr)
     BiteEvent(context, *context.Fight);
+  CoachRetrieveTurn(context);
   if (const auto key = WaitingKey(shell)) HandleRetrieveKey(context, *key);
   if (context.Endings != nullptr) {
     LandingCheck(*context.Endings);
@@ -311,6 +313,7 @@ void RetrieveTurn(RetrieveContext& context) {
   if (FishHooked(context) && context.Fight != nullptr) FightTurn(context, *context.Fight);
   UpdateEffectiveDrag(shell, cast.Shown, cast.EffectiveDrag);
   StepClock(context);
+  CoachRetrieveTurn(context);
   PaceTurn(shell.Pc, context.Clock, shell.Settings.SpeedUp);
   context.Hooks.UpdateTimeLeft(context.Player);
   if (context.Session.TimeLeft < 0 && !FishHooked(context)) spot.LeaveSpot = true;

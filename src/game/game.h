@@ -16,6 +16,7 @@ namespace trollwick {
 
 struct StartupOptions {
   std::optional<std::uint32_t> Seed;  // replaces the clock's seed, for replayable runs
+  PlayAids Aids;                      // what the frontend and the command line chose
 };
 
 struct Game {

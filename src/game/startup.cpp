@@ -55,6 +55,7 @@ void ShowScreensaver(Game& game) {
 [[noreturn]] void RunTrollwick(Game& game, const StartupOptions& options) {
   Shell& shell = game.Shell;
   shell.Screen.StartTextMode = shell.Pc.TextMode();
+  shell.Aids = options.Aids;
   // The display drivers are part of the emulated PC; there is nothing to register.
   shell.Screen.GraphicsActive = 0;
   ReadSettingsAtStart(game);

@@ -257,6 +257,25 @@ void PayPots(SessionContext& context) {
   for (int i = 1; i <= settings.Players; ++i) CharacterOf(context, i).Money -= share;
 }
 
+// The coach and quick rigging keep notes of each character beyond its file.
+bool AidsKeepNotes(const PlayAids& aids) { return aids.Coach != CoachSetting::kOff || aids.QuickRigging; }
+
+void StartNotes(SessionContext& context) {
+  if (!AidsKeepNotes(context.Shell.Aids)) return;
+  CharactersState& characters = context.Characters;
+  characters.Notes = ReadAnglerNotes(context.Shell.Pc);
+  for (int i = 1; i <= context.Sessions.Settings->Players; ++i)
+    characters.PlayerNotes[i] = StartSessionNotes(characters.Notes, CharacterOf(context, i));
+}
+
+void EndNotes(SessionContext& context) {
+  if (!AidsKeepNotes(context.Shell.Aids)) return;
+  CharactersState& characters = context.Characters;
+  for (int i = 1; i <= context.Sessions.Settings->Players; ++i)
+    EndSessionNotes(characters.Notes, CharacterOf(context, i), characters.PlayerNotes[i]);
+  WriteAnglerNotes(context.Shell.Pc, characters.Notes);  // only notes: a failed write loses no game
+}
+
 // From the session length to the end of the session; false when the world would not load.
 bool SetUpAndRun(SessionContext& context) {
   Shell& shell = context.Shell;
@@ -276,7 +295,9 @@ bool SetUpAndRun(SessionContext& context) {
   OpenPlayScreen(context);
   // The giant of world 22 stays for the rest of the run.
   if (context.World.WorldNumber == kGiantWorld) context.Catalog.SpeciesTable[kGiantSpecies].SizeBounds[4] = 110;
+  StartNotes(context);
   RunSession(context);
+  EndNotes(context);
   ClosePlayScreen(shell);
   EndSession(context);
   return true;

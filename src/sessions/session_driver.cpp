@@ -259,8 +259,11 @@ class SessionLoop {
                      sessions_.SessionHours,
                      sessions_.Round,
                      baitAllowed,
-                     sessions_.Settings ? &*sessions_.Settings : nullptr};
+                     sessions_.Settings ? &*sessions_.Settings : nullptr,
+                     &context_.Characters.PlayerNotes[player_]};
+    shell_.Aid.Speaking = CoachSpeaksTo(shell_.Aids, hole.Notes->SessionsBefore);
     HoleScreen(hole, player_);
+    shell_.Aid.Speaking = false;
     redraw_ = true;  // the map comes back at once
   }
 

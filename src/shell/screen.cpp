@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "shell/aid_line.h"
 #include "shell/keyboard.h"
 
 namespace trollwick {
@@ -9,6 +10,7 @@ namespace trollwick {
 void OpenScreen(Shell& shell, int kind) {
   ScreenState& screen = shell.Screen;
   Platform& pc = shell.Pc;
+  ForgetAidLine(shell);
   if (screen.DisplayMode == 0) {
     pc.SetTextMode(kind == kPlayScreen ? kTextMode40 : kTextMode80);
     pc.ClearText();
@@ -36,6 +38,7 @@ void OpenScreen(Shell& shell, int kind) {
 }
 
 void CloseGraphicsScreen(Shell& shell, int textMode) {
+  ForgetAidLine(shell);
   shell.Pc.CloseGraphics();
   shell.Screen.GraphicsActive = 0;
   shell.Pc.SetTextMode(textMode);
@@ -53,6 +56,7 @@ CellPixel PixelOfCell(const Shell& shell, int col, int row) {
 }
 
 void PrintAt(Shell& shell, int col, int row, int fg, int bg) {
+  if (row == kAidRow) EraseAidLine(shell);  // the game's own text goes before the coach's
   const ScreenState& screen = shell.Screen;
   Platform& pc = shell.Pc;
   if (screen.GraphicsActive == 0) {
@@ -93,6 +97,7 @@ void PrintLines(Shell& shell, int count, int fg) {
 void ClearScreen(Shell& shell) {
   const ScreenState& screen = shell.Screen;
   Platform& pc = shell.Pc;
+  ForgetAidLine(shell);
   if (screen.DisplayMode == 0 || !pc.GraphicsOpen()) {
     pc.ClearText();
   } else if (!screen.TwoPages) {

@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "shell/bounded_string.h"
 #include "shell/data_file.h"
+#include "shell/play_aids.h"
 #include "shell/random.h"
 #include "shell/table.h"
 
@@ -45,6 +46,8 @@ struct Shell {
   GameSettings Settings;
   int AbortFlag = 0;
   DataFile Data;
+  PlayAids Aids;  // help beside the game's own screens, each behind its setting
+  AidLine Aid;    // the coach's line on row 24
 };
 
 }  // namespace trollwick
