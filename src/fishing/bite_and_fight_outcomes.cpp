@@ -9,6 +9,7 @@
 #include "fishing/coach.h"
 #include "fishing/messages.h"
 #include "fishing/retrieve_side_view.h"
+#include "fishing/text_side_view.h"
 #include "pictures/rod_picture.h"
 #include "pictures/side_view.h"
 #include "shell/keyboard.h"
@@ -81,6 +82,7 @@ SideView SideViewOf(FightContext& context) {
 }
 
 void TakeFishOffView(FightContext& context, int slot) {
+  if (context.Retrieve.TextSide != nullptr) TextFishGone(*context.Retrieve.TextSide, slot);
   if (!FishOnSideView(context, slot)) return;
   SideView view = SideViewOf(context);
   EraseFish(view, slot, context.SurfaceY);
@@ -418,6 +420,7 @@ void RodPulledIn(FightContext& context) {
   RetrieveContext& r = context.Retrieve;
   Shell& shell = r.Shell;
   if (r.Side != nullptr) EraseRod(r, *r.Side);
+  if (r.TextSide != nullptr) TextRodGone(*r.TextSide);
   PrintAt(shell, 2, 7, 0, 0, kRodDownText);
   PrintAt(shell, 10, 7, 15, 0, "SUDDENLY...");
   Pause(shell, 1000);

@@ -12,6 +12,7 @@
 #include "fishing/depth_finder.h"
 #include "fishing/retrieve.h"
 #include "fishing/retrieve_side_view.h"
+#include "fishing/text_side_view.h"
 #include "shell/keyboard.h"
 #include "shell/screen.h"
 #include "shell/sound.h"
@@ -40,6 +41,7 @@ struct Loop {
   int BottomY = 0;
   std::optional<SideView> Side;
   RetrieveView View;
+  std::optional<TextSideView> TextSide;
   int TargetColumn;
   int TargetRow;
 };
@@ -74,10 +76,15 @@ void FindWaterLine(Loop& loop) {
   loop.View.LowerLimit = lowest;
 }
 
-// The side view is drawn on graphics screens, but not at night.
+// The side view is drawn on graphics screens, but not at night; on the text screen its
+// cells stand in the blank half where that aid is on.
 void OpenSideView(Loop& loop) {
   HoleVisit& visit = loop.Visit;
-  if (loop.Shell.Screen.GraphicsActive == 0 || visit.Context.Map.View.NightFishing) return;
+  if (visit.Context.Map.View.NightFishing) return;
+  if (loop.Shell.Screen.DisplayMode == 0 && loop.Shell.Aids.TextSideView)
+    loop.TextSide.emplace(loop.Shell, loop.Catalog, loop.Profile, visit.Slots, visit.Pictures, loop.SurfaceY,
+                          loop.BottomY);
+  if (loop.Shell.Screen.GraphicsActive == 0) return;
   loop.Side.emplace(SideView{loop.Shell, loop.Catalog, visit.Pictures, visit.Slots, loop.Profile, 64});
   loop.View.View = &*loop.Side;
   loop.View.Images = &visit.Context.Map.View.World.RigImages;
@@ -262,6 +269,8 @@ void StartRetrieve(Loop& loop) {
   SetUpFishingScreen(loop);
   spot.Rig.Depth = 12;
   DrawCastSideView(loop.View, loop.Session.Rig, spot.CastDistance, spot.SinkWeight);
+  if (loop.TextSide)
+    StartTextSideView(*loop.TextSide, loop.Session.Rig, spot.CastDistance, spot.SinkWeight, spot.Stock);
   spot.RodDown = false;
   if (spot.Stock == 0) ShowAndWait(loop, 22, "Action seems to have terminated!", false, CoachMoment::kFishedOut);
   FishSlots& slots = loop.Visit.Slots;
@@ -289,6 +298,7 @@ void Retrieve(Loop& loop) {
   FightContext endings = FightContextOf(loop, context);
   context.Endings = &endings;
   if (loop.Shell.Screen.GraphicsActive != 0) context.Side = &loop.View;
+  if (loop.TextSide) context.TextSide = &*loop.TextSide;
   RigInWater& rig = loop.Spot.Rig;
   rig.DrawLeap = [&context](int slot) { return DrawLeap(context, *context.Side, slot); };
   while (!loop.Spot.CastEnded) RetrieveTurn(context);
@@ -383,6 +393,7 @@ void FishingLoop(HoleVisit& visit, int targetColumn, int targetRow) {
             {},
             0,
             0,
+            {},
             {},
             {},
             targetColumn,

@@ -13,6 +13,7 @@
 #include "fishing/depth_finder.h"
 #include "fishing/messages.h"
 #include "fishing/retrieve_side_view.h"
+#include "fishing/text_side_view.h"
 #include "shell/instructions.h"
 #include "shell/keyboard.h"
 #include "shell/keys.h"
@@ -67,6 +68,10 @@ void ShowKeyHelp(RetrieveContext& context) {
     context.Side->RodBend = 9;  // so that the next turn draws the rod again
     RedrawSideView(context, *context.Side);
   }
+  if (context.TextSide != nullptr) {
+    TextWindowAfterHelp(context, *context.TextSide);
+    DrawTextSideView(*context.TextSide);
+  }
 }
 
 // A turn of the handle against a hooked fish: line comes in only while the fish swims
@@ -97,6 +102,7 @@ void TurnHandle(RetrieveContext& context) {
     context.Cast.LineOut -= turn;
   }
   if (far && context.Cast.LineOut < 127 && context.Side != nullptr) BackToNearWindow(context, *context.Side);
+  if (far && context.Cast.LineOut < 127 && context.TextSide != nullptr) TextNearWindow(*context.TextSide);
   if (context.Cast.LineOut < 0) {
     context.Cast.LineOut = 0;
     spot.CastEnded = true;
@@ -183,6 +189,10 @@ void FishTurns(RetrieveContext& context) {
     if (side != nullptr) DrawSlotOnSideView(context, *side, slot);
   }
   if (side != nullptr) PutRigBack(context, *side);
+  if (context.TextSide != nullptr) {
+    TextFishStep(context, *context.TextSide);
+    DrawTextSideView(*context.TextSide);
+  }
 }
 
 void UpdateLineGauges(RetrieveContext& context) {
@@ -285,11 +295,16 @@ void RetrieveTurn(RetrieveContext& context) {
   }
   spot.Frame = 3 - spot.Frame;
   if (context.Side != nullptr) RedrawRod(context, *context.Side);
+  if (context.TextSide != nullptr) TextRodStep(context, *context.TextSide);
   if (spot.Momentum > 0) spot.Momentum -= 1;
   PlaceRig(context);
   if (BottomSnags(context)) {
     cast.Force = RigLineTest(context.Catalog, context.Session.Rig);
     if (context.Side != nullptr) RedrawRod(context, *context.Side);  // bent by the snag
+    if (context.TextSide != nullptr) {
+      TextRodStep(context, *context.TextSide);
+      DrawTextSideView(*context.TextSide);
+    }
     if (context.Endings != nullptr) Snag(*context.Endings);
     cast.RodDrawForce = cast.Force * 10;
     cast.Force = 0;
@@ -297,6 +312,7 @@ void RetrieveTurn(RetrieveContext& context) {
   }
   if (!spot.CastEnded) spot.Rig.Depth = SinkRig(context, SinkKindOf(context));
   if (context.Side != nullptr) MoveRigOnSideView(context, *context.Side);
+  if (context.TextSide != nullptr) TextRigStep(context, *context.TextSide);
   FishTurns(context);
   if (FishHooked(context) && context.Endings != nullptr)
     HookedFishChecks(*context.Endings);

@@ -28,6 +28,7 @@ struct PacingClock {
 struct FightState;
 struct FightContext;
 struct RetrieveView;
+struct TextSideView;
 
 struct RetrieveContext {
   trollwick::Shell& Shell;
@@ -43,9 +44,10 @@ struct RetrieveContext {
   MapHooks& Hooks;  // the time gauge
   int Player = 1;
   PacingClock Clock;
-  FightState* Fight = nullptr;      // the fish on the line or at the bait; none outside a cast
-  FightContext* Endings = nullptr;  // how a bite, a fight or a snag ends
-  RetrieveView* Side = nullptr;     // the side view, where one is drawn
+  FightState* Fight = nullptr;       // the fish on the line or at the bait; none outside a cast
+  FightContext* Endings = nullptr;   // how a bite, a fight or a snag ends
+  RetrieveView* Side = nullptr;      // the side view, where one is drawn
+  TextSideView* TextSide = nullptr;  // its text cells, on text screens where the aid is on
 };
 
 // The retrieve's keys as they arrive: an extended key is its scan code, apart from the

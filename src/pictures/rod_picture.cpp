@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <vector>
 
 #include "shell/screen.h"
 
@@ -27,12 +29,10 @@ struct RodShape {
 int RodColour(const Shell& shell, int rodItem, int colour) {
   const int mode = shell.Screen.GraphicsActive;
   if (colour == 0 || (mode != kVga && mode != kEga)) return colour;
-  const int own = rodItem % 8 + 8;
-  return own == 8 ? 15 : own;
+  return RodColourOn(mode, rodItem);
 }
 
-RodShape ShapeOf(const Shell& shell, const RodRecord& rod, int bend, ScreenPoint pivot, ScreenPoint target, int force) {
-  const int mode = shell.Screen.GraphicsActive;
+RodShape ShapeOf(int mode, const RodRecord& rod, int bend, ScreenPoint pivot, ScreenPoint target, int force) {
   const bool cga = mode == kCga;
   // A rod without stiffness in the data bends as the softest one does.
   const double f = double(force) * 16 / std::max<int>(1, rod.Stiffness) + 0.01;
@@ -56,8 +56,10 @@ RodShape ShapeOf(const Shell& shell, const RodRecord& rod, int bend, ScreenPoint
   return shape;
 }
 
-// A quadratic curve from the bent tip to the butt end, the straight tip its control point.
-void DrawTip(Platform& pc, const RodShape& shape, int colour, int pivotY) {
+// A quadratic curve from the bent tip to the butt end, the straight tip its control
+// point: the points plotted, from the butt end out.
+std::vector<ScreenPoint> TipPoints(const RodShape& shape, int pivotY) {
+  std::vector<ScreenPoint> points;
   for (int k = kCurvePoints; k >= 0; --k) {
     const double t = double(k) / kCurvePoints;
     // The nudge keeps a point that is a whole pixel from falling one short by rounding.
@@ -66,8 +68,13 @@ void DrawTip(Platform& pc, const RodShape& shape, int colour, int pivotY) {
     };
     const int x = along(shape.BentTip.X, shape.StraightTip.X, shape.ButtEnd.X);
     const int y = along(shape.BentTip.Y, shape.StraightTip.Y, shape.ButtEnd.Y);
-    if (y > 8 && y < pivotY + 4) pc.PutPixel(x, y, colour);
+    if (y > 8 && y < pivotY + 4) points.push_back({x, y});
   }
+  return points;
+}
+
+void DrawTip(Platform& pc, const RodShape& shape, int colour, int pivotY) {
+  for (const ScreenPoint& point : TipPoints(shape, pivotY)) pc.PutPixel(point.X, point.Y, colour);
 }
 
 }  // namespace
@@ -81,12 +88,34 @@ void DrawRod(Shell& shell, const Catalog& catalog, int rodItem, int colour, int 
              ScreenPoint target, int force) {
   const int entry = RodEntryOf(rodItem);
   if (entry == 0) return;
-  const RodShape shape = ShapeOf(shell, catalog.RodTable[entry], bend, pivot, target, force);
+  const RodShape shape = ShapeOf(shell.Screen.GraphicsActive, catalog.RodTable[entry], bend, pivot, target, force);
   colour = RodColour(shell, rodItem, colour);
   Platform& pc = shell.Pc;
   pc.SetColor(colour);
   pc.Line(pivot.X, pivot.Y, shape.ButtEnd.X, shape.ButtEnd.Y);
   DrawTip(pc, shape, colour, pivot.Y);
+}
+
+std::vector<ScreenPoint> RodPoints(const Catalog& catalog, int rodItem, int bend, ScreenPoint pivot, ScreenPoint target,
+                                   int force, int mode) {
+  const int entry = RodEntryOf(rodItem);
+  if (entry == 0) return {};
+  const RodShape shape = ShapeOf(mode, catalog.RodTable[entry], bend, pivot, target, force);
+  std::vector<ScreenPoint> points;
+  const int dx = shape.ButtEnd.X - pivot.X;
+  const int dy = shape.ButtEnd.Y - pivot.Y;
+  const int steps = std::max({std::abs(dx), std::abs(dy), 1});
+  for (int i = 0; i <= steps; ++i)
+    points.push_back(
+        {pivot.X + int(std::lround(double(dx) * i / steps)), pivot.Y + int(std::lround(double(dy) * i / steps))});
+  for (const ScreenPoint& point : TipPoints(shape, pivot.Y)) points.push_back(point);
+  return points;
+}
+
+int RodColourOn(int mode, int rodItem) {
+  if (mode != kVga && mode != kEga) return kRodColour;
+  const int own = rodItem % 8 + 8;
+  return own == 8 ? 15 : own;
 }
 
 void RodIntoWater(Shell& shell, const Catalog& catalog, int rodItem, int bend, int surfaceY, double fishWeight) {
