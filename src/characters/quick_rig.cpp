@@ -11,7 +11,7 @@ namespace trollwick {
 
 namespace {
 
-constexpr int kOfferRow = 21;
+constexpr int kOfferRow = 22;  // below the hole menu, above the coach's row
 constexpr int kOfferWidth = 79;
 constexpr std::uint8_t kUsualBobberDepth = 47;
 

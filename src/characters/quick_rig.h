@@ -17,7 +17,8 @@ bool OwnsRig(const RigContext& context, const Rig& last);
 // and misc item.
 std::string RigDescription(const Catalog& catalog, const Rig& last);
 void PutOnRig(RigContext& context, const Rig& last);
-// Asks "Rig as last time: ... (Y/N)" on rows 21-23; true when the rig went on.
+// Asks "Rig as last time: ... (Y/N)" below the hole menu (rows 22-24); true when the rig
+// went on.
 bool OfferLastRig(RigContext& context, const Rig& last);
 // Where an item list starts: on the given entry when it can be picked, else on the
 // first that can; on the given entry when none can.

@@ -39,18 +39,19 @@ void BackToTextMenu(Shell& shell) {
 // A relaxing session pays a cent a point; past a dollar of bait, more spent than earned.
 bool BaitCostsMoreThanFishEarn(const HoleVisit& visit) {
   const HoleContext& context = visit.Context;
-  if (context.Notes == nullptr || context.Rules != nullptr || !ShellOfConst(visit).Aid.Speaking) return false;
+  const bool relaxing = context.Rules == nullptr || context.Rules->Mode == 0;
+  if (context.Notes == nullptr || !relaxing || !ShellOfConst(visit).Aid.Speaking) return false;
   const Catalog& catalog = context.Map.View.Catalog;
   long spent = 0;
   for (int bait = 1; bait <= kMaxBaitItems; ++bait) {
     const int used = context.Notes->BaitAtStart[bait] - context.Character.Inventory[bait];
     if (used > 0) spent += long(used) * catalog.TackleCatalog.Items[bait].Price;
   }
-  const CatchRules relaxing;
+  const CatchRules rules;
   long earned = 0;
   for (int i = 1; i <= context.Session.CatchCount && i <= kMaxCatches; ++i) {
     const CatchRecord& fish = context.Session.Catches[i];
-    earned += CatchPoints(catalog, relaxing, fish.Species, fish.Weight, fish.Length);
+    earned += CatchPoints(catalog, rules, fish.Species, fish.Weight, fish.Length);
   }
   return spent >= kBaitWorthACoach && spent > earned;
 }

@@ -97,7 +97,7 @@ TEST(QuickRig, TheOfferNamesTheRigAndOneKeyPutsItOn) {
     RigContext context = f.Context();
     EXPECT_EQ(OfferLastRig(context, kLastRig), yes);
     EXPECT_EQ(f.session.Rig.RigRod, yes ? 125 : 0);
-    EXPECT_EQ(f.pc.Row(21), "");  // the question is taken away again
+    EXPECT_EQ(f.pc.Row(22), "");  // the question is taken away again
   }
   EXPECT_TRUE(RigIsEmpty(Rig{0, 0, 0, 0, 0, 0, 0, 0, 75, 47}));  // drag and depth are kept from before
   EXPECT_FALSE(RigIsEmpty(Rig{0, 0, 0, 0, 0, 0, 0.125, 0, 0, 0}));

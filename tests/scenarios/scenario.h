@@ -26,6 +26,7 @@ class Scenario {
  public:
   Scenario() { std::filesystem::copy(TROLLWICK_GAME_DIR, directory_.Path(), std::filesystem::copy_options::recursive); }
   const std::filesystem::path& Directory() const { return directory_.Path(); }
+  PlayAids Aids;  // off, as in any headless run, unless a test asks
 
   ScenarioResult Run(const std::string& keys, HeadlessOptions options = {}, std::uint32_t seed = 1) {
     std::ostringstream snaps;
@@ -33,6 +34,7 @@ class Scenario {
     ScenarioResult result;
     StartupOptions startup;
     startup.Seed = seed;
+    startup.Aids = Aids;
     result.Status = RunGame(host, directory_.Path(), startup, [&](PcMachine& machine) {
       result.LastScreen = SnapshotText(machine.Devices());
       result.LastColours = SnapshotColours(machine.Devices());
