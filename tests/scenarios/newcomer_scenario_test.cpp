@@ -9,6 +9,7 @@
 #include "characters/angler_notes.h"
 #include "characters/character.h"
 #include "scenarios/scenario.h"
+#include "support/routes.h"
 
 namespace trollwick {
 namespace {
@@ -16,7 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::CellColours;
 using testing::Has;
-using testing::PutCharacterFile;
 using testing::Scenario;
 using testing::ScreenLine;
 using testing::SnapNumber;
@@ -42,8 +42,8 @@ PlayAids EveryAid(CoachSetting coach = CoachSetting::kAlways) { return {coach, t
 
 // Al with the starting kit at City Park Lake, on the text screen.
 Character PrepareGame(Scenario& game) {
-  Character c = NewCharacter("Al", CharacterFileName("Al"), "");
-  PutCharacterFile(game.Directory(), c);
+  Character c = routes::RiggedCharacter("Al");
+  routes::WriteCharacterFile(game.Directory(), c);
   std::ofstream(game.Directory() / "troll2.cfg", std::ios::binary) << '\0' << '\0' << "\1\1\1";
   return c;
 }
@@ -70,16 +70,17 @@ TEST(NewcomerScenario, TheCoachSaysWhatTheScreenHidesAtEachMoment) {
        "Use more line!", "Too little line on the reel - 3. Modify Rig, 2. Add/Change Line"},
       {"a cast on the 40-column screen", 1, std::string(kToThePier) + kRig + "1{Enter}{Enter}{Snap}", "Your cast went",
        "Press any key to start fishing"},
-      {"a bite", 57, std::string(kToThePier) + kRig + kCast + "{Wait 3000}{Snap}", "BITE", "Space now to set the hook"},
-      {"a fish on", 57, std::string(kToThePier) + kRig + kCast + "{Wait 3000}{Space}{Wait 1500}{Snap}", "Force On",
+      {"a bite", 2, std::string(kToThePier) + kRig + kCast + Repeat("{Wait 500}{Snap}", 60), "BITE",
+       "Space now to set the hook"},
+      {"a fish on", 1, std::string(kToThePier) + kRig + kCast + Strikes(60), "Force On",
        "Hold Enter to reel; Space for more pressure"},
-      {"a stolen bait", 4, std::string(kToThePier) + kRig + kCast + Strikes(3), "Nightcrawlers",
+      {"a stolen bait", 4, std::string(kToThePier) + kRig + kCast + Strikes(10), "Nightcrawlers",
        "Your bait is gone - Esc and rig a new one"},
-      {"the end of a cast without bait", 19, std::string(kToThePier) + kRig + kCast + Strikes(150),
-       "He stole the bait!", "Rig a new bait: 3. Modify Rig, then 1. Change Bait/Lure"},
-      {"a fish got off", 70, std::string(kToThePier) + kRig + kCast + StrikesOnly(30), "HE GOT OFF!!!",
+      {"the end of a cast without bait", 19, std::string(kToThePier) + kRig + kCast + Strikes(10), "He stole the bait!",
+       "Rig a new bait: 3. Modify Rig, then 1. Change Bait/Lure"},
+      {"a fish got off", 4, std::string(kToThePier) + kRig + kCast + StrikesOnly(75), "HE GOT OFF!!!",
        "He threw the hook - the longer a fight, the likelier: reel and press Space"},
-      {"the line broke", 33, std::string(kToThePier) + kRig + kCast + StrikesOnly(72), "HE BROKE THE LINE!",
+      {"the line broke", 9, std::string(kToThePier) + kRig + kCast + StrikesOnly(75), "HE BROKE THE LINE!",
        "The pull passed the line's strength - lower the drag (Left) and ease off"},
       {"bait costing more than it earns", 1,
        std::string(kToThePier) + "3{Enter}1{Enter}{Enter}" + Repeat("1{Enter}y{Enter}", 7) + "7{Enter}{Snap}",
@@ -105,7 +106,7 @@ TEST(NewcomerScenario, AFishedOutHoleIsSaidToBeSo) {
   if (!fs::exists(game.Directory() / "world1.tw2")) GTEST_SKIP() << "City Park Lake is not built";
   Character al = PrepareGame(game);
   al.HoleStock.Fill(0);
-  PutCharacterFile(game.Directory(), al);
+  routes::WriteCharacterFile(game.Directory(), al);
   game.Aids = EveryAid();
   const auto result = game.Run(std::string(kToThePier) + kRig + kCast + "{Snap}{Wait 500}x{Wait 3000}{Snap}", {}, 2);
   const std::string told = SnapNumber(result.Snaps, 1);
@@ -154,13 +155,13 @@ TEST(NewcomerScenario, TheCoachSpeaksToNewCharactersOnly) {
     if (!fs::exists(game.Directory() / "world1.tw2")) GTEST_SKIP() << "City Park Lake is not built";
     Character al = PrepareGame(game);
     al.HoursFished = std::uint16_t(c.hoursFished);
-    PutCharacterFile(game.Directory(), al);
+    routes::WriteCharacterFile(game.Directory(), al);
     if (c.notedSessions >= 0)
       std::ofstream(game.Directory() / kAnglerNotesFile)
           << c.notedSessions << " 0 0 0 0 0 0 0 0 " << AnglerKey(al) << "\n";
     game.Aids = EveryAid(CoachSetting::kNewCharacters);
-    const auto result = game.Run(std::string(kToThePier) + kRig + kCast + "{Wait 3000}{Snap}", {}, 57);
-    const std::string bite = SnapNumber(result.Snaps, 1);
+    const auto result = game.Run(std::string(kToThePier) + kRig + kCast + Repeat("{Wait 500}{Snap}", 60), {}, 2);
+    const std::string bite = FirstSnapWith(result.Snaps, "BITE");
     ASSERT_TRUE(Has(bite, "BITE")) << bite;
     EXPECT_EQ(ScreenLine(bite, 24), c.speaks ? "Space now to set the hook" : "") << bite;
   }
@@ -176,9 +177,11 @@ TEST(NewcomerScenario, TheTextRetrieveShowsTheWater) {
     PrepareGame(game);
     game.Aids = EveryAid();
     game.Aids.TextSideView = sideView;
-    const auto result = game.Run(std::string(kToThePier) + kRig + kCast + "{Wait 3000}{Snap}{SnapColors}", {}, 57);
-    const std::string text = SnapNumber(result.Snaps, 1);
-    const std::string colours = SnapNumber(result.Snaps, 2);
+    const auto result = game.Run(std::string(kToThePier) + kRig + kCast + Repeat("{Wait 500}{Snap}{SnapColors}", 60));
+    int n = 1;
+    while (!SnapNumber(result.Snaps, n).empty() && !Has(SnapNumber(result.Snaps, n), "BITE")) n += 2;
+    const std::string text = SnapNumber(result.Snaps, n);
+    const std::string colours = SnapNumber(result.Snaps, n + 1);
     ASSERT_TRUE(Has(text, "BITE")) << text;
     std::string left;
     for (int row = 2; row <= 21; ++row) left += ScreenLine(text, row).substr(0, 32) + "\n";
