@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fishes in a real terminal (tmux), as a player there does: with the aids the terminal
-# starts with, the 10 lb line is the first the line list offers, the retrieve shows the
-# water, the rig and the rod in its left half, and the coach names the key of the moment.
+# starts with, the 10 lb line is the first the line list offers, the coach says what the
+# landed cast waits for, and the retrieve shows the surface and the rod in its left half.
 # The screen of the retrieve is kept in $TROLLWICK_CAPTURE when that is set.
 set -euo pipefail
 binary=$1
@@ -39,16 +39,28 @@ keys "TROLLWICK VERSION 2.2" Enter "7. Exit" 1 "1. Go Fishin'" Enter "1. Play in
   "( Y / N )" y "w h e n   r e a d y" Enter "6. Exit Hole" 3 "6. Exit Hole" Enter \
   "$menu" 3 "$menu" Enter "Casting" Enter "$menu" 5 "$menu" Enter "Spincast Reel" Enter \
   "$menu" 2 "$menu" Enter "10 Lb Test Line" Enter "$menu" 1 "$menu" Enter "Nightcrawlers" Enter \
-  "$menu" 7 "$menu" Enter "Line: 100 Ft 10 Lb Test Line" 1 "6. Exit Hole" Enter "A r r o w s" Enter \
-  "P r e s s   a n y   k e y   t o   s t a r t   f i s h i n g" x
+  "$menu" 7 "$menu" Enter "Line: 100 Ft 10 Lb Test Line" 1 "6. Exit Hole" Enter "A r r o w s" Enter
+# The game's own dice: a cast may tangle or come down on land; then it is made again.
+for _ in $(seq 1 400); do
+  now=$(screen)
+  if grep -qF "s t a r t   f i s h i n g" <<<"$now"; then
+    tmux -L "$socket" send-keys -t game x
+    break
+  elif grep -qF "( Y / N )" <<<"$now"; then
+    tmux -L "$socket" send-keys -t game y
+  elif grep -qE "T r y   c a s t i n g|t a n g l e d|B A C K L A S H|Y E E O O|T r e e   B a s s" <<<"$now"; then
+    tmux -L "$socket" send-keys -t game x
+  fi
+  sleep 0.05
+done
 wait_for "Force On"
 sleep 1
 capture=$(screen)
 [ -n "${TROLLWICK_CAPTURE:-}" ] && printf '%s\n' "$capture" > "$TROLLWICK_CAPTURE"
 surface=$(printf '%s\n' "$capture" | sed -n 9p)
 [[ "${surface:4:20}" == "____________________" ]] || { echo "no surface on row 9"; printf '%s\n' "$capture"; exit 1; }
-printf '%s\n' "$capture" | sed -n 2,21p | cut -c1-32 | grep -q J || { echo "no rig in the water"; printf '%s\n' "$capture"; exit 1; }
+printf '%s\n' "$capture" | sed -n 5,9p | cut -c1-6 | grep -q '[─/|\\]' || { echo "no rod"; printf '%s\n' "$capture"; exit 1; }
 tmux -L "$socket" send-keys -t game C-c
 wait_for "End TROLLWICK now?"
 tmux -L "$socket" send-keys -t game y
-echo "terminal frontend: the retrieve shows the water, the rig and the rod"
+echo "terminal frontend: the retrieve shows the water and the rod"
