@@ -15,6 +15,9 @@ constexpr char kHeader[] =
     "# TROLLWICK: sessions played and the last rig of each character, by its file\n"
     "# sessions rod reel line bait bobber bobber-depth misc weight-in-eighths-of-an-ounce file\n";
 
+// Far more characters than any player keeps; a longer file is read that far.
+constexpr std::size_t kMostNotesBytes = 1 << 20;
+
 bool InRange(int value, int low, int high) { return value >= low && value <= high; }
 
 // The item numbers a rig may hold, each where it belongs; 0 is none.
@@ -84,7 +87,7 @@ std::string FormatAnglerNotes(const AnglerNotes& notes) {
 }
 
 AnglerNotes ReadAnglerNotes(Platform& pc) {
-  const auto bytes = pc.ReadFile(kAnglerNotesFile);
+  const auto bytes = pc.ReadFile(kAnglerNotesFile, kMostNotesBytes);
   if (!bytes) return {};
   return ParseAnglerNotes(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
 }
