@@ -99,6 +99,32 @@ std::vector<double> NumbersOn(const Screen& screen, int row, int fromCol, int to
   return numbers;
 }
 
+bool RowHasAny(const Screen& s, int row, std::initializer_list<std::string_view> parts) {
+  const std::string line = s.Row(row);
+  return std::any_of(parts.begin(), parts.end(), [&](std::string_view p) { return line.find(p) != std::string::npos; });
+}
+
+// The coach's reasons for a fish lost, as its line on row 24 words them.
+bool CoachExplainsALoss(const Screen& s) {
+  return RowHasAny(s, 24,
+                   {"threw the hook", "throw the hook", "Lost close in", "Long fights lose", "hooks: fight",
+                    "drag was stuck", "Stuck drag", "spool ran empty", "Spool ran", "line's strength", "Too much pull",
+                    "broke the line", "Broke off", "snag broke", "Snag broke", "pulled the rod", "Rod pulled in"});
+}
+
+// The coach's line on row 24: a hint, not a message that waits for a key.
+bool CoachSpeaks(const Screen& s) {
+  return CoachExplainsALoss(s) ||
+         RowHasAny(s, 24,
+                   {"Space now to set the hook", "bait is gone", "Bait gone", "Hold Enter to reel", "Ease off",
+                    "Line near breaking", "fished out", "Fished out", "Press any key to start fishing", "low on line",
+                    "Too little line", "Rig a new bait", "New bait:", "Bait has cost more", "Bait costs more"});
+}
+
+bool IsLostFish(const std::string& cause) {
+  return cause == "got off" || cause == "line broke" || cause == "rod pulled in";
+}
+
 std::string MessageCause(const Screen& s) {
   if (s.Has("HE BROKE THE LINE!") || s.Has("The line broke!")) return "line broke";
   if (s.Has("HE GOT OFF")) return "got off";
@@ -339,6 +365,7 @@ std::string Angler::CastMade(const Screen& s, std::string_view) {
   ++t.HoleCasts[hole_];
   turnsOnCast_ = 0;
   mostForce_ = 0;
+  baitGoneTold_ = false;
   hooked_ = biteShown_ = hookSetTried_ = false;
   return "x";
 }
@@ -633,16 +660,22 @@ std::string Angler::Retrieve(const Screen& s) {
     hooked_ = true;
     ++t.Hooked;
   }
+  const bool baitGone = RowHasAny(s, 24, {"bait is gone", "Bait gone"});
+  if (baitGone && !baitGoneTold_) {
+    baitGoneTold_ = true;
+    ++t.BaitGoneTold;
+  }
   if (std::string cause = MessageCause(s); !cause.empty()) {
     // The message stands until a key is pressed, and may be seen more than once.
     if (cause != lastCause_) ++t.Lost[cause];
+    if (cause != lastCause_ && IsLostFish(cause) && CoachExplainsALoss(s)) ++t.LostExplained;
     lastCause_ = cause;
     hooked_ = false;
     return "x";
   }
   lastCause_.clear();
   // A message that stays while time stands still is waiting for a key.
-  const std::string message = Trim(s.Row(22) + s.Row(23) + s.Row(24));
+  const std::string message = Trim(s.Row(22) + s.Row(23) + (CoachSpeaks(s) ? "" : s.Row(24)));
   if (sameScreen_ >= 2 && !message.empty() && !hooked_) return "x";
   if (bite && !biteShown_) {
     ++t.Bites;
@@ -675,6 +708,7 @@ std::string Angler::Retrieve(const Screen& s) {
     if (force < 0.4 * lineTest_ && turnsOnCast_ % 3 == 0) return "{Space}";
     return "{Enter}";
   }
+  if (baitGone && plan_.Newcomer && !hooked_) return "{Esc}";  // as the coach says: reel in and rebait
   if (!bite) biteTurns_ = 0;
   if (bite && plan_.Newcomer && biteTurns_++ < plan_.BiteDelay) return "{Wait 1}";
   if (bite) {

@@ -69,6 +69,8 @@ struct SessionTally {
   double Earned = 0;      // dollars paid at the end
   double MoneyAfter = 0;  // dollars after the session's pay and shopping
   std::string Bought;     // what was bought after the session
+  int LostExplained = 0;  // fish lost with the coach's reason on the screen beside the loss
+  int BaitGoneTold = 0;   // casts on which the coach said the bait was gone while it fished
 };
 
 class Angler {
@@ -154,6 +156,7 @@ class Angler {
   int spacesOwed_ = 0;         // the newcomer's pressure still to press
   double lastLineOut_ = 0;     // at the newcomer's last turn of the handle
   double mostForce_ = 0;       // shown in this fight
+  bool baitGoneTold_ = false;  // on this cast
   int turnsOnCast_ = 0;
   int castsWithoutBite_ = 0;
   int castsAtHole_ = 0;

@@ -52,7 +52,9 @@ std::vector<SessionTally> PlaySeed(const fs::path& binary, const fs::path& game,
   if (world != 1 || kit != Kit::Starter) plan.CharacterReady = WriteCharacterAt(directory, world, kit);
   Angler angler(plan, seed);
   {
-    GameProcess process(binary.string(), directory.string(), seed);
+    // A newcomer's game has the coach, as a new character's game in a terminal has.
+    GameProcess process(binary.string(), directory.string(), seed,
+                        plan.Newcomer ? std::vector<std::string>{"--coach", "new"} : std::vector<std::string>{});
     std::optional<Screen> screen = process.Type("");
     // A session of a few hours is some tens of thousands of answers; more means the bot is lost.
     for (int answers = 0; screen && !angler.Done() && answers < 400000; ++answers) {
@@ -89,6 +91,7 @@ struct Totals {
   int Sessions = 0, Casts = 0, Bites = 0, Hooked = 0, Landed = 0, Points = 0;
   double Earned = 0, Pounds = 0, Heaviest = 0;
   std::map<std::string, int> Lost, Troubles;
+  int LostExplained = 0, BaitGoneTold = 0;
   double CastFeet = 0;
   std::map<std::string, int> Species;
   std::map<std::string, double> SpeciesPounds;
@@ -116,6 +119,8 @@ Totals Tally(const std::vector<std::vector<SessionTally>>& seeds, int sessionsEa
       t.Bites += s.Bites;
       t.Hooked += s.Hooked;
       t.Landed += s.Landed;
+      t.LostExplained += s.LostExplained;
+      t.BaitGoneTold += s.BaitGoneTold;
       t.Points += s.Points;
       t.Earned += s.Earned;
       for (const auto& [cause, n] : s.Lost) t.Lost[cause] += n;
@@ -200,6 +205,15 @@ void PrintTable(const Totals& t, const BalanceOptions& options) {
         Median(forces));
   std::printf("\n\nlost by cause:\n");
   for (const auto& [cause, n] : t.Lost) std::printf("  %-18s %d\n", cause.c_str(), n);
+  if (options.Get("newcomer") == "yes") {
+    auto lost = [&](const char* cause) { return t.Lost.contains(cause) ? t.Lost.at(cause) : 0; };
+    std::printf(
+        "explained on screen, the coach on: fish lost %d of %d (the coach's reason beside the loss); "
+        "baits stolen %d, told by the coach while fishing on %d casts; casts gone wrong %d of %d (the "
+        "game's own message)\n",
+        t.LostExplained, lost("got off") + lost("line broke") + lost("rod pulled in"), lost("bait stolen"),
+        t.BaitGoneTold, troubles, troubles);
+  }
   if (!t.BrokeOff.empty()) std::printf("the line broken by: %s\n", CountsText(t.BrokeOff).c_str());
   std::printf("\n| species | landed | share | pounds | taken on |\n|---|---|---|---|---|\n");
   std::vector<std::pair<std::string, int>> species(t.Species.begin(), t.Species.end());

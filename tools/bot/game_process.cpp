@@ -12,7 +12,8 @@ extern char** environ;
 
 namespace trollwick::bot {
 
-GameProcess::GameProcess(const std::string& binary, const std::string& directory, std::uint32_t seed) {
+GameProcess::GameProcess(const std::string& binary, const std::string& directory, std::uint32_t seed,
+                         const std::vector<std::string>& options) {
   // Closed on exec, so that games started at the same time by other threads do not hold
   // this one's pipes open.
   std::array<int, 2> input{}, output{};
@@ -28,6 +29,7 @@ GameProcess::GameProcess(const std::string& binary, const std::string& directory
   posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
   const std::string seedText = std::to_string(seed);
   std::vector<std::string> args{binary, "--headless", "--keys", "-", "--seed", seedText, "--dir", directory};
+  args.insert(args.end(), options.begin(), options.end());
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);

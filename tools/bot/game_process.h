@@ -15,8 +15,9 @@ namespace trollwick::bot {
 
 class GameProcess {
  public:
-  // Starts `trollwick --headless --keys - --seed SEED --dir DIRECTORY`.
-  GameProcess(const std::string& binary, const std::string& directory, std::uint32_t seed);
+  // Starts `trollwick --headless --keys - --seed SEED --dir DIRECTORY` and the options after.
+  GameProcess(const std::string& binary, const std::string& directory, std::uint32_t seed,
+              const std::vector<std::string>& options = {});
   ~GameProcess();
   GameProcess(const GameProcess&) = delete;
   GameProcess& operator=(const GameProcess&) = delete;
