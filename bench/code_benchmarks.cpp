@@ -1,5 +1,5 @@
-// The game's hot spots on the headless PC: a retrieve turn with a hole full of fish, the
-// noise of a fish leaping, and start-up to the title screen.
+// The game's hot spots on the headless PC: a retrieve turn with a hole full of fish, one in
+// which a fish leaps, the noise of a leap, and start-up to the title screen.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -120,6 +120,20 @@ void RetrieveTurnWith32Fish(benchmark::State& state) {
   state.counters["fish"] = swimming;
 }
 BENCHMARK(RetrieveTurnWith32Fish);
+
+// A turn in which the heaviest fish leaps with the sound on: the turn and its noise of 20
+// bursts of 4,000 tones.
+void RetrieveTurnWithALeap(benchmark::State& state) {
+  RetrieveBench bench;
+  RetrieveContext context = bench.Context();
+  for (auto _ : state) {
+    bench.spot.CastEnded = false;
+    bench.cast.LineOut = 50;
+    RetrieveTurn(context);
+    NoiseRoll(bench.shell, 250);
+  }
+}
+BENCHMARK(RetrieveTurnWithALeap);
 
 // The loudest leap: 20 bursts of 4,080 tones.
 void NoiseRollOfALeap(benchmark::State& state) {

@@ -13,9 +13,9 @@ class RandomSource {
   virtual void Seed(std::uint32_t seed) = 0;
   virtual int Random(int n) = 0;    // uniform 0..n-1; 0 when n <= 0
   virtual double RandomReal() = 0;  // uniform in [0, 1)
-  // Random(n) for each of the draws in turn: a noise of thousands of tones in one call.
-  virtual void Randoms(int n, std::span<int> draws) {
-    for (int& draw : draws) draw = Random(n);
+  // Random(n) + base for each of the draws in turn: a noise of thousands of tones in one call.
+  virtual void Randoms(int n, int base, std::span<int> draws) {
+    for (int& draw : draws) draw = Random(n) + base;
   }
 };
 
@@ -25,7 +25,7 @@ class GameRandom final : public RandomSource {
   void Seed(std::uint32_t seed) override { state_ = seed; }
   int Random(int n) override;
   double RandomReal() override;
-  void Randoms(int n, std::span<int> draws) override;
+  void Randoms(int n, int base, std::span<int> draws) override;
   std::uint32_t State() const { return state_; }
 
  private:

@@ -1,7 +1,8 @@
 #include "shell/sound.h"
 
 #include <algorithm>
-#include <vector>
+#include <memory>
+#include <span>
 
 namespace trollwick {
 
@@ -77,9 +78,11 @@ void ClickPulse(Shell& shell, int frequency) {
 
 void NoiseBurst(Shell& shell, std::int32_t count, int spread) {
   if (Silent(shell)) return;
-  std::vector<int> tones(std::size_t(std::max(count, 0)));
-  shell.Rng.Randoms(spread, tones);
-  for (int& tone : tones) tone += 40;
+  // Every tone is drawn before it is read: the buffer is not cleared first.
+  const std::size_t length = std::size_t(std::max(count, 0));
+  const auto buffer = std::make_unique_for_overwrite<int[]>(length);
+  const std::span tones(buffer.get(), length);
+  shell.Rng.Randoms(spread, 40, tones);
   shell.Pc.PlayTones(tones, kNoiseToneMicroseconds);
   shell.Pc.NoSound();
 }

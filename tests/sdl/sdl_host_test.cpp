@@ -104,6 +104,22 @@ TEST_P(SdlHostOffscreen, TheTypeAheadBufferHoldsFifteenKeys) {
   EXPECT_EQ(typed, 15);
 }
 
+// A wait lets the sound device go after a second of silence, and the next tone opens it.
+TEST_P(SdlHostOffscreen, TheSoundDeviceIsOpenOnlyWhileTheSpeakerHasSoundedLately) {
+  PcMachine machine(host, std::filesystem::path(TROLLWICK_GAME_DIR));
+  ASSERT_TRUE(machine.SpeakerHeard());
+  machine.Sound(440);
+  machine.Delay(20);
+  machine.NoSound();
+  EXPECT_TRUE(host.SoundDeviceOpen());
+  machine.Delay(1500);
+  EXPECT_FALSE(host.SoundDeviceOpen());
+  machine.Sound(880);
+  EXPECT_TRUE(host.SoundDeviceOpen());
+  machine.Delay(20);
+  machine.NoSound();
+}
+
 INSTANTIATE_TEST_SUITE_P(Drawing, SdlHostOffscreen,
                          ::testing::Values(DrawingCase{nullptr, "window surface"},
                                            DrawingCase{"software", "renderer software"}),

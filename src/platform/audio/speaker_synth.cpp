@@ -41,7 +41,7 @@ std::int64_t SpeakerSynth::FrameOfMicros(std::int64_t micros) const {
   return micros * sampleRate_ / 1'000'000 + offset_;
 }
 
-void SpeakerSynth::ChangeTone(int hertz, std::int64_t atMicros) {
+std::int64_t SpeakerSynth::ChangeTone(int hertz, std::int64_t atMicros) {
   std::int64_t frame = FrameOfMicros(atMicros);
   // A run of tones after a pause starts just ahead of the sound card; one that has fallen
   // behind it is moved on as a whole, so the spacing of its changes stays.
@@ -51,6 +51,7 @@ void SpeakerSynth::ChangeTone(int hertz, std::int64_t atMicros) {
   }
   if (!pending_.empty()) frame = std::max(frame, pending_.back().Frame);
   pending_.push_back({hertz, frame});
+  return frame;
 }
 
 void SpeakerSynth::ApplyDueChanges() {

@@ -25,8 +25,8 @@ class SpeakerSynth {
   SpeakerSynth(int sampleRate, int latencyFrames, double volume = kDefaultVolume);
 
   // The speaker sounds hertz (0: silence) from the machine's time atMicros on. Changes
-  // keep their spacing, so every tone keeps its length.
-  void ChangeTone(int hertz, std::int64_t atMicros);
+  // keep their spacing, so every tone keeps its length. Returns the frame it starts at.
+  std::int64_t ChangeTone(int hertz, std::int64_t atMicros);
   void Render(std::span<float> out);
 
   void SetMuted(bool muted) { muted_ = muted; }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <span>
 #include <vector>
@@ -17,6 +18,9 @@ struct ToneSegment {
   std::int64_t Microseconds = 0;
   bool operator==(const ToneSegment&) const = default;
 };
+
+// How many of the tones are not silence.
+std::int64_t CountSounding(std::span<const int> hertz);
 
 class SpeakerLog {
  public:
@@ -42,10 +46,8 @@ class SpeakerLog {
     // Nothing is kept, so only the totals move, without a change for each tone: the run's
     // tones up to its last stretch of one tone are over, and that stretch sounds on.
     Close(atMicros);
-    std::size_t last = hertz.size() - 1;
-    while (last > 0 && hertz[last - 1] == hertz[last]) --last;
-    const auto sounding =
-        std::count_if(hertz.begin(), hertz.begin() + std::ptrdiff_t(last), [](int tone) { return tone != 0; });
+    const std::size_t last = StartOfLastStretch(hertz);
+    const std::int64_t sounding = CountSounding(hertz.first(last));
     soundingMicros_ += sounding * microsEach;
     started_ = started_ || sounding != 0;
     hertz_ = hertz[last];
@@ -67,6 +69,14 @@ class SpeakerLog {
   }
 
  private:
+  // Where the run's last stretch of one tone starts. A noise of one tone is thousands long:
+  // it is seen to be one stretch at a glance, as a run equal to itself moved by one.
+  static std::size_t StartOfLastStretch(std::span<const int> hertz) {
+    if (std::memcmp(hertz.data(), hertz.data() + 1, (hertz.size() - 1) * sizeof(int)) == 0) return 0;
+    std::size_t last = hertz.size() - 1;
+    while (last > 0 && hertz[last - 1] == hertz[last]) --last;
+    return last;
+  }
   void Add(ToneSegment segment) {
     started_ = true;
     if (segment.Hertz != 0) soundingMicros_ += segment.Microseconds;

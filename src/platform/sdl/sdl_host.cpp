@@ -78,6 +78,8 @@ SdlHost::~SdlHost() {
 }
 
 bool SdlHost::Open(std::string& error) {
+  // (before SDL's video starts: the choice may ask OpenGL in a process of its own)
+  useSurface_ = ChooseDrawingPath() == DrawingPath::WindowSurface;
   sdlStarted_ = true;
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = SDL_GetError();
@@ -87,7 +89,6 @@ bool SdlHost::Open(std::string& error) {
     error = "there is no display to show a window on";
     return false;
   }
-  useSurface_ = ChooseDrawingPath() == DrawingPath::WindowSurface;
   if (!CreateWindow(error) || !CreatePresenter(error)) return false;
   speaker_ = std::make_unique<SoundCardSpeaker>();
   return true;
@@ -131,6 +132,10 @@ void SdlHost::SpeakerChanged(int hertz, std::int64_t atMicros) {
   if (speaker_) speaker_->Change(hertz, atMicros);
 }
 
+void SdlHost::SpeakerRun(int fromHertz, std::span<const int> hertz, std::int64_t atMicros, std::int64_t microsEach) {
+  if (speaker_) speaker_->Run(fromHertz, hertz, atMicros, microsEach);
+}
+
 void SdlHost::Wait(std::int64_t deadline, bool wakeOnKey) {
   // A game that polls the keyboard comes back within moments of the last look at the
   // window's events; looking again so soon would cost a round trip to the display.
@@ -142,7 +147,7 @@ void SdlHost::Wait(std::int64_t deadline, bool wakeOnKey) {
     if (wakeOnKey && !devices_->Keys.Empty()) return;
     const std::int64_t now = Now();
     if (deadline >= 0 && now >= deadline) return;
-    std::int64_t wakeAt = NextRedrawAt(now);
+    std::int64_t wakeAt = EarlierWakeUp(NextRedrawAt(now), speaker_ ? speaker_->CloseWhenSilent(now) : -1);
     const bool untilDeadline = deadline >= 0 && (wakeAt < 0 || deadline < wakeAt);
     if (untilDeadline) wakeAt = deadline;
     // Waiting for events counts whole milliseconds. A delay ends early rather than late:

@@ -41,11 +41,14 @@ class SdlHost final : public Host {
   int DetectAdapter() override { return kVga; }
   bool CanShowGraphics() override { return true; }
   void SpeakerChanged(int hertz, std::int64_t atMicros) override;
+  void SpeakerRun(int fromHertz, std::span<const int> hertz, std::int64_t atMicros, std::int64_t microsEach) override;
   bool SpeakerHeard() override { return speaker_ && speaker_->HasSound(); }
   std::int64_t SleepPieceMicros() const override;
 
   // How the window is drawn, for the curious.
   std::string DrawingName() const { return presenter_ ? presenter_->Name() : ""; }
+  // Whether the sound device is open now (it is let go in silence).
+  bool SoundDeviceOpen() const { return speaker_ && speaker_->DeviceOpen(); }
 
  private:
   bool CreateWindow(std::string& error);

@@ -5,6 +5,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <cstring>
@@ -186,10 +187,12 @@ void TtyHost::Wait(std::int64_t deadline, bool wakeOnKey) {
     ReadKeys();
     Present();
     if (wakeOnKey && !devices_->Keys.Empty()) return;
-    const std::int64_t left = deadline < 0 ? -1 : deadline - Now();
-    if (deadline >= 0 && left <= 0) return;
+    const std::int64_t now = Now();
+    if (deadline >= 0 && now >= deadline) return;
+    const std::int64_t wakeAt = EarlierWakeUp(deadline, speaker_->CloseWhenSilent(now));
+    const std::int64_t left = std::max<std::int64_t>(wakeAt - now, 0);
     const timespec timeout{left / 1000000, (left % 1000000) * 1000};
-    WaitForInput(deadline < 0 ? nullptr : &timeout);
+    WaitForInput(wakeAt < 0 ? nullptr : &timeout);
   }
 }
 

@@ -30,6 +30,9 @@ class TtyHost final : public Host {
   bool CanShowGraphics() override { return false; }
   bool ShowsEveryCharacter() override { return !plainSigns_; }
   void SpeakerChanged(int hertz, std::int64_t atMicros) override { speaker_->Change(hertz, atMicros); }
+  void SpeakerRun(int fromHertz, std::span<const int> hertz, std::int64_t atMicros, std::int64_t microsEach) override {
+    speaker_->Run(fromHertz, hertz, atMicros, microsEach);
+  }
   bool SpeakerHeard() override { return speaker_->HasSound(); }
   std::int64_t SleepPieceMicros() const override;
 
