@@ -38,6 +38,42 @@ TEST(GraphicsAdapter, ImagesPutInCopyAndExclusiveOrMode) {
   EXPECT_EQ(graphics.GetPixel(639, 199), 6);
 }
 
+// An image put at the edges of every display, half off it or wholly, in both modes, is
+// what putting it pixel by pixel gives.
+TEST(GraphicsAdapter, AnImagePutIsItsPixelsPutOneByOneClippedAtTheEdges) {
+  struct Display {
+    int Driver, Mode;
+  };
+  GraphicsImage image{7, 5, {}};
+  for (int i = 0; i < image.Width * image.Height; ++i) image.Pixels.push_back(std::uint8_t(i * 37 % 256));
+  for (const Display display : {Display{kCga, 1}, Display{kEga, 1}, Display{kHercules, 0}, Display{kVga, 2}}) {
+    for (const PutMode mode : {PutMode::Copy, PutMode::Xor}) {
+      GraphicsAdapter put, oneByOne;
+      put.Open(display.Driver, display.Mode);
+      oneByOne.Open(display.Driver, display.Mode);
+      const int right = put.MaxX(), bottom = put.MaxY();
+      const std::pair<int, int> places[] = {{-3, -2}, {right - 3, bottom - 2}, {-6, bottom}, {right, -4},
+                                            {40, 30}, {right + 1, 10},         {-7, 0},      {10, bottom + 1}};
+      for (const auto& [x, y] : places) {
+        for (GraphicsAdapter* g : {&put, &oneByOne}) {
+          g->SetColor(5);
+          g->Line(x - 1, y - 1, x + 8, y + 6);  // something below the image for the exclusive-or
+        }
+        put.PutImage(x, y, image, mode);
+        for (int row = 0; row < image.Height; ++row) {
+          for (int col = 0; col < image.Width; ++col) {
+            const int source = image.Pixels[std::size_t(row * image.Width + col)];
+            const int px = x + col, py = y + row;
+            oneByOne.PutPixel(px, py, mode == PutMode::Xor ? oneByOne.GetPixel(px, py) ^ source : source);
+          }
+        }
+        ASSERT_EQ(put.Page(0).Pixels, oneByOne.Page(0).Pixels)
+            << "driver " << display.Driver << " xor " << (mode == PutMode::Xor) << " at " << x << "," << y;
+      }
+    }
+  }
+}
+
 TEST(GraphicsAdapter, PagesAreDrawnApart) {
   GraphicsAdapter graphics;
   graphics.Open(kHercules, 0);

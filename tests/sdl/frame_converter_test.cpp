@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -101,13 +102,17 @@ TEST(GraphicsFrame, ShowsTheVisualPageThroughThePalette) {
   EXPECT_EQ(rows.Last, 20);
   EXPECT_EQ(PixelAt(frame, 10, 20), ArgbOf(12));
 
+  // Each band of rows brings the columns that changed in it, and only those are converted.
   devices.Graphics.PutPixel(11, 30, 9);
   devices.Graphics.PutPixel(11, 33, 9);
-  devices.Graphics.PutPixel(11, 34, 9);
+  devices.Graphics.PutPixel(300, 34, 9);
+  devices.Graphics.PutPixel(302, 34, 9);
   rows = frame.Update(devices, {});
-  std::vector<std::pair<int, int>> bands;
-  rows.ForEachBand([&](int first, int last) { bands.emplace_back(first, last); });
-  EXPECT_EQ(bands, (std::vector<std::pair<int, int>>{{30, 30}, {33, 34}}));
+  std::vector<std::array<int, 4>> bands;
+  rows.ForEachBand([&](int first, int last, int left, int right) { bands.push_back({first, last, left, right}); });
+  EXPECT_EQ(bands, (std::vector<std::array<int, 4>>{{30, 30, 11, 11}, {33, 34, 11, 302}}));
+  EXPECT_EQ(PixelAt(frame, 302, 34), ArgbOf(9));
+  EXPECT_EQ(PixelAt(frame, 301, 34), ArgbOf(0));
   EXPECT_TRUE(frame.Update(devices, {}).Empty());
 
   devices.Graphics.SetBkColor(1);  // recolours every background pixel at once

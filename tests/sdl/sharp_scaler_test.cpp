@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace trollwick {
@@ -56,6 +58,84 @@ TEST(SharpScaler, ASourceRowReachesTheOutputRowsThatShowIt) {
     EXPECT_EQ(out[std::size_t(y)] != kBlack, y >= rows.First && y <= rows.Last) << "row " << y;
   EXPECT_EQ(rows.First, 240);
   EXPECT_LE(rows.Last - rows.First, 3);
+}
+
+// The picture as the scaler first drew it, pixel by pixel: each output pixel's centre on
+// the whole-number enlargement, between two enlarged pixels, blended in steps of 1/256.
+std::vector<std::uint32_t> ScaledPixelByPixel(const std::vector<std::uint32_t>& source, int width, int height,
+                                              const PictureFit& fit) {
+  struct Tap {
+    int First, Second;
+    std::uint32_t Weight;
+  };
+  auto tapsOf = [](int size, int scale, int output) {
+    std::vector<Tap> taps;
+    for (int i = 0; i < output; ++i) {
+      const double centre = std::max(0.0, (i + 0.5) * double(size) * scale / output - 0.5);
+      const int left = int(centre);
+      const int first = std::min(left / scale, size - 1), second = std::min((left + 1) / scale, size - 1);
+      const auto weight = std::uint32_t(std::lround((centre - left) * 256));
+      taps.push_back({first, second, second == first ? 0u : std::min(weight, 255u)});
+    }
+    return taps;
+  };
+  auto blend = [](std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
+    if (weight == 0 || a == b) return a;
+    const std::uint32_t keep = 256 - weight;
+    return 0xFF000000u | (((a & 0x00FF00FF) * keep + (b & 0x00FF00FF) * weight) >> 8 & 0x00FF00FF) |
+           (((a & 0x0000FF00) * keep + (b & 0x0000FF00) * weight) >> 8 & 0x0000FF00);
+  };
+  const auto columns = tapsOf(width, fit.ScaleX, fit.Width), rows = tapsOf(height, fit.ScaleY, fit.Height);
+  std::vector<std::uint32_t> out;
+  for (const Tap& row : rows) {
+    for (const Tap& column : columns) {
+      auto at = [&](int y) {
+        return blend(source[std::size_t(y * width + column.First)], source[std::size_t(y * width + column.Second)],
+                     column.Weight);
+      };
+      out.push_back(blend(at(row.First), at(row.Second), row.Weight));
+    }
+  }
+  return out;
+}
+
+// Every display's picture in windows of many sizes, full screen at 1920x1080 among them: the
+// same pixels as pixel by pixel, whole or a changed part at a time.
+TEST(SharpScaler, ScalesEveryPictureToEveryWindowAsPixelByPixelDid) {
+  struct Picture {
+    int Width, Height;
+  };
+  struct Window {
+    int Width, Height;
+  };
+  std::uint32_t seed = 1;
+  for (const Picture picture : {Picture{640, 480}, Picture{640, 350}, Picture{720, 348}, Picture{320, 200}}) {
+    std::vector<std::uint32_t> source;
+    for (int i = 0; i < picture.Width * picture.Height; ++i) {
+      seed = seed * 1664525u + 1013904223u;
+      source.push_back(0xFF000000u | (seed >> 8));
+    }
+    for (const Window window : {Window{640, 480}, Window{1280, 960}, Window{1920, 1080}, Window{800, 600},
+                                Window{1366, 768}, Window{333, 251}}) {
+      const PictureFit fit = FitPicture(picture.Width, picture.Height, window.Width, window.Height);
+      SharpScaler scaler;
+      scaler.Configure(picture.Width, picture.Height, fit);
+      const auto expected = ScaledPixelByPixel(source, picture.Width, picture.Height, fit);
+      ASSERT_EQ(ScaleAll(scaler, source), expected)
+          << picture.Width << "x" << picture.Height << " in " << window.Width << "x" << window.Height;
+      // A part: only the output that shows a block of source pixels is written, and as a whole.
+      const auto rows = scaler.OutputRowsOf(100, 130), columns = scaler.OutputColumnsOf(200, 260);
+      std::vector<std::uint32_t> part(expected.size(), 0);
+      scaler.Scale(source.data(), rows, columns, part.data(), scaler.OutputWidth());
+      for (int y = 0; y < scaler.OutputHeight(); ++y) {
+        for (int x = 0; x < scaler.OutputWidth(); ++x) {
+          const bool inside = y >= rows.First && y <= rows.Last && x >= columns.First && x <= columns.Last;
+          const std::size_t at = std::size_t(y * scaler.OutputWidth() + x);
+          ASSERT_EQ(part[at], inside ? expected[at] : 0u) << x << "," << y << " in " << window.Width;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

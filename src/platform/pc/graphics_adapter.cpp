@@ -58,7 +58,8 @@ int GraphicsAdapter::Open(int driver, int mode) {
   geometry_ = *geometry;
   pages_.assign(std::size_t(geometry_.Pages),
                 GraphicsPage{geometry_.Width, geometry_.Height,
-                             std::vector<std::uint8_t>(std::size_t(geometry_.Width * geometry_.Height)), 1});
+                             std::vector<std::uint8_t>(std::size_t(geometry_.Width * geometry_.Height)), 1,
+                             std::vector<std::uint64_t>(std::size_t(geometry_.Height), 1)});
   active_ = visual_ = 0;
   colour_ = geometry_.Colours - 1;
   background_ = 0;
@@ -88,6 +89,7 @@ void GraphicsAdapter::ClearDevice() {
   if (std::all_of(page.Pixels.begin(), page.Pixels.end(), [](std::uint8_t pixel) { return pixel == 0; })) return;
   std::fill(page.Pixels.begin(), page.Pixels.end(), std::uint8_t{0});
   ++page.Version;
+  std::fill(page.RowVersions.begin(), page.RowVersions.end(), page.Version);
 }
 
 void GraphicsAdapter::SetBkColor(int colour) {
@@ -100,14 +102,14 @@ void GraphicsAdapter::SetBkColor(int colour) {
 
 void GraphicsAdapter::Plot(int x, int y, int colour) {
   if (x < 0 || y < 0 || x >= geometry_.Width || y >= geometry_.Height) return;
-  SetPixel(Active(), std::size_t(y * geometry_.Width + x), std::uint8_t(colour));
+  SetPixel(Active(), x, y, std::uint8_t(colour));
 }
 
-void GraphicsAdapter::SetPixel(GraphicsPage& page, std::size_t index, std::uint8_t colour) {
-  std::uint8_t& pixel = page.Pixels[index];
+void GraphicsAdapter::SetPixel(GraphicsPage& page, int x, int y, std::uint8_t colour) {
+  std::uint8_t& pixel = page.Pixels[std::size_t(y * page.Width + x)];
   if (pixel == colour) return;
   pixel = colour;
-  ++page.Version;
+  page.RowVersions[std::size_t(y)] = ++page.Version;
 }
 
 void GraphicsAdapter::PutPixel(int x, int y, int colour) {
@@ -161,15 +163,37 @@ GraphicsImage GraphicsAdapter::GetImage(int x1, int y1, int x2, int y2) const {
 
 void GraphicsAdapter::PutImage(int x, int y, const GraphicsImage& image, PutMode mode) {
   if (!open_ || image.Pixels.size() < std::size_t(image.Width * image.Height)) return;
-  for (int row = 0; row < image.Height; ++row) {
-    for (int col = 0; col < image.Width; ++col) {
-      const int px = x + col, py = y + row;
-      if (px < 0 || py < 0 || px >= geometry_.Width || py >= geometry_.Height) continue;
-      GraphicsPage& page = Active();
-      const std::size_t index = std::size_t(py * geometry_.Width + px);
-      const std::uint8_t source = image.Pixels[std::size_t(row * image.Width + col)];
-      SetPixel(page, index, std::uint8_t(MaskColour(mode == PutMode::Xor ? page.Pixels[index] ^ source : source)));
+  // Only the part on the screen is put, a row at a time.
+  const int firstCol = std::max(0, -x), lastCol = std::min(image.Width, geometry_.Width - x) - 1;
+  const int firstRow = std::max(0, -y), lastRow = std::min(image.Height, geometry_.Height - y) - 1;
+  if (firstCol > lastCol || firstRow > lastRow) return;
+  GraphicsPage& page = Active();
+  const auto mask = std::uint8_t(geometry_.Colours - 1);
+  const std::size_t width = std::size_t(lastCol - firstCol + 1);
+  bool changed = false;
+  for (int row = firstRow; row <= lastRow; ++row) {
+    const std::uint8_t* source = &image.Pixels[std::size_t(row * image.Width + firstCol)];
+    std::uint8_t* target = &page.Pixels[std::size_t((y + row) * geometry_.Width + x + firstCol)];
+    std::uint8_t differ = 0;
+    if (mode == PutMode::Xor) {
+      // An exclusive-or changes exactly the pixels it has bits for.
+      for (std::size_t i = 0; i < width; ++i) {
+        const auto put = std::uint8_t((target[i] ^ source[i]) & mask);
+        differ |= std::uint8_t(put ^ target[i]);
+        target[i] = put;
+      }
+    } else {
+      for (std::size_t i = 0; i < width; ++i) {
+        const auto put = std::uint8_t(source[i] & mask);
+        differ |= std::uint8_t(put ^ target[i]);
+        target[i] = put;
+      }
     }
+    // A put that leaves every pixel as it was changes no version.
+    if (differ == 0) continue;
+    if (!changed) ++page.Version;
+    changed = true;
+    page.RowVersions[std::size_t(y + row)] = page.Version;
   }
 }
 

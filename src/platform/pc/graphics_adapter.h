@@ -22,8 +22,9 @@ const std::array<Rgb, 16>& PcColours();
 struct GraphicsPage {
   int Width = 0;
   int Height = 0;
-  std::vector<std::uint8_t> Pixels;  // one colour index per pixel, row by row
-  std::uint64_t Version = 0;         // counts changes of pixels, for the frontends
+  std::vector<std::uint8_t> Pixels;        // one colour index per pixel, row by row
+  std::uint64_t Version = 0;               // counts changes of pixels, for the frontends
+  std::vector<std::uint64_t> RowVersions;  // by row: the Version its pixels last changed at
 };
 
 struct DisplayGeometry {
@@ -81,7 +82,7 @@ class GraphicsAdapter {
   GraphicsPage& Active() { return pages_[std::size_t(active_)]; }
   void Plot(int x, int y, int colour);
   // A drawing that leaves a pixel as it was changes no version.
-  static void SetPixel(GraphicsPage& page, std::size_t index, std::uint8_t colour);
+  static void SetPixel(GraphicsPage& page, int x, int y, std::uint8_t colour);
 
   bool open_ = false;
   int driver_ = 0;

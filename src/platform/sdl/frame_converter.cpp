@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/pc/display_renderer.h"
 #include "platform/pc/font8x8.h"
@@ -18,18 +19,39 @@ std::uint32_t Argb(Rgb colour) {
   return 0xFF000000u | std::uint32_t(colour.R) << 16 | std::uint32_t(colour.G) << 8 | colour.B;
 }
 
+// The first and last places where two rows that differ differ, looked for eight bytes at a time.
+std::pair<int, int> ChangedStretch(const std::uint8_t* row, const std::uint8_t* before, int width) {
+  auto word = [](const std::uint8_t* at) {
+    std::uint64_t value = 0;
+    std::memcpy(&value, at, sizeof value);
+    return value;
+  };
+  int left = 0, right = width - 1;
+  while (left + 8 <= width && word(row + left) == word(before + left)) left += 8;
+  while (row[left] == before[left]) ++left;
+  while (right >= 8 && word(row + right - 7) == word(before + right - 7)) right -= 8;
+  while (row[right] == before[right]) --right;
+  return {left, right};
+}
+
 }  // namespace
 
-void FrameConverter::Rows::Add(int first, int last) {
-  if (last < first) return;
-  if (Marked.size() <= std::size_t(last)) Marked.resize(std::size_t(last) + 1);
-  std::fill(Marked.begin() + first, Marked.begin() + last + 1, true);
+void FrameConverter::Rows::Add(int first, int last, int left, int right) {
+  if (last < first || right < left) return;
+  if (Changed.size() <= std::size_t(last)) Changed.resize(std::size_t(last) + 1);
+  for (int row = first; row <= last; ++row) {
+    Columns& columns = Changed[std::size_t(row)];
+    columns = {std::min(columns.Left, left), std::max(columns.Right, right)};
+  }
   First = Empty() ? first : std::min(First, first);
   Last = std::max(Last, last);
 }
 
 void FrameConverter::Rows::Add(const Rows& other) {
-  other.ForEachBand([&](int first, int last) { Add(first, last); });
+  for (int row = other.First; row <= other.Last; ++row) {
+    const Columns& columns = other.Changed[std::size_t(row)];
+    Add(row, row, columns.Left, columns.Right);
+  }
 }
 
 bool FrameConverter::Resize(int width, int height) {
@@ -82,7 +104,7 @@ FrameConverter::Rows FrameConverter::UpdateText(const TextScreen& text, Phases p
       if (!redrawAll && shown == before) continue;
       before = shown;
       DrawCell(col, row, shown);
-      rows.Add((row - 1) * kCellSize, row * kCellSize - 1);
+      rows.Add((row - 1) * kCellSize, row * kCellSize - 1, (col - 1) * kCellSize, col * kCellSize - 1);
     }
   }
   return rows;
@@ -97,6 +119,9 @@ FrameConverter::Rows FrameConverter::UpdateGraphics(const GraphicsAdapter& graph
   for (int i = 0; i < 16; ++i) palette[std::size_t(i)] = Argb(graphics.ShownColour(i));
   // A flip of the pages or a new background colour often changes only a few rows.
   const bool redrawAll = Resize(page.Width, page.Height) || !showingGraphics_ || palette != shownPalette_;
+  // On the page shown last time only the rows drawn since can differ.
+  const bool samePage = showingGraphics_ && graphics.VisualPage() == shownPage_;
+  const std::uint64_t shownSince = shownPageVersion_;
   showingGraphics_ = true;
   showingText_ = false;
   shownPalette_ = palette;
@@ -109,11 +134,14 @@ FrameConverter::Rows FrameConverter::UpdateGraphics(const GraphicsAdapter& graph
     const std::size_t start = std::size_t(y * page.Width);
     const std::uint8_t* source = &page.Pixels[start];
     std::uint8_t* shown = &shownIndices_[start];
+    if (!redrawAll && samePage && page.RowVersions[std::size_t(y)] <= shownSince) continue;
     if (!redrawAll && std::memcmp(source, shown, std::size_t(page.Width)) == 0) continue;
-    std::memcpy(shown, source, std::size_t(page.Width));
+    // Only the stretch of the row that changed is converted.
+    const auto [left, right] = redrawAll ? std::pair(0, page.Width - 1) : ChangedStretch(source, shown, page.Width);
+    std::memcpy(shown + left, source + left, std::size_t(right - left + 1));
     std::uint32_t* out = &pixels_[start];
-    for (int x = 0; x < page.Width; ++x) out[x] = shownPalette_[source[x] & 15];
-    rows.Add(y, y);
+    for (int x = left; x <= right; ++x) out[x] = shownPalette_[source[x] & 15];
+    rows.Add(y, y, left, right);
   }
   return rows;
 }

@@ -2,6 +2,7 @@
 // look: the cells of the text screen that differ, the rows of the visual page that differ.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -16,22 +17,33 @@ inline constexpr std::int64_t kCursorBlinkMicros = 266'667;
 
 class FrameConverter {
  public:
-  // The rows that changed: the range they span, and which of them in it.
+  // The rows that changed: the range they span, and in each the columns that changed.
   struct Rows {
+    static constexpr int kWholeRow = 1 << 30;
+    struct Columns {
+      int Left = kWholeRow, Right = -1;  // none
+    };
     int First = 0;
     int Last = -1;
-    std::vector<bool> Marked;  // by row, from 0
+    std::vector<Columns> Changed;  // by row, from 0
     bool Empty() const { return Last < First; }
-    void Add(int first, int last);
+    // Rows first..last changed in columns left..right (by default, all of them).
+    void Add(int first, int last, int left = 0, int right = kWholeRow);
     void Add(const Rows& other);
-    // Calls band(first, last) for each run of changed rows, top to bottom.
+    // Calls band(first, last, left, right) for each run of changed rows, top to bottom, with
+    // the columns that changed in any of them.
     template <class Band>
     void ForEachBand(Band band) const {
       for (int row = First; row <= Last; ++row) {
-        if (!Marked[std::size_t(row)]) continue;
+        if (Changed[std::size_t(row)].Right < 0) continue;
         const int first = row;
-        while (row < Last && Marked[std::size_t(row + 1)]) ++row;
-        band(first, row);
+        int left = Changed[std::size_t(row)].Left, right = Changed[std::size_t(row)].Right;
+        while (row < Last && Changed[std::size_t(row + 1)].Right >= 0) {
+          ++row;
+          left = std::min(left, Changed[std::size_t(row)].Left);
+          right = std::max(right, Changed[std::size_t(row)].Right);
+        }
+        band(first, row, left, right);
       }
     }
   };

@@ -23,7 +23,7 @@ class Presenter {
   virtual std::string Name() const = 0;
 };
 
-// The CPU path: scales only the rows that changed and sends only those to the screen.
+// The CPU path: scales only what changed and sends only that to the screen.
 class SurfacePresenter final : public Presenter {
  public:
   // Nothing when the window has no pixels of its own (as on Wayland).
@@ -34,7 +34,7 @@ class SurfacePresenter final : public Presenter {
   std::string Name() const override { return "window surface"; }
 
  private:
-  void Write(SDL_Surface* surface, const FrameConverter& frame, SharpScaler::Span rows);
+  void Write(SDL_Surface* surface, const FrameConverter& frame, SharpScaler::Span rows, SharpScaler::Span columns);
 
   SDL_Window* window_;
   SDL_Surface* surface_ = nullptr;

@@ -1,6 +1,7 @@
 #include "platform/sdl/sharp_scaler.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -8,13 +9,35 @@ namespace trollwick {
 
 namespace {
 
-// The blend of two ARGB pixels, weight / 256 of the way from a to b.
+// The blend of two ARGB pixels, weight / 256 of the way from a to b (exactly a at weight 0).
+// Without a branch, so that a row of them vectorises.
 std::uint32_t Blend(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
-  if (weight == 0 || a == b) return a;
   const std::uint32_t keep = 256 - weight;
   const std::uint32_t redBlue = ((a & 0x00FF00FF) * keep + (b & 0x00FF00FF) * weight) >> 8 & 0x00FF00FF;
   const std::uint32_t green = ((a & 0x0000FF00) * keep + (b & 0x0000FF00) * weight) >> 8 & 0x0000FF00;
   return 0xFF000000u | redBlue | green;
+}
+
+// The processor's widest vectors take eight pixels at a time where it has them.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define TROLLWICK_WIDEST_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define TROLLWICK_WIDEST_VECTORS
+#endif
+
+// Most columns show one source pixel unblended; a gather of two would cost them more.
+void BlendColumns(const std::uint32_t* source, const int* index, const int* next, const std::uint32_t* weight,
+                  std::uint32_t* line, std::size_t count) {
+  for (std::size_t x = 0; x < count; ++x) {
+    const std::uint32_t pixel = source[index[x]];
+    line[x] = weight[x] == 0 ? pixel : Blend(pixel, source[next[x]], weight[x]);
+  }
+}
+
+TROLLWICK_WIDEST_VECTORS
+void BlendRows(std::uint32_t* line, const std::uint32_t* upper, const std::uint32_t* lower, std::uint32_t weight,
+               std::size_t count) {
+  for (std::size_t x = 0; x < count; ++x) line[x] = Blend(upper[x], lower[x], weight);
 }
 
 }  // namespace
@@ -29,7 +52,8 @@ std::vector<SharpScaler::Tap> SharpScaler::TapsOf(int sourceSize, int scale, int
     const int first = std::min(left / scale, sourceSize - 1);
     const int second = std::min((left + 1) / scale, sourceSize - 1);
     const auto weight = std::uint32_t(std::lround((centre - left) * 256));
-    taps[std::size_t(i)] = {first, second == first ? 0u : std::min(weight, 255u)};
+    const std::uint32_t used = second == first ? 0u : std::min(weight, 255u);
+    taps[std::size_t(i)] = {first, used, used ? second : first};
   }
   return taps;
 }
@@ -37,53 +61,79 @@ std::vector<SharpScaler::Tap> SharpScaler::TapsOf(int sourceSize, int scale, int
 void SharpScaler::Configure(int sourceWidth, int sourceHeight, const PictureFit& fit) {
   sourceWidth_ = sourceWidth;
   columns_ = TapsOf(sourceWidth, fit.ScaleX, fit.Width);
-  sharpColumns_ = std::all_of(columns_.begin(), columns_.end(), [](const Tap& tap) { return tap.Weight == 0; });
+  repeat_ = fit.Width == sourceWidth * fit.ScaleX ? fit.ScaleX : 0;
+  columnIndex_.clear();
+  columnNext_.clear();
+  columnWeight_.clear();
+  for (const Tap& tap : columns_) {
+    columnIndex_.push_back(tap.Index);
+    columnNext_.push_back(tap.Next);
+    columnWeight_.push_back(tap.Weight);
+  }
   rows_ = TapsOf(sourceHeight, fit.ScaleY, fit.Height);
+  for (auto& line : lines_) line.assign(columns_.size(), 0);
+}
+
+SharpScaler::Span SharpScaler::OutputOf(const std::vector<Tap>& taps, int first, int last) {
+  // The taps go left to right, so the output that shows first..last is one stretch.
+  const auto begin = std::partition_point(taps.begin(), taps.end(), [&](const Tap& tap) { return tap.Next < first; });
+  const auto end = std::partition_point(begin, taps.end(), [&](const Tap& tap) { return tap.Index <= last; });
+  if (begin == end) return {};
+  return {int(begin - taps.begin()), int(end - taps.begin()) - 1};
 }
 
 SharpScaler::Span SharpScaler::OutputRowsOf(int firstSourceRow, int lastSourceRow) const {
-  Span span;
-  for (int i = 0; i < OutputHeight(); ++i) {
-    const Tap& tap = rows_[std::size_t(i)];
-    const int lastUsed = tap.Index + (tap.Weight ? 1 : 0);
-    if (lastUsed < firstSourceRow || tap.Index > lastSourceRow) continue;
-    if (span.Last < span.First) span.First = i;
-    span.Last = i;
-  }
-  return span;
+  return OutputOf(rows_, firstSourceRow, lastSourceRow);
 }
 
-void SharpScaler::ScaleRow(const std::uint32_t* upper, const std::uint32_t* lower, std::uint32_t weight,
-                           std::uint32_t* line) const {
-  if (weight == 0 && sharpColumns_) {
-    for (std::size_t x = 0; x < columns_.size(); ++x) line[x] = upper[columns_[x].Index];
+SharpScaler::Span SharpScaler::OutputColumnsOf(int firstSourceColumn, int lastSourceColumn) const {
+  return OutputOf(columns_, firstSourceColumn, lastSourceColumn);
+}
+
+void SharpScaler::ScaleRow(const std::uint32_t* source, std::uint32_t* line, Span columns) const {
+  const std::size_t first = std::size_t(columns.First), count = std::size_t(columns.Last - columns.First + 1);
+  if (repeat_ > 0) {
+    // Enlarged by a whole number and no more: each source pixel repeat_ times.
+    for (int x = columns.First; x <= columns.Last;) {
+      const int column = x / repeat_, end = std::min((column + 1) * repeat_, columns.Last + 1);
+      std::fill(line + x, line + end, source[column]);
+      x = end;
+    }
     return;
   }
-  for (std::size_t x = 0; x < columns_.size(); ++x) {
-    const Tap& column = columns_[x];
-    const int next = column.Index + (column.Weight ? 1 : 0);
-    const std::uint32_t top = Blend(upper[column.Index], upper[next], column.Weight);
-    if (weight == 0) {
-      line[x] = top;
-      continue;
-    }
-    line[x] = Blend(top, Blend(lower[column.Index], lower[next], column.Weight), weight);
-  }
+  BlendColumns(source, &columnIndex_[first], &columnNext_[first], &columnWeight_[first], line + first, count);
 }
 
-void SharpScaler::Scale(const std::uint32_t* source, Span span, std::uint32_t* out, int outPitch) const {
-  const int first = std::max(span.First, 0), last = std::min(span.Last, OutputHeight() - 1);
+void SharpScaler::Scale(const std::uint32_t* source, Span rows, std::uint32_t* out, int outPitch) const {
+  Scale(source, rows, {0, OutputWidth() - 1}, out, outPitch);
+}
+
+void SharpScaler::Scale(const std::uint32_t* source, Span rows, Span columns, std::uint32_t* out, int outPitch) const {
+  const int first = std::max(rows.First, 0), last = std::min(rows.Last, OutputHeight() - 1);
+  columns = {std::max(columns.First, 0), std::min(columns.Last, OutputWidth() - 1)};
+  if (columns.Last < columns.First) return;
+  const std::size_t stretch = std::size_t(columns.Last - columns.First + 1);
+  // Each source row is scaled across once, into one of two lines (output rows come in
+  // order), and output rows are copies or blends of those.
+  std::array<int, 2> lineOf{-1, -1};
+  auto scaled = [&](int sourceRow) {
+    const std::size_t slot = lineOf[0] == sourceRow ? 0 : lineOf[1] == sourceRow ? 1 : lineOf[0] < lineOf[1] ? 0 : 1;
+    std::uint32_t* line = lines_[slot].data();
+    if (lineOf[slot] != sourceRow) {
+      ScaleRow(source + std::size_t(sourceRow) * std::size_t(sourceWidth_), line, columns);
+      lineOf[slot] = sourceRow;
+    }
+    return line + columns.First;
+  };
   for (int y = first; y <= last; ++y) {
     const Tap& row = rows_[std::size_t(y)];
-    std::uint32_t* line = out + std::size_t(y) * std::size_t(outPitch);
-    // Most output rows repeat the one above: the same source row, unblended.
-    if (y > first && row.Weight == 0 && rows_[std::size_t(y - 1)].Weight == 0 &&
-        rows_[std::size_t(y - 1)].Index == row.Index) {
-      std::memcpy(line, line - outPitch, columns_.size() * sizeof(std::uint32_t));
-      continue;
+    std::uint32_t* line = out + std::size_t(y) * std::size_t(outPitch) + columns.First;
+    if (row.Weight == 0) {
+      std::memcpy(line, scaled(row.Index), stretch * sizeof(std::uint32_t));
+    } else {
+      const std::uint32_t* upper = scaled(row.Index);
+      BlendRows(line, upper, scaled(row.Next), row.Weight, stretch);
     }
-    const std::uint32_t* upper = source + std::size_t(row.Index) * std::size_t(sourceWidth_);
-    ScaleRow(upper, row.Weight ? upper + sourceWidth_ : upper, row.Weight, line);
   }
 }
 

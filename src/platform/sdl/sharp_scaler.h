@@ -1,8 +1,9 @@
 // Scales the PC's picture to its place in the window on the CPU, for machines without a
 // GPU: the same look as enlarging by whole numbers with nearest pixels and then scaling
-// linearly to the exact size, done in one pass and only for the rows that changed.
+// linearly to the exact size, done in one pass and only for what changed.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -13,31 +14,39 @@ namespace trollwick {
 class SharpScaler {
  public:
   struct Span {
-    int First = 0, Last = -1;  // output rows, from the top of the fitted picture
+    int First = 0, Last = -1;  // output rows or columns, from the top left of the fitted picture
   };
 
   void Configure(int sourceWidth, int sourceHeight, const PictureFit& fit);
   int OutputWidth() const { return int(columns_.size()); }
   int OutputHeight() const { return int(rows_.size()); }
 
-  // The output rows that show any of the source rows first..last.
+  // The output rows that show any of the source rows first..last; the same for columns.
   Span OutputRowsOf(int firstSourceRow, int lastSourceRow) const;
-  // Writes output rows span.First..span.Last; out points at output row 0, pitch in pixels.
-  void Scale(const std::uint32_t* source, Span span, std::uint32_t* out, int outPitch) const;
+  Span OutputColumnsOf(int firstSourceColumn, int lastSourceColumn) const;
+  // Writes output rows rows.First..rows.Last, in columns columns.First..columns.Last (by
+  // default all); out points at output row 0, pitch in pixels.
+  void Scale(const std::uint32_t* source, Span rows, std::uint32_t* out, int outPitch) const;
+  void Scale(const std::uint32_t* source, Span rows, Span columns, std::uint32_t* out, int outPitch) const;
 
  private:
-  // An output pixel blends source pixel Index with the next one by Weight / 256.
+  // An output pixel blends source pixel Index with Next by Weight / 256.
   struct Tap {
     int Index = 0;
     std::uint32_t Weight = 0;
+    int Next = 0;
   };
   static std::vector<Tap> TapsOf(int sourceSize, int scale, int outputSize);
-  void ScaleRow(const std::uint32_t* upper, const std::uint32_t* lower, std::uint32_t weight,
-                std::uint32_t* line) const;
+  static Span OutputOf(const std::vector<Tap>& taps, int first, int last);
+  void ScaleRow(const std::uint32_t* source, std::uint32_t* line, Span columns) const;
 
   int sourceWidth_ = 0;
-  bool sharpColumns_ = false;  // no column blends (a whole-number width)
+  int repeat_ = 0;  // a whole-number width: how often each source pixel repeats (else 0)
   std::vector<Tap> columns_, rows_;
+  // The columns' taps apart, for rows that vectorise.
+  std::vector<int> columnIndex_, columnNext_;
+  std::vector<std::uint32_t> columnWeight_;
+  mutable std::array<std::vector<std::uint32_t>, 2> lines_;  // source rows scaled across
 };
 
 }  // namespace trollwick

@@ -36,34 +36,39 @@ void SurfacePresenter::Present(const FrameConverter& frame, const FrameConverter
   }
   if (all) {
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-    Write(surface, frame, {0, scaler_.OutputHeight() - 1});
+    Write(surface, frame, {0, scaler_.OutputHeight() - 1}, {0, scaler_.OutputWidth() - 1});
     SDL_UpdateWindowSurface(window_);
     return;
   }
-  // Only the bands that changed are scaled and sent: fish far apart need not bring the
-  // water between them along.
+  // Only the bands that changed, in the columns that changed, are scaled and sent: fish far
+  // apart need not bring the water between them along.
   std::vector<SDL_Rect> rects;
-  changed.ForEachBand([&](int first, int last) {
+  changed.ForEachBand([&](int first, int last, int left, int right) {
     const SharpScaler::Span rows = scaler_.OutputRowsOf(first, last);
-    if (rows.Last < rows.First) return;
-    Write(surface, frame, rows);
-    rects.push_back({fit_.X, fit_.Y + rows.First, fit_.Width, rows.Last - rows.First + 1});
+    const SharpScaler::Span columns = scaler_.OutputColumnsOf(left, right);
+    if (rows.Last < rows.First || columns.Last < columns.First) return;
+    Write(surface, frame, rows, columns);
+    rects.push_back(
+        {fit_.X + columns.First, fit_.Y + rows.First, columns.Last - columns.First + 1, rows.Last - rows.First + 1});
   });
   if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size()));
 }
 
-void SurfacePresenter::Write(SDL_Surface* surface, const FrameConverter& frame, SharpScaler::Span rows) {
+void SurfacePresenter::Write(SDL_Surface* surface, const FrameConverter& frame, SharpScaler::Span rows,
+                             SharpScaler::Span columns) {
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
   auto* pixels = static_cast<std::uint8_t*>(surface->pixels);
   std::uint8_t* origin = pixels + fit_.Y * surface->pitch + fit_.X * surface->format->BytesPerPixel;
   if (IsArgb(*surface->format)) {
-    scaler_.Scale(frame.Pixels().data(), rows, reinterpret_cast<std::uint32_t*>(origin), surface->pitch / 4);
+    scaler_.Scale(frame.Pixels().data(), rows, columns, reinterpret_cast<std::uint32_t*>(origin), surface->pitch / 4);
   } else {
     const int width = scaler_.OutputWidth(), count = rows.Last - rows.First + 1;
     scratch_.resize(std::size_t(width) * std::size_t(scaler_.OutputHeight()));
-    scaler_.Scale(frame.Pixels().data(), rows, scratch_.data(), width);
-    SDL_ConvertPixels(width, count, SDL_PIXELFORMAT_ARGB8888, &scratch_[std::size_t(rows.First * width)], width * 4,
-                      surface->format->format, origin + rows.First * surface->pitch, surface->pitch);
+    scaler_.Scale(frame.Pixels().data(), rows, columns, scratch_.data(), width);
+    const int bytesPerPixel = surface->format->BytesPerPixel;
+    SDL_ConvertPixels(columns.Last - columns.First + 1, count, SDL_PIXELFORMAT_ARGB8888,
+                      &scratch_[std::size_t(rows.First * width + columns.First)], width * 4, surface->format->format,
+                      origin + rows.First * surface->pitch + columns.First * bytesPerPixel, surface->pitch);
   }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
 }
