@@ -92,12 +92,16 @@ SharpScaler::Span SharpScaler::OutputColumnsOf(int firstSourceColumn, int lastSo
 
 void SharpScaler::ScaleRow(const std::uint32_t* source, std::uint32_t* line, Span columns) const {
   const std::size_t first = std::size_t(columns.First), count = std::size_t(columns.Last - columns.First + 1);
-  if (repeat_ > 0) {
+  if (repeat_ == 1) {
+    std::memcpy(line + columns.First, source + columns.First, count * sizeof(std::uint32_t));
+    return;
+  }
+  if (repeat_ > 1) {
     // Enlarged by a whole number and no more: each source pixel repeat_ times.
-    for (int x = columns.First; x <= columns.Last;) {
-      const int column = x / repeat_, end = std::min((column + 1) * repeat_, columns.Last + 1);
-      std::fill(line + x, line + end, source[column]);
-      x = end;
+    int column = columns.First / repeat_, x = columns.First;
+    for (int end = std::min((column + 1) * repeat_, columns.Last + 1); x <= columns.Last; ++column) {
+      for (const std::uint32_t pixel = source[column]; x < end; ++x) line[x] = pixel;
+      end = std::min(end + repeat_, columns.Last + 1);
     }
     return;
   }
