@@ -2,7 +2,8 @@
 # The headless game fishing without a break: an angler casts at the City Park Lake pier
 # and lets the retrieve run to the end of a 4-hour session, session after session. Prints
 # table rows: CPU per game hour with sound on and off, peak memory after 4 and 24 game
-# hours, and the time from start to the title screen. Needs GNU time.
+# hours, a tournament with 1, 2 and 4 players, and the time from start to the title screen.
+# Needs GNU time.
 # Usage: bench/headless_session.sh [build-dir]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -60,6 +61,34 @@ for sound in 1 0; do
 done
 read -r _ peak4 _ < <(full 1 1)
 row "peak memory after 4 game hours, sound on" "$((peak4 / 1024)) MiB"
+# A tournament of 4 hours at Willow Creek Ponds for 1, 2 and 4 players, each of whom waits
+# out every turn of 15 minutes on the map: the turns, the clock, the others on the map.
+tournament() {  # PLAYERS: prints "cpu-seconds peak-KiB"
+  rm -rf "$work/game"
+  cp -r "$build/game" "$work/game"
+  local names=(Al Bo Cy Di) keys="{Enter}1{Enter}2{Enter}y$1{Enter}" i
+  [ "$1" -gt 1 ] || keys+="{Wait 5000}x"  # one player wonders who will win
+  for i in $(seq "$1"); do
+    "$build/bench/bench_rigged_angler" "$work/game" "${names[$((i - 1))]}" 2
+    for _ in $(seq 2 "$i"); do keys+="{Down}"; done  # player i is the i-th name of the list
+    keys+="{Enter}"
+  done
+  write_settings "$work/game" 0 1
+  keys+="2{Enter}9{Enter}4{Enter}x{Wait 1000}x"
+  for _ in $(seq $((20 * $1 + 8))); do keys+='{Wait 1000000} {Wait 5000}x{Wait 1000}'; done
+  echo "$keys" >"$work/keys"
+  /usr/bin/time -f "%U %S %M" -o "$work/usage" "$build/trollwick" --headless --keys "$work/keys" --dir "$work/game" \
+    --seed 1 >"$work/snaps"
+  grep -q 'The fishing session is over!' "$work/snaps" || { echo "headless_session: the tournament of $1 did not end" >&2; exit 1; }
+  read -r user system peak <"$work/usage"
+  awk -v u="$user" -v s="$system" -v m="$peak" 'BEGIN {printf "%.3f %d\n", u + s, m}'
+}
+for players in 1 2 4; do
+  read -r cpu peak < <(tournament "$players")
+  row "tournament of 4 game hours, $players player(s): CPU" "$cpu s"
+  row "tournament of 4 game hours, $players player(s): peak memory" "$((peak / 1024)) MiB"
+done
+
 cp -r "$build/game" "$work/title"
 start=$(date +%s%N)
 for _ in $(seq 20); do "$build/trollwick" --headless --keys /dev/null --dir "$work/title" >/dev/null; done
