@@ -36,10 +36,13 @@ echo "|---|---|---|"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp -r "$build/game" "$work/game"
-for card in none-such dummy; do
-  read -r median p90 slowest < <(SDL_AUDIODRIVER=$card "$build/bench/bench_terminal_starts" "$build/trollwick" \
-    "$work/game" 30 | stats)
-  name="30 terminal starts to the title, $([ "$card" = dummy ] && echo "a sound card (dummy)" || echo "no sound card")"
+# The machine's own sound (on a machine without a card: ALSA's, which finds none) and SDL's
+# dummy card.
+for card in own dummy; do
+  read -r median p90 slowest < <(if [ "$card" = own ]; then env -u SDL_AUDIODRIVER "$build/bench/bench_terminal_starts" \
+    "$build/trollwick" "$work/game" 30; else SDL_AUDIODRIVER=dummy "$build/bench/bench_terminal_starts" \
+    "$build/trollwick" "$work/game" 30; fi | stats)
+  name="30 terminal starts to the title, $([ "$card" = dummy ] && echo "a sound card (dummy)" || echo "the machine's own sound")"
   printf '| %s: median (ms) | %s|\n' "$name" "$(goal_cells "$median" -)"
   printf '| %s: 90th percentile (ms) | %s|\n' "$name" "$(goal_cells "$p90" "<= 20")"
   printf '| %s: slowest (ms) | %s|\n' "$name" "$(goal_cells "$slowest" "<= 50")"

@@ -6,7 +6,8 @@ work=$(mktemp -d)
 xvfb=""
 game=""
 cleanup() {
-  [ -n "$game" ] && kill "$game" 2>/dev/null || true
+  # (the game writes its window's settings as it ends: it is waited for)
+  [ -n "$game" ] && kill "$game" 2>/dev/null && wait "$game" 2>/dev/null || true
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
   rm -rf "$work"
 }

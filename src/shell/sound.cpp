@@ -24,6 +24,13 @@ void RevStep(Shell& shell, int base) {
   Tone(shell, 2 * base, 5);
 }
 
+// A burst of noise: each tone random(spread) + 40 Hz, one after another.
+void PlayNoise(Shell& shell, std::span<int> tones, int spread) {
+  shell.Rng.Randoms(spread, 40, tones);
+  shell.Pc.PlayTones(tones, kNoiseToneMicroseconds);
+  shell.Pc.NoSound();
+}
+
 }  // namespace
 
 void RandomTone(Shell& shell, int base, int spread, int count) {
@@ -81,15 +88,15 @@ void NoiseBurst(Shell& shell, std::int32_t count, int spread) {
   // Every tone is drawn before it is read: the buffer is not cleared first.
   const std::size_t length = std::size_t(std::max(count, 0));
   const auto buffer = std::make_unique_for_overwrite<int[]>(length);
-  const std::span tones(buffer.get(), length);
-  shell.Rng.Randoms(spread, 40, tones);
-  shell.Pc.PlayTones(tones, kNoiseToneMicroseconds);
-  shell.Pc.NoSound();
+  PlayNoise(shell, std::span(buffer.get(), length), spread);
 }
 
 void NoiseRoll(Shell& shell, std::uint8_t a) {
   if (Silent(shell)) return;
-  for (int n = 20; n >= 1; --n) NoiseBurst(shell, std::int32_t(a) * 16, n * (255 - a));
+  // Twenty bursts of one length share one buffer.
+  const std::size_t length = std::size_t(a) * 16;
+  const auto buffer = std::make_unique_for_overwrite<int[]>(length);
+  for (int n = 20; n >= 1; --n) PlayNoise(shell, std::span(buffer.get(), length), n * (255 - a));
 }
 
 void CrankMotor(Shell& shell) {
