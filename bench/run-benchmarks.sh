@@ -14,7 +14,7 @@ shift $(($# > 0 ? 1 : 0))
 "$top/scripts/ensure-packages.sh"
 mkdir -p "$build"
 { cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTROLLWICK_BENCHMARKS=ON -DTROLLWICK_TESTS=OFF &&
-  cmake --build "$build" -j"$(nproc)"; } >"$build/build.log" 2>&1 || { cat "$build/build.log"; exit 1; }
+  cmake --build "$build" -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"; } >"$build/build.log" 2>&1 || { cat "$build/build.log"; exit 1; }
 source "$here/lib.sh"
 
 # stats: "median p90 slowest" of the numbers on standard input.
