@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,23 +26,26 @@ Screen ScreenOf(const std::vector<std::pair<int, std::string>>& rows) {
 
 // The retrieve screen of the text display: the gauges on the right, the bite at the bottom.
 Screen RetrieveScreen(const std::string& lineOut, const std::string& drag, const std::string& force,
-                      const std::string& message, bool bite) {
+                      const std::string& message, bool bite,
+                      const std::vector<std::pair<int, std::string>>& below = {}) {
   const std::string pad(32, ' ');
-  return ScreenOf({{1, "Player: Bot                      F1 Help"},
-                   {2, pad + "Line(Ft)"},
-                   {3, pad + " Out Dep"},
-                   {4, pad + lineOut},
-                   {5, pad + " Drag:"},
-                   {6, pad + "Set  Eff"},
-                   {7, pad + drag},
-                   {9, pad + "Force On"},
-                   {10, pad + "Line, Lb"},
-                   {11, pad + force},
-                   {13, pad + "  Time"},
-                   {14, pad + "  Left:"},
-                   {15, pad + "  100"},
-                   {22, message},
-                   {25, bite ? "  BITE" : ""}});
+  std::vector<std::pair<int, std::string>> rows{{1, "Player: Bot                      F1 Help"},
+                                                {2, pad + "Line(Ft)"},
+                                                {3, pad + " Out Dep"},
+                                                {4, pad + lineOut},
+                                                {5, pad + " Drag:"},
+                                                {6, pad + "Set  Eff"},
+                                                {7, pad + drag},
+                                                {9, pad + "Force On"},
+                                                {10, pad + "Line, Lb"},
+                                                {11, pad + force},
+                                                {13, pad + "  Time"},
+                                                {14, pad + "  Left:"},
+                                                {15, pad + "  100"},
+                                                {22, message},
+                                                {25, bite ? "  BITE" : ""}};
+  rows.insert(rows.end(), below.begin(), below.end());
+  return ScreenOf(rows);
 }
 
 TEST(Screen, ReadsTextNumbersAndCells) {
@@ -159,6 +163,44 @@ TEST(Angler, TalliesWhatItSawOfACatch) {
   EXPECT_DOUBLE_EQ(t.Catches[0].Pounds, 1 + 3.0 / 16);
   EXPECT_EQ(t.Catches[0].Points, 71);
   EXPECT_EQ(t.FirstFishCast, 1);
+}
+
+// What each fish or rig lost is put down to, from the retrieve screens of one cast.
+TEST(Angler, TalliesWhatWasLost) {
+  using Rows = std::vector<std::pair<int, std::string>>;
+  struct Case {
+    const char* What;
+    std::vector<std::pair<std::string, Rows>> Screens;  // the message on row 22, the rows below
+    std::map<std::string, int> Lost;
+    std::map<std::string, int> BrokeOff;
+    int Explained;  // losses the coach gave its reason for
+  } cases[] = {
+      {"a fish breaks the line in the fight and the rig goes with it",
+       {{"HE BROKE THE LINE!", {{23, "Want to know what he was (Y/N):"}, {24, "Too much pull: lower the drag (Left)"}}},
+        {"He was a ...", {{23, "Largemouth Bass"}, {24, "He was about 17 inches long!"}}},
+        {"", {{24, "You lost the entire rig!"}}}},
+       {{"line broke", 1}},
+       {{"Largemouth Bass", 1}},
+       1},
+      {"a snag breaks the line and takes the rig",
+       {{"", {{23, "The line broke!"}}}, {"", {{24, "You lost the entire rig!"}}}},
+       {{"line broke", 1}, {"snag, rig lost", 1}},
+       {},
+       0},
+      {"a fish gets off", {{"OOOOOOOOOOOOOOOOOOOHHHH!!! HE GOT OFF!!!", {}}}, {{"got off", 1}}, {}, 0},
+  };
+  for (const Case& c : cases) {
+    Angler angler({2, 1, Style::Bait, false, false}, 1);
+    angler.Respond(ScreenOf({{10, "Press any key to begin the fishing session..."}}));
+    angler.Respond(ScreenOf({{23, "Your cast went 65 feet!"}}));
+    angler.Respond(RetrieveScreen("  40   3", " 75  100", "2.0", "You set the hook! He's on!", false));
+    for (const auto& [message, below] : c.Screens)
+      EXPECT_FALSE(angler.Respond(RetrieveScreen("  40   3", " 75  100", "0.0", message, false, below)).empty())
+          << c.What;
+    EXPECT_EQ(angler.Sessions().back().Lost, c.Lost) << c.What;
+    EXPECT_EQ(angler.Sessions().back().BrokeOff, c.BrokeOff) << c.What;
+    EXPECT_EQ(angler.Sessions().back().LostExplained, c.Explained) << c.What;
+  }
 }
 
 // The rig menu, the rig above it: the starter rod, reel and line, the bait and, on row 9,

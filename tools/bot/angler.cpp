@@ -234,7 +234,7 @@ const Angler::Prompt Angler::kQuestions[] = {
     {"Press <Space> to continue", "{Space}"},
     {"Want this fish to count (Y/N):", "y"},
     {"Want to keep minnow for bait (Y/N):", "y"},
-    {"Want to know what he was (Y/N):", "y"},
+    {"Want to know what he was (Y/N):", "", &Angler::LineBrokeInTheFight},
     {"He was about", "", &Angler::WhatBrokeTheLine},
     {"Want to view depths (Y/N):", "n"},
     {"Are you sure you want to end now? (Y/N):", "y"},
@@ -349,6 +349,14 @@ std::string Angler::WhatBrokeTheLine(const Screen& s, std::string_view) {
   return "x";
 }
 
+// A fish broke the line in the fight; the rig the game may say is lost went with it.
+std::string Angler::LineBrokeInTheFight(const Screen& s, std::string_view) {
+  ++Current().Lost["line broke"];
+  if (CoachExplainsALoss(s)) ++Current().LostExplained;
+  rigLostWithTheLine_ = true;
+  return "y";
+}
+
 std::string Angler::CastAgain(const Screen&, std::string_view) {
   const bool stay = plan_.Newcomer || (castsWithoutBite_ < 4 && castsAtHole_ < kCastsAtAHole);
   if (!stay) castsWithoutBite_ = 0;
@@ -366,7 +374,7 @@ std::string Angler::CastMade(const Screen& s, std::string_view) {
   turnsOnCast_ = 0;
   mostForce_ = 0;
   baitGoneTold_ = false;
-  hooked_ = biteShown_ = hookSetTried_ = false;
+  hooked_ = biteShown_ = hookSetTried_ = rigLostWithTheLine_ = false;
   return "x";
 }
 
@@ -667,7 +675,8 @@ std::string Angler::Retrieve(const Screen& s) {
   }
   if (std::string cause = MessageCause(s); !cause.empty()) {
     // The message stands until a key is pressed, and may be seen more than once.
-    if (cause != lastCause_) ++t.Lost[cause];
+    const bool partOfTheBreak = cause == "snag, rig lost" && rigLostWithTheLine_;
+    if (cause != lastCause_ && !partOfTheBreak) ++t.Lost[cause];
     if (cause != lastCause_ && IsLostFish(cause) && CoachExplainsALoss(s)) ++t.LostExplained;
     lastCause_ = cause;
     hooked_ = false;

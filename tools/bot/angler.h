@@ -121,6 +121,7 @@ class Angler {
   std::string SessionOver(const Screen& screen);
   static std::string LowestQuestion(const Screen& screen);
   std::string WhatBrokeTheLine(const Screen& screen, std::string_view);
+  std::string LineBrokeInTheFight(const Screen& screen, std::string_view);
   std::string CastAgain(const Screen& screen, std::string_view);
   std::string CastMade(const Screen& screen, std::string_view);
   std::string FishCaught(const Screen& screen, std::string_view);
@@ -192,6 +193,7 @@ class Angler {
   std::set<Square> fished_;      // the holes fished this session
   std::set<Square> everFished_;  // and in any session: the others come first
   std::string lastCause_;
+  bool rigLostWithTheLine_ = false;  // a fish broke the line this cast: a rig lost is no snag
   std::string_view lastTrouble_;
   std::string lastScreenKey_;
   int sameScreen_ = 0;
