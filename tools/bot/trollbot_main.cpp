@@ -13,12 +13,13 @@ constexpr const char* kUsage =
     "usage: trollbot [--world 1|..|8|20|..|25] [--hours 2] [--seeds 10] [--sessions 1]\n"
     "                [--style bait|lures|store] [--kit starter|better|big-game]\n"
     "                [--chart balance.png] [--log FILE [--log-seed N]] [--trollwick FILE] [--game DIR]\n"
-    "                [--newcomer [--bite-delay TURNS] [--pressure SPACES] [--reel-every TURNS]]\n"
+    "                [--newcomer [--bite-delay TURNS] [--pressure SPACES] [--reel-every TURNS]\n"
+    "                            [--wait-on-bait TURNS]]\n"
     "The bot angler plays one new character a seed through the game, seeing only the screen,\n"
     "and prints a table of what it caught and a chart. A newcomer stays at the first hole it\n"
     "reaches and fishes as the instructions teach: the hook set TURNS after BITE shows, a fish\n"
     "fought with SPACES presses of Space whenever the line stops coming in and a turn of the\n"
-    "handle every TURNS retrieve turns.\n";
+    "handle every TURNS retrieve turns, a bait left TURNS turns before it is reeled in.\n";
 
 constexpr option kOptions[] = {
     {"world", required_argument, nullptr, 0},      {"hours", required_argument, nullptr, 0},
