@@ -1,39 +1,19 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "scenarios/scenario.h"
+#include "support/run_program.h"
 
 namespace trollwick {
 namespace {
 
-struct Output {
-  int Status = -1;
-  std::string Text;
-};
+using testing::Output;
+using testing::RunProgram;
 
-// Runs the game's own binary with a shell command line; environment is "NAME=value ..."
-// for a player of a home of their own, with none of the XDG variables of the test's.
-Output RunProgram(const std::string& program, const std::string& arguments, const std::string& environment) {
-  Output output;
-  const std::string clean =
-      environment.empty()
-          ? ""
-          : "env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_DATA_DIRS -u TROLLWICK_DATA_DIR " + environment + " ";
-  FILE* pipe = popen(("exec 2>&1; " + clean + program + " " + arguments).c_str(), "r");
-  if (!pipe) return output;
-  std::array<char, 4096> buffer{};
-  while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) output.Text.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  output.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return output;
-}
-
+// Runs the game's own binary.
 Output RunBinary(const std::string& arguments, const std::string& environment = "") {
   return RunProgram(TROLLWICK_BINARY, arguments, environment);
 }
