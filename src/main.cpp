@@ -30,7 +30,8 @@ using namespace trollwick;
 
 constexpr const char* kUsage =
     "Usage: trollwick [OPTION]...\n"
-    "TROLLWICK, a fishing game for one to four players at one keyboard.\n"
+    "TROLLWICK, a fishing game for one to four players at one keyboard. An option's value\n"
+    "follows it (--dir DIR) or its '=' (--dir=DIR).\n"
     "\n"
     "  --dir DIR          portable play: keep every file of the game in DIR, shipped and\n"
     "                     yours (also when a file named 'portable' is beside the program)\n"
