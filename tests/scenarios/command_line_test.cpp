@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_paths.h"
 #include "scenarios/scenario.h"
 #include "support/run_program.h"
 
@@ -135,8 +136,12 @@ TEST(CommandLine, TheInstalledGameFindsAWholeCopyOfItsData) {
        {"cannot find the game's data files", "looked in @/old/trollwick (no file05.tw2)\n",
         "looked in @/prefix/share/trollwick (no file05.tw2)\n"}},
   };
+  // The program also looks where it was built to be installed; a whole copy there (the game
+  // installed on this machine) would be found when the tree has none.
+  const bool installedHere = !MissingGameData(TROLLWICK_INSTALL_DATA_DIR);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
+    if (c.Status != 0 && installedHere) continue;
     testing::TempDirectory machine;
     const fs::path& root = machine.Path();
     const fs::path program = root / "prefix/bin/trollwick";
