@@ -1,4 +1,5 @@
 // Picks a frontend, builds the game on it and runs it.
+#include <getopt.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -29,7 +30,8 @@ using namespace trollwick;
 
 constexpr const char* kUsage =
     "Usage: trollwick [OPTION]...\n"
-    "TROLLWICK, a fishing game for one to four players at one keyboard.\n"
+    "TROLLWICK, a fishing game for one to four players at one keyboard. An option's value\n"
+    "follows it (--dir DIR) or its '=' (--dir=DIR).\n"
     "\n"
     "  --dir DIR          portable play: keep every file of the game in DIR, shipped and\n"
     "                     yours (also when a file named 'portable' is beside the program)\n"
@@ -48,13 +50,14 @@ constexpr const char* kUsage =
     "  --quick-rig on|off item lists start on what you can pick, and a hole offers last\n"
     "                     time's rig in one key (default on)\n"
     "                     (a headless run has these off unless an option asks)\n"
-    "  --help             show this help and exit\n"
+    "  -h, --help         show this help and exit\n"
     "  --version          show the version and exit\n"
     "\n"
     "Your characters, records, worlds and transcripts are kept in $XDG_DATA_HOME/trollwick\n"
     "(~/.local/share/trollwick), the settings in $XDG_CONFIG_HOME/trollwick (~/.config/trollwick).\n"
-    "The shipped files are looked for in $TROLLWICK_DATA_DIR, beside the program, in\n"
-    "$XDG_DATA_HOME/trollwick, in each of $XDG_DATA_DIRS/trollwick and where the game was installed.\n";
+    "The shipped files are looked for in $TROLLWICK_DATA_DIR, beside the program, where the\n"
+    "game was installed, in $XDG_DATA_HOME/trollwick and in each of $XDG_DATA_DIRS/trollwick;\n"
+    "the first directory that holds all of them is used.\n";
 
 // The newcomer's aids the command line asks for; the rest follow the frontend.
 struct AidChoices {
@@ -89,59 +92,134 @@ int UsageError(const std::string& message) {
   return 2;
 }
 
+// The long options, each with the code getopt_long gives it; an option with a short form
+// uses its letter.
+enum OptionCode : int {
+  kOptionHelp = 'h',
+  kOptionVersion = 256,
+  kOptionHeadless,
+  kOptionTerminal,
+  kOptionWindow,
+  kOptionKeys,
+  kOptionDir,
+  kOptionDataDir,
+  kOptionPrintPaths,
+  kOptionSeed,
+  kOptionCoach,
+  kOptionSideView,
+  kOptionQuickRig,
+};
+
+constexpr option kLongOptions[] = {
+    {"help", no_argument, nullptr, kOptionHelp},
+    {"version", no_argument, nullptr, kOptionVersion},
+    {"headless", no_argument, nullptr, kOptionHeadless},
+    {"terminal", no_argument, nullptr, kOptionTerminal},
+    {"window", no_argument, nullptr, kOptionWindow},
+    {"keys", required_argument, nullptr, kOptionKeys},
+    {"dir", required_argument, nullptr, kOptionDir},
+    {"data-dir", required_argument, nullptr, kOptionDataDir},
+    {"print-paths", no_argument, nullptr, kOptionPrintPaths},
+    {"seed", required_argument, nullptr, kOptionSeed},
+    {"coach", required_argument, nullptr, kOptionCoach},
+    {"side-view", required_argument, nullptr, kOptionSideView},
+    {"quick-rig", required_argument, nullptr, kOptionQuickRig},
+    {nullptr, 0, nullptr, 0},
+};
+// '+': the options end at the first argument that is none; ':': a missing value is
+// reported as such.
+constexpr const char* kShortOptions = "+:h";
+
+// What an option needs when it is given without its value.
+std::string MissingValue(int code) {
+  switch (code) {
+    case kOptionKeys: return "--keys needs a file";
+    case kOptionDir: return "--dir needs a directory";
+    case kOptionDataDir: return "--data-dir needs a directory";
+    case kOptionSeed: return "--seed needs a number";
+    case kOptionCoach: return "--coach needs 'new', 'on' or 'off'";
+    case kOptionSideView: return "--side-view needs 'on' or 'off'";
+    case kOptionQuickRig: return "--quick-rig needs 'on' or 'off'";
+    default: return "an option needs a value";
+  }
+}
+
+// The option as typed, for a message about it.
+std::string TypedOption(const char* argument) {
+  std::string typed = argument;
+  if (const auto equals = typed.find('='); typed.starts_with("--") && equals != std::string::npos) typed.resize(equals);
+  if (!typed.starts_with("--") && optopt != 0) typed = std::string("-") + char(optopt);
+  return typed;
+}
+
+// Why getopt_long refused an option: a value given to an option that takes none (which
+// getopt_long names by its code), the start of several options, or one it does not know.
+std::string RefusedOption(const std::string& typed, int code) {
+  std::string matches;
+  for (const option* o = kLongOptions; o->name; ++o) {
+    const std::string name = std::string("--") + o->name;
+    if (typed.starts_with("--") && code == o->val) return "option '" + name + "' takes no value";
+    if (typed.size() > 2 && name.starts_with(typed)) matches += (matches.empty() ? "" : ", ") + name;
+  }
+  if (matches.find(',') != std::string::npos) return "option '" + typed + "' is ambiguous (" + matches + ")";
+  return "unknown option '" + typed + "'";
+}
+
+// Takes one option and its value; an exit status when the program should stop at once.
+std::optional<int> TakeOption(int code, const char* value, Options& options) {
+  switch (code) {
+    case kOptionHelp: std::cout << kUsage; return 0;
+    case kOptionVersion: std::cout << "trollwick " << TROLLWICK_VERSION << "\n"; return 0;
+    case kOptionHeadless: options.Headless = true; break;
+    case kOptionTerminal: options.Terminal = true; break;
+    case kOptionWindow: options.Window = true; break;
+    case kOptionKeys: options.KeysFile = value; break;
+    case kOptionDir:
+    case kOptionDataDir:
+      if (*value == '\0') return UsageError(MissingValue(code));
+      (code == kOptionDir ? options.Paths.PortableDir : options.Paths.DataDir) = value;
+      break;
+    case kOptionPrintPaths: options.PrintPaths = true; break;
+    case kOptionSeed: {
+      const std::string_view text = value;
+      std::uint32_t seed = 0;
+      const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+      if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return UsageError("--seed needs a whole number from 0 to 4294967295, not '" + std::string(text) + "'");
+      options.Startup.Seed = seed;
+      break;
+    }
+    case kOptionCoach: {
+      CoachSetting coach{};
+      if (!ParseCoachSetting(value, coach)) return UsageError(MissingValue(code));
+      options.Aids.Coach = coach;
+      break;
+    }
+    case kOptionSideView:
+    case kOptionQuickRig: {
+      bool on = false;
+      if (!ParseOnOff(value, on)) return UsageError(MissingValue(code));
+      (code == kOptionSideView ? options.Aids.TextSideView : options.Aids.QuickRigging) = on;
+      break;
+    }
+    default: break;
+  }
+  return std::nullopt;
+}
+
 // Parses the command line; returns an exit status when the program should stop at once.
 std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    auto value = [&](std::string& into) {
-      if (i + 1 >= argc) return false;
-      into = argv[++i];
-      return true;
-    };
-    if (arg == "--help") {
-      std::cout << kUsage;
-      return 0;
-    }
-    if (arg == "--version") {
-      std::cout << "trollwick " << TROLLWICK_VERSION << "\n";
-      return 0;
-    }
-    if (arg == "--headless") {
-      options.Headless = true;
-    } else if (arg == "--terminal") {
-      options.Terminal = true;
-    } else if (arg == "--window") {
-      options.Window = true;
-    } else if (arg == "--keys") {
-      if (!value(options.KeysFile)) return UsageError("--keys needs a file");
-    } else if (arg == "--dir" || arg == "--data-dir") {
-      std::string dir;
-      if (!value(dir) || dir.empty()) return UsageError(std::string(arg) + " needs a directory");
-      (arg == "--dir" ? options.Paths.PortableDir : options.Paths.DataDir) = dir;
-    } else if (arg == "--coach") {
-      std::string text;
-      CoachSetting coach{};
-      if (!value(text) || !ParseCoachSetting(text, coach)) return UsageError("--coach needs 'new', 'on' or 'off'");
-      options.Aids.Coach = coach;
-    } else if (arg == "--side-view" || arg == "--quick-rig") {
-      std::string text;
-      bool on = false;
-      if (!value(text) || !ParseOnOff(text, on)) return UsageError(std::string(arg) + " needs 'on' or 'off'");
-      (arg == "--side-view" ? options.Aids.TextSideView : options.Aids.QuickRigging) = on;
-    } else if (arg == "--print-paths") {
-      options.PrintPaths = true;
-    } else if (arg == "--seed") {
-      std::string text;
-      std::uint32_t seed = 0;
-      if (!value(text)) return UsageError("--seed needs a number");
-      const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
-      if (error != std::errc() || end != text.data() + text.size())
-        return UsageError("--seed needs a whole number from 0 to 4294967295, not '" + text + "'");
-      options.Startup.Seed = seed;
-    } else {
-      return UsageError("unknown option '" + std::string(arg) + "'");
-    }
+  opterr = 0;  // the messages are the game's own
+  for (;;) {
+    const int at = optind;  // the argument this option is in
+    optopt = 0;
+    const int code = getopt_long(argc, argv, kShortOptions, kLongOptions, nullptr);
+    if (code == -1) break;
+    if (code == '?') return UsageError(RefusedOption(TypedOption(argv[at]), optopt));
+    if (code == ':') return UsageError(MissingValue(optopt));
+    if (const auto status = TakeOption(code, optarg, options)) return status;
   }
+  if (optind < argc) return UsageError("unexpected argument '" + std::string(argv[optind]) + "'");
   if (int(options.Headless) + int(options.Terminal) + int(options.Window) > 1)
     return UsageError("choose one of --window, --terminal and --headless");
   if (options.Headless && options.KeysFile.empty()) return UsageError("--headless needs --keys FILE");
@@ -294,7 +372,8 @@ std::optional<int> PrepareDirectories(Options& options, const char* argv0) {
   if (!paths.Error.empty()) {
     std::cerr << "trollwick: " << paths.Error << "\n";
     if (!options.PrintPaths)
-      for (const auto& dir : paths.Searched) std::cerr << "  looked in " << dir.string() << "\n";
+      for (const auto& dir : paths.Searched)
+        std::cerr << "  looked in " << dir.string() << " (no " << MissingGameData(dir).value_or("?") << ")\n";
     return 1;
   }
   if (options.PrintPaths) return 0;

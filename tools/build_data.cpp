@@ -27,8 +27,8 @@ int BuildData(const ToolOptions& options) {
       std::fprintf(stderr, "trolldata: %s: %s\n", path.string().c_str(), problem.c_str());
       return 1;
     }
-    if (!WriteOutputFile(path, bytes)) {
-      std::fprintf(stderr, "trolldata: cannot write %s\n", path.string().c_str());
+    if (const auto failure = WriteOutputFile(path, bytes)) {
+      std::fprintf(stderr, "trolldata: %s\n", failure->c_str());
       return 1;
     }
   }

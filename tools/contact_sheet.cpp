@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/png_writer.h"
+#include "output_file.h"
 #include "platform/pc/font8x8.h"
 #include "tool_options.h"
 
@@ -183,8 +183,8 @@ int ContactSheet(const ToolOptions& options) {
     std::fprintf(stderr, "trolldata: %s\n", e.what());
     return 1;
   }
-  if (!WritePng(out, ContactSheetImage(data))) {
-    std::fprintf(stderr, "trolldata: cannot write %s\n", out.c_str());
+  if (const auto failure = WriteOutputPng(out, ContactSheetImage(data))) {
+    std::fprintf(stderr, "trolldata: %s\n", failure->c_str());
     return 1;
   }
   return 0;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "data_sources.h"
-#include "platform/headless/png_writer.h"
+#include "output_file.h"
 #include "tool_options.h"
 
 namespace trollwick::tools {
@@ -45,8 +45,8 @@ int Icon(const ToolOptions& options) {
                  sizeText.c_str());
     return 1;
   }
-  if (!WritePng(out, *image)) {
-    std::fprintf(stderr, "trolldata: cannot write %s\n", out.c_str());
+  if (const auto failure = WriteOutputPng(out, *image)) {
+    std::fprintf(stderr, "trolldata: %s\n", failure->c_str());
     return 1;
   }
   return 0;

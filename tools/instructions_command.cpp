@@ -36,8 +36,8 @@ int BuildInstructions(const ToolOptions& options) {
     bytes.push_back('\n');
   }
   std::filesystem::create_directories(out);
-  if (!WriteOutputFile(out / "troll2.doc", bytes)) {
-    std::fprintf(stderr, "trolldata: cannot write %s\n", (out / "troll2.doc").string().c_str());
+  if (const auto failure = WriteOutputFile(out / "troll2.doc", bytes)) {
+    std::fprintf(stderr, "trolldata: %s\n", failure->c_str());
     return 1;
   }
   return 0;

@@ -24,8 +24,9 @@ int BuildRecords(const ToolOptions& options) {
   const std::pair<const char*, std::vector<std::uint8_t>> files[] = {{kRecordsFileName, EncodeRecordsFile(records)},
                                                                      {kRecords2FileName, EncodeRecords2File(records)}};
   for (const auto& [name, bytes] : files) {
-    if (WriteOutputFile(out / name, bytes)) continue;
-    std::fprintf(stderr, "trolldata: cannot write %s\n", (out / name).string().c_str());
+    const auto failure = WriteOutputFile(out / name, bytes);
+    if (!failure) continue;
+    std::fprintf(stderr, "trolldata: %s\n", failure->c_str());
     return 1;
   }
   return 0;

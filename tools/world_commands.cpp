@@ -35,8 +35,8 @@ WorldSource CompileSource(const fs::path& dataDirectory, const fs::path& file, c
 }
 
 void WriteWorld(const WorldSource& compiled, const fs::path& path) {
-  if (!WriteOutputFile(path, WriteWorldFile(compiled.World, compiled.CheckByte, compiled.Species)))
-    throw SourceError(path.string() + ": cannot be written");
+  if (const auto failure = WriteOutputFile(path, WriteWorldFile(compiled.World, compiled.CheckByte, compiled.Species)))
+    throw SourceError(*failure);
 }
 
 // The PC's colour order is not the terminal's.

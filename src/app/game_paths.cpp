@@ -1,9 +1,14 @@
 #include "app/game_paths.h"
 
+#include <algorithm>
 #include <sstream>
 #include <system_error>
 
+#include "catalog/startup_data.h"
+#include "records/records_file.h"
 #include "shell/configuration.h"
+#include "shell/instructions.h"
+#include "world/world_file.h"
 
 namespace trollwick {
 namespace fs = std::filesystem;
@@ -11,8 +16,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kGameName = "trollwick";
-// The first of the start-up files stands for all of them.
-constexpr const char* kFirstDataFile = "file01.tw2";
+// The worlds the travel menu leads to.
+constexpr int kBuiltInWorlds[] = {1, 2, 3, 4, 5, 6, 7, 8, 20, 21, 22, 23, 24, 25};
 
 // An XDG directory variable: used when it is an absolute path, as the XDG rules say.
 std::optional<fs::path> XdgDirectory(const PathFacts& facts, const std::string& variable) {
@@ -41,23 +46,30 @@ std::vector<fs::path> SystemDataDirs(const PathFacts& facts) {
   return dirs;
 }
 
-// The data directories a game without --data-dir looks in, in order.
+// The data directories a game without --data-dir looks in, in order, each once: the
+// program's own (a build tree's, then where it was installed) before the player's and the
+// system's, so that an old copy elsewhere never stands in for the files it came with.
 std::vector<fs::path> DataCandidates(const PathFacts& facts, const std::optional<fs::path>& playerDir) {
   std::vector<fs::path> candidates{facts.ExecutableDir / kBuildTreeDataDir};
+  if (!facts.RelativeInstallDataDir.empty()) candidates.push_back(facts.ExecutableDir / facts.RelativeInstallDataDir);
+  if (!facts.InstallDataDir.empty()) candidates.push_back(facts.InstallDataDir);
   if (playerDir) candidates.push_back(*playerDir);
   for (const fs::path& dir : SystemDataDirs(facts)) candidates.push_back(dir);
-  if (!facts.RelativeInstallDataDir.empty())
-    candidates.push_back((facts.ExecutableDir / facts.RelativeInstallDataDir).lexically_normal());
-  if (!facts.InstallDataDir.empty()) candidates.push_back(facts.InstallDataDir);
-  return candidates;
+  std::vector<fs::path> once;
+  for (fs::path dir : candidates) {
+    dir = dir.lexically_normal();
+    if (dir.has_relative_path() && !dir.has_filename()) dir = dir.parent_path();
+    if (std::find(once.begin(), once.end(), dir) == once.end()) once.push_back(dir);
+  }
+  return once;
 }
 
 // The data directory the player named, which must hold the shipped files.
 void TakeNamedDataDir(GamePaths& paths, const fs::path& dir, const std::string& named) {
   paths.Searched.push_back(dir);
   paths.Directories.Data = dir;
-  if (!HoldsGameData(dir))
-    paths.Error = named + " '" + dir.string() + "' holds no game data (no " + kFirstDataFile + ")";
+  if (const auto missing = MissingGameData(dir))
+    paths.Error = named + " '" + dir.string() + "' does not hold the game's data (no " + *missing + ")";
 }
 
 void FindPortable(const PathRequest& request, const fs::path& dir, GamePaths& paths) {
@@ -85,7 +97,7 @@ void FindInstalled(const PathRequest& request, const PathFacts& facts, GamePaths
   }
   for (const fs::path& dir : DataCandidates(facts, player)) {
     paths.Searched.push_back(dir);
-    if (HoldsGameData(dir)) {
+    if (!MissingGameData(dir)) {
       paths.Directories.Data = dir;
       return;
     }
@@ -95,9 +107,21 @@ void FindInstalled(const PathRequest& request, const PathFacts& facts, GamePaths
 
 }  // namespace
 
-bool HoldsGameData(const fs::path& dir) {
-  std::error_code error;
-  return fs::is_regular_file(DosFiles(dir).Resolve(kFirstDataFile), error);
+std::vector<std::string> GameDataFiles() {
+  std::vector<std::string> names;
+  for (int number = 1; number <= kStartupFiles; ++number) names.push_back(StartupFileName(number));
+  for (int world : kBuiltInWorlds) names.push_back(WorldFileName(world));
+  names.insert(names.end(), {kInstructionsFile, kRecordsFileName, kRecords2FileName});
+  return names;
+}
+
+std::optional<std::string> MissingGameData(const fs::path& dir) {
+  const DosFiles files(dir);
+  for (const std::string& name : GameDataFiles()) {
+    std::error_code error;
+    if (!fs::is_regular_file(files.Resolve(name), error)) return name;
+  }
+  return std::nullopt;
 }
 
 GamePaths FindGamePaths(const PathRequest& request, const PathFacts& facts) {

@@ -41,8 +41,11 @@ struct GamePaths {
 inline constexpr const char* kPortableMarker = "portable";
 inline constexpr const char* kBuildTreeDataDir = "game";
 
-// True when dir holds the game's shipped files.
-bool HoldsGameData(const std::filesystem::path& dir);
+// The shipped files the game cannot play without: the start-up files, the built-in
+// worlds, the instructions and the first records.
+std::vector<std::string> GameDataFiles();
+// The first of them dir lacks; nothing when dir holds them all.
+std::optional<std::string> MissingGameData(const std::filesystem::path& dir);
 
 GamePaths FindGamePaths(const PathRequest& request, const PathFacts& facts);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 
 #include "support/test_pc.h"
@@ -26,6 +27,7 @@ struct Case {
   const char* Player = nullptr;
   const char* Config = nullptr;
   const char* Error = nullptr;
+  std::vector<const char*> HoldingPart = {};  // directories that lack one of the shipped files
 };
 
 const std::map<std::string, std::string> kHome{{"HOME", "@/home"}};
@@ -66,7 +68,7 @@ const Case kCases[] = {
      "@/home/.config/trollwick"},
     {"the first of XDG_DATA_DIRS holding the files",
      With(kHome, {{"XDG_DATA_DIRS", "@/sys1:@/sys2:@/sys3"}}),
-     {"sys2/trollwick", "sys3/trollwick", "share/trollwick"},
+     {"sys2/trollwick", "sys3/trollwick"},
      nullptr,
      nullptr,
      false,
@@ -82,6 +84,37 @@ const Case kCases[] = {
      "@/home/.local/share/trollwick",
      "@/home/.local/share/trollwick",
      "@/home/.config/trollwick"},
+    {"the game's own installed files before the player's and the system's",
+     With(kHome, {{"XDG_DATA_DIRS", "@/sys1"}}),
+     {"home/.local/share/trollwick", "sys1/trollwick", "share/trollwick"},
+     nullptr,
+     nullptr,
+     false,
+     "@/share/trollwick",
+     "@/home/.local/share/trollwick",
+     "@/home/.config/trollwick"},
+    {"a partial copy is passed over",
+     With(kHome, {{"XDG_DATA_DIRS", "@/old:@/sys1"}}),
+     {"sys1/trollwick"},
+     nullptr,
+     nullptr,
+     false,
+     "@/sys1/trollwick",
+     "@/home/.local/share/trollwick",
+     "@/home/.config/trollwick",
+     nullptr,
+     {"bin/game", "share/trollwick", "home/.local/share/trollwick", "old/trollwick"}},
+    {"a named data directory must hold every file",
+     With(kHome, {{"TROLLWICK_DATA_DIR", "@/named"}}),
+     {"bin/game"},
+     nullptr,
+     nullptr,
+     false,
+     nullptr,
+     nullptr,
+     nullptr,
+     "TROLLWICK_DATA_DIR '@/named' does not hold the game's data (no world25.tw2)",
+     {"named"}},
     {"an installed tree, wherever it was moved",
      With(kHome, {{"XDG_DATA_DIRS", "@/sys1"}}),
      {"share/trollwick"},
@@ -118,7 +151,7 @@ const Case kCases[] = {
      nullptr,
      nullptr,
      nullptr,
-     "TROLLWICK_DATA_DIR '@/named' holds no game data"},
+     "TROLLWICK_DATA_DIR '@/named' does not hold the game's data (no file01.tw2)"},
     {"no data anywhere",
      With(kHome, {{"XDG_DATA_DIRS", "@/sys1"}}),
      {},
@@ -149,15 +182,26 @@ std::string Expand(const std::string& text, const fs::path& root) {
   return out;
 }
 
+// Each file named in capitals, as an old copy may be: found without regard to case.
+void HoldFiles(const fs::path& dir, const std::vector<std::string>& files) {
+  fs::create_directories(dir);
+  for (std::string name : files) {
+    for (char& c : name) c = char(std::toupper(static_cast<unsigned char>(c)));
+    std::ofstream(dir / name) << "x";
+  }
+}
+
 TEST(GamePaths, FoundInTheirOrder) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.Name);
     testing::TempDirectory machine;
     const fs::path& root = machine.Path();
     fs::create_directories(root / "bin");
-    for (const char* dir : c.HoldingData) {
-      fs::create_directories(root / dir);
-      std::ofstream(root / dir / "FILE01.TW2") << "x";  // found without regard to case
+    for (const char* dir : c.HoldingData) HoldFiles(root / dir, GameDataFiles());
+    for (const char* dir : c.HoldingPart) {
+      std::vector<std::string> files = GameDataFiles();
+      std::erase_if(files, [](const std::string& name) { return name == "world25.tw2" || name == "records2.tw2"; });
+      HoldFiles(root / dir, files);
     }
     if (c.PortableMarker) std::ofstream(root / "bin" / kPortableMarker) << "";
     PathFacts facts;
@@ -186,17 +230,18 @@ TEST(GamePaths, FoundInTheirOrder) {
 TEST(GamePaths, TheSearchIsReportedInOrder) {
   testing::TempDirectory machine;
   PathFacts facts;
-  facts.Environment = {{"HOME", (machine.Path() / "home").string()}, {"XDG_DATA_DIRS", "/a:relative:/b"}};
+  // Where the game was installed is among XDG_DATA_DIRS too, and is looked in once.
+  facts.Environment = {{"HOME", (machine.Path() / "home").string()}, {"XDG_DATA_DIRS", "/a:relative:/usr/share/:/b/"}};
   facts.ExecutableDir = machine.Path() / "bin";
   facts.RelativeInstallDataDir = "../share/trollwick";
   facts.InstallDataDir = "/usr/share/trollwick";
   const GamePaths paths = FindGamePaths({}, facts);
   const std::vector<fs::path> searched{machine.Path() / "bin/game",
+                                       machine.Path() / "share/trollwick",
+                                       "/usr/share/trollwick",
                                        machine.Path() / "home/.local/share/trollwick",
                                        "/a/trollwick",
-                                       "/b/trollwick",
-                                       machine.Path() / "share/trollwick",
-                                       "/usr/share/trollwick"};
+                                       "/b/trollwick"};
   EXPECT_EQ(paths.Searched, searched);
   const std::string described = DescribeGamePaths(paths);
   EXPECT_NE(described.find("data: (none found)\n"), std::string::npos) << described;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Plays the title screen and main menu in a real window (on Xvfb): takes screenshots and
 # checks the colours of known cells, types keys, and ends the game by its exit entry and
-# by the way the close button goes (SDL's quit event, here from SIGTERM).
+# by signals, which end it with 128 + their number as in the terminal.
 set -euo pipefail
 binary=$1
 game_dir=$2
@@ -75,10 +75,17 @@ expect_cell 24 11 '#00AAAA' '#000000'  # the highlight of "1. Go Fishin'"
 key Escape
 finish 0
 
+# At the fish scene, and at the title waiting for a key with nothing else to wake it.
 start
 key Return
 kill -TERM "$game"
-finish 0
+finish 143
+start
+kill -INT "$game"
+finish 130
+start
+kill -HUP "$game"
+finish 129
 
 # With no window manager to keep it, the window keeps its smallest size itself; it opens
 # at the size it had last time.
@@ -127,6 +134,6 @@ for display_mode in 9:'#AAAAAA':5 3:'#AAAAAA':5 1:'#FFFFFF':3 7:'#FFFFFF':2; do
   colours=$(region_colours 0 30 500 340)
   [ "$colours" -ge "$least" ] || { echo "mode $mode: the map shows $colours colours"; exit 1; }
   kill -TERM "$game"
-  finish 0
+  finish 143
 done
 echo "window: title, main menu, the map on every display, keys and the ways out work"

@@ -10,17 +10,16 @@
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
-#include <random>
 #include <system_error>
+
+#include "platform/pc/replace_file.h"
 
 namespace trollwick {
 namespace fs = std::filesystem;
 
 namespace {
 
-// Temporaries and lock files start with this prefix; no listing shows them.
-constexpr std::string_view kTemporaryPrefix = ".~";
-constexpr std::string_view kTemporarySuffix = ".new";
+// Lock files start with the temporaries' prefix, so no listing shows them either.
 constexpr std::string_view kLockSuffix = ".lock";
 constexpr int kNameTries = 100;
 
@@ -163,60 +162,10 @@ std::optional<std::vector<std::uint8_t>> DosFiles::Read(std::string_view dosPath
   return bytes;
 }
 
-namespace {
-
-// Opens a new temporary beside the target, of a name no other write has, hidden from
-// every listing; -1 when none can be made.
-int OpenTemporary(const fs::path& target, fs::path& temporary) {
-  static constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  std::random_device random;
-  for (int tries = 0; tries < kNameTries; ++tries) {
-    std::string unique(6, ' ');
-    for (char& c : unique) c = kLetters[random() % kLetters.size()];
-    temporary = target.parent_path() / (std::string(kTemporaryPrefix) + target.filename().string() + "." + unique +
-                                        std::string(kTemporarySuffix));
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  return -1;
-}
-
-// Everything to the file, then to the disk itself; false on any short or failed write.
-bool WriteWhole(int fd, std::span<const std::uint8_t> bytes) {
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    written += std::size_t(n);
-  }
-  return ::fsync(fd) == 0;
-}
-
-// After a rename the directory entry itself must reach the disk for the new file to
-// survive a power cut.
-void SyncDirectory(const fs::path& dir) {
-  const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
-}  // namespace
-
 bool DosFiles::Write(std::string_view dosPath, std::span<const std::uint8_t> bytes) const {
   const fs::path target = WriteTarget(dosPath);
   const DirectoryLock writing(target.parent_path(), LOCK_SH);
-  fs::path temporary;
-  const int fd = OpenTemporary(target, temporary);
-  if (fd < 0) return false;
-  const bool complete = WriteWhole(fd, bytes);
-  if (::close(fd) != 0 || !complete || ::rename(temporary.c_str(), target.c_str()) != 0) {
-    ::unlink(temporary.c_str());
-    return false;
-  }
-  SyncDirectory(target.parent_path());
-  return true;
+  return ReplaceFile(target, bytes);
 }
 
 std::optional<std::string> DosFiles::SetAside(std::string_view dosPath, std::string_view why) const {

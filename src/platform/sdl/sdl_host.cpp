@@ -75,11 +75,16 @@ SdlHost::~SdlHost() {
   if (window_ && !settingsFile_.empty()) WriteWindowSettings(settingsFile_, settings_);
   if (window_) SDL_DestroyWindow(window_);
   if (sdlStarted_) SDL_Quit();
+  stopSignals_.reset();
 }
 
 bool SdlHost::Open(std::string& error) {
   // (before SDL's video starts: the choice may ask OpenGL in a process of its own)
   useSurface_ = ChooseDrawingPath() == DrawingPath::WindowSurface;
+  // The game takes the signals that end it itself, before SDL's threads start, so that they
+  // end it with their own status rather than as the close button does.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  stopSignals_ = std::make_unique<StopSignals>();
   sdlStarted_ = true;
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = SDL_GetError();
@@ -141,7 +146,9 @@ void SdlHost::Wait(std::int64_t deadline, bool wakeOnKey) {
   // window's events; looking again so soon would cost a round trip to the display.
   if (Now() - lastEventCheck_ >= kEventCheckMicros) HandlePendingEvents();
   for (;;) {
-    // The close button ends the program as the game's own exit does.
+    // A signal ends the program with 128 + its number; the close button as the game's own
+    // exit does.
+    if (const int signal = stopSignals_ ? stopSignals_->Caught() : 0) throw ProgramEnd{128 + signal};
     if (quit_) throw ProgramEnd{0};
     Refresh();
     if (wakeOnKey && !devices_->Keys.Empty()) return;

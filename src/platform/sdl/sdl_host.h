@@ -16,6 +16,7 @@
 #include "platform/pc/pc_machine.h"
 #include "platform/sdl/frame_converter.h"
 #include "platform/sdl/presenter.h"
+#include "platform/sdl/stop_signals.h"
 #include "platform/sdl/window_settings.h"
 
 namespace trollwick {
@@ -82,6 +83,8 @@ class SdlHost final : public Host {
   bool dropText_ = false;  // the text input of a key press already taken as a key
   bool quit_ = false;
   std::unique_ptr<SoundCardSpeaker> speaker_;
+  // Declared last, so that it outlives SDL's threads (which inherit its blocked signals).
+  std::unique_ptr<StopSignals> stopSignals_;
 };
 
 }  // namespace trollwick
