@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/png_writer.h"
+#include "platform/pc/png_writer.h"
 #include "platform/pc/font8x8.h"
 #include "tool_options.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "data_sources.h"
-#include "platform/headless/png_writer.h"
+#include "platform/pc/png_writer.h"
 #include "tool_options.h"
 
 namespace trollwick::tools {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/headless/png_writer.h"
+#include "platform/pc/png_writer.h"
 #include "platform/pc/font8x8.h"
 
 namespace trollwick::bot {
