@@ -213,7 +213,8 @@ void SdlHost::Wait(std::int64_t deadline, bool wakeOnKey) {
 
 void SdlHost::HandlePendingEvents() {
   SDL_Event event;
-  while (SDL_PollEvent(&event)) HandleEvent(event);
+  // What comes after a pause or a close is the hold's to take: the answer to its question.
+  while (hold_ == Hold::None && SDL_PollEvent(&event)) HandleEvent(event);
   lastEventCheck_ = Now();
 }
 
