@@ -88,6 +88,7 @@ class SdlHostOffscreen : public ::testing::TestWithParam<DrawingCase> {
   static FrontendSetup SetupWithPictures(const std::filesystem::path& dir) {
     FrontendSetup setup;
     setup.PicturesDir = dir / "Pictures" / "trollwick";
+    setup.Settings.PauseOnFocusLoss = true;
     return setup;
   }
 
@@ -194,13 +195,20 @@ TEST_P(SdlHostOffscreen, ClosingTheWindowAsksFirst) {
   }
 }
 
-// Pause (the Pause key or Ctrl+P) holds the game's clock until a key; F12 writes a PNG of
-// the screen into the pictures folder, named by the date and time.
+// Pause (the Pause key, Ctrl+P, or the window losing the focus when the settings say so)
+// holds the game's clock until a key; F12 writes a PNG of the screen into the pictures
+// folder, named by the date and time.
 TEST_P(SdlHostOffscreen, PauseStopsTheClockAndF12TakesAScreenshot) {
   PcMachine machine(host, std::filesystem::path(TROLLWICK_GAME_DIR));
   machine.Write("TROLLWICK");
-  for (const Uint16 ctrl : {Uint16(KMOD_NONE), Uint16(KMOD_LCTRL)}) {
-    PushKeyPress(ctrl ? SDLK_p : SDLK_PAUSE, ctrl ? SDL_SCANCODE_P : SDL_SCANCODE_PAUSE, ctrl);
+  for (const char* pause : {"Pause", "Ctrl+P", "focus lost"}) {
+    SCOPED_TRACE(pause);
+    if (pause[0] == 'f')
+      PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    else if (pause[0] == 'C')
+      PushKeyPress(SDLK_p, SDL_SCANCODE_P, KMOD_LCTRL);
+    else
+      PushKeyPress(SDLK_PAUSE, SDL_SCANCODE_PAUSE);
     const auto resume = PressLater(SDLK_SPACE, SDL_SCANCODE_SPACE, 300);
     const std::int64_t before = host.Now();
     machine.Delay(10);
