@@ -300,7 +300,8 @@ std::string HomeDirectory() {
 
 PathFacts MachinePathFacts(const char* argv0) {
   PathFacts facts;
-  for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_DATA_DIRS", "XDG_PICTURES_DIR", "TROLLWICK_DATA_DIR"})
+  for (const char* name :
+       {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_DATA_DIRS", "XDG_PICTURES_DIR", "TROLLWICK_DATA_DIR"})
     if (const char* value = std::getenv(name)) facts.Environment[name] = value;
   facts.Environment["HOME"] = HomeDirectory();
   facts.ExecutableDir = ExecutableDir(argv0);

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/pc/png_writer.h"
 #include "platform/pc/font8x8.h"
+#include "platform/pc/png_writer.h"
 #include "tool_options.h"
 
 namespace trollwick::tools {

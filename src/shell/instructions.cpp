@@ -117,15 +117,16 @@ void MapKeyHelp(Shell& shell, const std::function<void(int col, int row)>& drawH
 
 void FishingKeyHelp(Shell& shell) {
   shell.Pc.NoSound();
-  ShowHelp(shell, {"Key Controls: After Making A Cast", "---------------------------------",
-                   "<Enter>: Reel in one turn of the handle", "<Space>: Set the hook when fish bites",
-                   "<Space>: Increase pressure if fish on", "Any letter key: Freespool", "<Alt-A>: Antireverse switch",
-                   "<Alt-S>: Set rod down", "<Alt-D>: toggle Depthfinder (LCR)", "<Alt-F>: toggle S-O-A-LCR Fish Alarm",
-                   "<Alt-R>: toggle showing of Rod", "\x1A / \x1B : Adjust drag up/down 1%",
-                   "\x18 / \x19 : Adjust drag up/down 5%", "Esc: Reel in and return to previous menu",
-                   "F1 or ?: these keys", "", "Press any key..."},
-           {"Gamepad: A: reel  X: hook, pressure", "  B: Esc  d-pad: drag 1% and 5%",
-            "  shoulders: drag 5%  Back: these keys", "  Start: pause", ""});
+  ShowHelp(
+      shell,
+      {"Key Controls: After Making A Cast", "---------------------------------",
+       "<Enter>: Reel in one turn of the handle", "<Space>: Set the hook when fish bites",
+       "<Space>: Increase pressure if fish on", "Any letter key: Freespool", "<Alt-A>: Antireverse switch",
+       "<Alt-S>: Set rod down", "<Alt-D>: toggle Depthfinder (LCR)", "<Alt-F>: toggle S-O-A-LCR Fish Alarm",
+       "<Alt-R>: toggle showing of Rod", "\x1A / \x1B : Adjust drag up/down 1%", "\x18 / \x19 : Adjust drag up/down 5%",
+       "Esc: Reel in and return to previous menu", "F1 or ?: these keys", "", "Press any key..."},
+      {"Gamepad: A: reel  X: hook, pressure", "  B: Esc  d-pad: drag 1% and 5%",
+       "  shoulders: drag 5%  Back: these keys", "  Start: pause", ""});
   ClearScreen(shell);
 }
 

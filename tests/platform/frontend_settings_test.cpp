@@ -64,8 +64,8 @@ TEST(FrontendSettings, ClampsWhatIsOutOfRangeAndKeepsTheDefaultForWhatIsNoValue)
                 "line 1: the window width 100 is out of 320-16384, 320 taken; the window height 80 is out of "
                 "240-16384, 240 taken",
                 100, 320, 240},
-           Case{"window_size = 800x99999", "line 1: the window height 99999 is out of 240-16384, 16384 taken", 100,
-                800, 16384},
+           Case{"window_size = 800x99999", "line 1: the window height 99999 is out of 240-16384, 16384 taken", 100, 800,
+                16384},
            Case{"window_size = big", "line 1: the window size 'big' is neither auto nor WIDTHxHEIGHT; the default kept",
                 100, 0, 0},
            Case{"window_size = auto", "", 100, 0, 0},

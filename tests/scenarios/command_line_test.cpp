@@ -44,6 +44,7 @@ TEST(CommandLine, HelpVersionAndBadOptions) {
        {Case{"--help", 0, "--headless"}, Case{"--version", 0, "trollwick 2.2"},
         Case{"--frobnicate", 2, "unknown option '--frobnicate'"}, Case{"--headless", 2, "--headless needs --keys FILE"},
         Case{"--window --terminal", 2, "choose one of --window, --terminal and --headless"},
+        Case{"--terminal --fullscreen", 2, "--fullscreen and --windowed go with the window"},
         Case{"--headless --keys - --seed x < /dev/null", 2, "--seed needs a whole number"},
         Case{"--headless --keys /no/such/file", 2, "cannot read the key script"},
         Case{"--headless --keys /tmp", 2, "cannot read the key script '/tmp': it is a directory"},
@@ -57,7 +58,8 @@ TEST(CommandLine, HelpVersionAndBadOptions) {
 TEST(CommandLine, HelpNamesEveryOption) {
   const Output output = RunBinary("--help");
   for (const char* option : {"--dir DIR", "--data-dir DIR", "--print-paths", "--window", "--terminal", "--headless",
-                             "--keys FILE", "--seed N", "--help", "--version", "XDG_DATA_HOME", "TROLLWICK_DATA_DIR"})
+                             "--keys FILE", "--seed N", "--help", "--version", "--fullscreen", "--windowed",
+                             "XDG_DATA_HOME", "TROLLWICK_DATA_DIR", "trollwick.conf", "XDG_PICTURES_DIR"})
     EXPECT_NE(output.Text.find(option), std::string::npos) << option;
 }
 

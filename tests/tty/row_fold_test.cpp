@@ -45,9 +45,8 @@ TEST(RowFold, TextErasedInItsBackgroundColourCountsAsBlank) {
 }
 
 TEST(RowFold, WithNoBlankRowTheTopGoesUnlessTheCursorIsThere) {
-  TextScreen full = ScreenWithTextOn({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
-                                      23, 24, 25},
-                                     3);
+  TextScreen full =
+      ScreenWithTextOn({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25}, 3);
   full.GotoXY(1, 24);
   EXPECT_EQ(RowToLeaveOut(full, 0), 1);
   full.GotoXY(1, 1);

@@ -69,7 +69,8 @@ FrameConverter::Rows FrameConverter::Update(const PcDevices& devices, Phases pha
   const std::vector<std::string> lines = OverlayLines();
   // The game drawing under the overlay, or the overlay changing, draws it again on top.
   const int top = height_ - int(lines.size()) * kCellSize;
-  if (!lines.empty() && (overlay_ != shownOverlay_ || (!rows.Empty() && rows.Last >= top))) rows.Add(DrawOverlay(lines));
+  if (!lines.empty() && (overlay_ != shownOverlay_ || (!rows.Empty() && rows.Last >= top)))
+    rows.Add(DrawOverlay(lines));
   shownOverlay_ = overlay_;
   overlayLines_ = int(lines.size());
   return rows;
@@ -165,8 +166,8 @@ FrameConverter::Rows FrameConverter::UpdateText(const TextScreen& text, Phases p
 
 FrameConverter::Rows FrameConverter::UpdateGraphics(const GraphicsAdapter& graphics) {
   const GraphicsPage& page = graphics.Page(graphics.VisualPage());
-  const bool unchanged = !uncovered_ && showingGraphics_ && page.Version == shownPageVersion_ && graphics.VisualPage() == shownPage_ &&
-                         graphics.PaletteVersion() == shownPaletteVersion_;
+  const bool unchanged = !uncovered_ && showingGraphics_ && page.Version == shownPageVersion_ &&
+                         graphics.VisualPage() == shownPage_ && graphics.PaletteVersion() == shownPaletteVersion_;
   if (unchanged && page.Width == width_ && page.Height == height_) return {};
   std::array<std::uint32_t, 16> palette{};
   for (int i = 0; i < 16; ++i) palette[std::size_t(i)] = Argb(graphics.ShownColour(i));

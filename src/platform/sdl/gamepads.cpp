@@ -86,7 +86,8 @@ std::optional<PadPress> Gamepads::Handle(const SDL_Event& event, std::int64_t no
       }
       return PressOfButton(event.cbutton.button);
     case SDL_CONTROLLERBUTTONUP:
-      if (const auto direction = DirectionOfButton(event.cbutton.button); direction && held_ && SameKey(*held_, *direction))
+      if (const auto direction = DirectionOfButton(event.cbutton.button);
+          direction && held_ && SameKey(*held_, *direction))
         Release(Source::DPad);
       return std::nullopt;
     case SDL_CONTROLLERAXISMOTION: {

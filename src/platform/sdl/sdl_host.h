@@ -95,7 +95,7 @@ class SdlHost final : public Host {
   bool sdlStarted_ = false;
   SDL_Window* window_ = nullptr;
   FrontendSetup setup_;
-  FrontendSettings kept_;  // what the settings file says, with what the player changed in play
+  FrontendSettings kept_;    // what the settings file says, with what the player changed in play
   bool fullscreen_ = false;  // how the window opens
   bool useSurface_ = false;
   std::unique_ptr<Presenter> presenter_;
@@ -108,7 +108,7 @@ class SdlHost final : public Host {
   bool dropText_ = false;  // the text input of a key press already taken as a key
   bool quit_ = false;
   Hold hold_ = Hold::None;
-  const char* holdLine_ = nullptr;  // the line shown while the game is held
+  const char* holdLine_ = nullptr;                // the line shown while the game is held
   std::chrono::steady_clock::duration paused_{};  // the machine's clock stands still then
   std::string note_;
   std::int64_t noteUntil_ = 0;
