@@ -167,6 +167,23 @@ game_args=--fullscreen start as-remembered
 key Escape
 finish 0
 grep -qx 'fullscreen = off' "$settings" || { echo "--fullscreen was kept in the settings"; exit 1; }
+# The settings file's scaling: stretched to fill a wide window, the title's highlight moves
+# from beside the middle (4:3, centred) towards the left.
+highlight_at() { has_colour "$1" 176 6 8 '#AAAAAA'; }
+start
+xdotool windowsize --sync "$window" 960 480
+sleep 1
+highlight_at 292 && { echo "the picture is not at 4:3 in the middle"; exit 1; }
+key Escape
+finish 0
+echo 'scaling = stretch' >>"$settings"
+start
+xdotool windowsize --sync "$window" 960 480
+sleep 1
+highlight_at 292 || { echo "scaling = stretch did not stretch the picture"; exit 1; }
+key Escape
+finish 0
+sed -i '/^scaling = stretch$/d' "$settings"
 
 # The map of City Park Lake on every graphics display: a character made headless first,
 # then the keys from the title screen to the map, given time to arrive one by one.

@@ -182,7 +182,7 @@ void SdlHost::Wait(std::int64_t deadline, bool wakeOnKey) {
   for (;;) {
     // A signal or the end of the desktop's session ends the program as the game's own exit does.
     if (quit_) throw ProgramEnd{0};
-    if (hold_ != Hold::None) RunHold();
+    while (hold_ != Hold::None) RunHold();  // a close while paused asks at once
     RepeatPadKeys();
     if (!note_.empty() && Now() >= noteUntil_) note_.clear();
     Refresh();
