@@ -35,8 +35,11 @@ bool SameKey(PcKey a, PcKey b) { return a.Char == b.Char && a.Scan == b.Scan; }
 
 }  // namespace
 
-Gamepads::~Gamepads() {
+void Gamepads::CloseAll() {
   for (SDL_GameController* controller : open_) SDL_GameControllerClose(controller);
+  open_.clear();
+  held_.reset();
+  stick_.reset();
 }
 
 void Gamepads::Hold(PcKey key, Source source, std::int64_t now) {

@@ -27,7 +27,7 @@ class Gamepads {
   static constexpr int kStickPressed = 16'000, kStickReleased = 10'000;
 
   Gamepads() = default;
-  ~Gamepads();
+  ~Gamepads() { CloseAll(); }
   Gamepads(const Gamepads&) = delete;
   Gamepads& operator=(const Gamepads&) = delete;
 
@@ -38,6 +38,8 @@ class Gamepads {
   // The key of the held direction once its repeat is due.
   std::optional<PcKey> Repeat(std::int64_t now);
   bool InUse() const { return !open_.empty(); }
+  // Before SDL's controllers go.
+  void CloseAll();
 
  private:
   enum class Source { DPad, Stick };

@@ -77,6 +77,7 @@ SdlHost::SdlHost(FrontendSetup setup, std::optional<bool> fullscreen)
 
 SdlHost::~SdlHost() {
   StoreSettings();
+  pads_.CloseAll();
   speaker_.reset();
   presenter_.reset();
   if (window_) SDL_DestroyWindow(window_);
