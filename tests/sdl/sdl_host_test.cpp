@@ -29,8 +29,9 @@ std::array<int, 2> PngSize(const std::filesystem::path& file) {
   return {word(16), word(20)};
 }
 
-// The window on SDL's offscreen video and dummy sound drivers, as CI has no display, drawn
-// both ways: into the window's pixels (no GPU there) and through the renderer a player chose.
+// The window on SDL's offscreen video and dummy sound drivers, as CI has no display (the
+// window test runs some of these on its X display too), drawn both ways: into the
+// window's pixels (no GPU there) and through the renderer a player chose.
 struct DrawingCase {
   const char* RenderDriver;  // SDL_RENDER_DRIVER, or nothing
   const char* Drawing;
@@ -39,7 +40,9 @@ struct DrawingCase {
 class SdlHostOffscreen : public ::testing::TestWithParam<DrawingCase> {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // The window test runs these on its X display too.
+    const char* video = std::getenv("TROLLWICK_TEST_VIDEODRIVER");
+    setenv("SDL_VIDEODRIVER", video ? video : "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     // No GPU, as on the machines the game is made for (and no OpenGL loaded for nothing).
     setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);

@@ -6,6 +6,7 @@
 set -euo pipefail
 binary=$1
 game_dir=$2
+sdl_tests=${3:-}
 source "$(dirname "$0")/../../scripts/xvfb.sh"
 # A real display brings D-Bus and OpenGL into the game, whose libraries leave a little
 # behind at exit; leaks of the game's own are the unit tests' to find.
@@ -204,3 +205,12 @@ for display_mode in 9:'#AAAAAA':5 3:'#AAAAAA':5 1:'#FFFFFF':3 7:'#FFFFFF':2; do
   finish 0
 done
 echo "window: title, main menu, the map on every display, keys and the ways out work"
+
+# A game controller (SDL's virtual one, which only the process itself can plug in) and the
+# close question through a real X window.
+if [ -n "$sdl_tests" ]; then
+  TROLLWICK_TEST_VIDEODRIVER=x11 "$sdl_tests" \
+    --gtest_filter='*/SdlHostOffscreen.AGameControllerPlaysAsTheKeys/*:*/SdlHostOffscreen.ClosingTheWindowAsksFirst/*' \
+    >"$work/sdl_tests.log" 2>&1 || { cat "$work/sdl_tests.log"; exit 1; }
+  echo "window: a game controller and the close question on X"
+fi
