@@ -92,9 +92,9 @@ TEST(KeyHelp, AGamepadInUseAddsItsButtons) {
     const char* Button;
     int LastRow;
   };
-  for (const Case& c : {Case{[](Shell& shell) { MapKeyHelp(shell, [](int, int) {}); },
-                             "  Back: these keys  Start: pause", 22},
-                        Case{FishingKeyHelp, "  shoulders: drag 5%  Back: these keys", 23}}) {
+  for (const Case& c :
+       {Case{[](Shell& shell) { MapKeyHelp(shell, [](int, int) {}); }, "  Back: these keys  Start: pause", 22},
+        Case{FishingKeyHelp, "  shoulders: drag 5%  Back: these keys", 23}}) {
     HeadlessOptions options;
     options.GamepadInUse = true;
     TestPc pc("{Snap}x", options);
