@@ -18,6 +18,7 @@ namespace {
 constexpr int kMinWidth = 320, kMinHeight = 240;
 // How long the window's events are not looked at again after a look that found nothing.
 constexpr std::int64_t kEventCheckMicros = 2000;
+constexpr Uint32 kExitGraceMillis = 50;
 
 // The size the window opens at: as it was last time, as far as the desktop has room for it.
 WindowSettings InitialSize(WindowSettings remembered) {
@@ -80,7 +81,14 @@ SdlHost::~SdlHost() {
   pads_.CloseAll();
   speaker_.reset();
   presenter_.reset();
-  if (window_) SDL_DestroyWindow(window_);
+  if (window_) {
+    // SDL on X wakes its event wait with a message to the window sent over a second
+    // connection to the display; a window destroyed the moment after a wait (Y to the
+    // close question) can reach the server first, and Xlib ends the program at the error.
+    // A moment's grace lets the message arrive before the window goes.
+    SDL_Delay(kExitGraceMillis);
+    SDL_DestroyWindow(window_);
+  }
   if (sdlStarted_) SDL_Quit();
 }
 
