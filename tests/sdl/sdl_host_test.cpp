@@ -80,12 +80,28 @@ class SdlHostOffscreen : public ::testing::TestWithParam<DrawingCase> {
     SDL_PushEvent(&event);
   }
 
-  // Presses a key after a while, from another thread, as a player pressing it later would.
+  // Presses a key after a while, and again each while until the thread goes, from another
+  // thread, as a player pressing it later would (again, should a slow machine take the
+  // first press before the game holds).
   static std::jthread PressLater(SDL_Keycode key, SDL_Scancode scan, int milliseconds) {
-    return std::jthread([=] {
-      std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-      PushKeyPress(key, scan);
+    return std::jthread([=](std::stop_token stop) {
+      while (true) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        if (stop.stop_requested()) return;
+        PushKeyPress(key, scan);
+      }
     });
+  }
+
+  // The machine's time and the wall clock's over a held moment: the first stands still.
+  template <class Hold>
+  void ExpectTheClockStoodWhile(Hold hold) {
+    const auto wallBefore = std::chrono::steady_clock::now();
+    const std::int64_t before = host.Now();
+    hold();
+    const auto wall =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - wallBefore).count();
+    EXPECT_LT(host.Now() - before, wall - 250'000) << "the clock ran while the game was held";
   }
 
   static FrontendSetup SetupWithPictures(const std::filesystem::path& dir) {
@@ -176,10 +192,8 @@ TEST_P(SdlHostOffscreen, ClosingTheWindowAsksFirst) {
   machine.Write("TROLLWICK");
   PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
   {
-    const auto answer = PressLater(SDLK_n, SDL_SCANCODE_N, 300);
-    const std::int64_t before = host.Now();
-    machine.Delay(10);
-    EXPECT_LT(host.Now() - before, 200'000) << "the clock ran while the question was asked";
+    const auto press = PressLater(SDLK_n, SDL_SCANCODE_N, 300);
+    ExpectTheClockStoodWhile([&] { machine.Delay(10); });
   }
   EXPECT_FALSE(machine.KeyPressed());  // the answer is no key of the game's
 
@@ -212,10 +226,10 @@ TEST_P(SdlHostOffscreen, PauseStopsTheClockAndF12TakesAScreenshot) {
       PushKeyPress(SDLK_p, SDL_SCANCODE_P, KMOD_LCTRL);
     else
       PushKeyPress(SDLK_PAUSE, SDL_SCANCODE_PAUSE);
-    const auto resume = PressLater(SDLK_SPACE, SDL_SCANCODE_SPACE, 300);
-    const std::int64_t before = host.Now();
-    machine.Delay(10);
-    EXPECT_LT(host.Now() - before, 200'000) << "the clock ran while paused";
+    {
+      const auto press = PressLater(SDLK_SPACE, SDL_SCANCODE_SPACE, 300);
+      ExpectTheClockStoodWhile([&] { machine.Delay(10); });
+    }
   }
   EXPECT_FALSE(machine.KeyPressed());
 
@@ -294,10 +308,8 @@ TEST_P(SdlHostOffscreen, AGameControllerPlaysAsTheKeys) {
 
   SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_START, SDL_PRESSED);
   {
-    const auto resume = PressLater(SDLK_SPACE, SDL_SCANCODE_SPACE, 300);
-    const std::int64_t before = host.Now();
-    machine.Delay(10);
-    EXPECT_LT(host.Now() - before, 200'000) << "Start did not pause";
+    const auto press = PressLater(SDLK_SPACE, SDL_SCANCODE_SPACE, 300);
+    ExpectTheClockStoodWhile([&] { machine.Delay(10); });
   }
   SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_START, SDL_RELEASED);
 
