@@ -188,7 +188,7 @@ FrameConverter::Rows FrameConverter::UpdateGraphics(const GraphicsAdapter& graph
     const std::size_t start = std::size_t(y * page.Width);
     const std::uint8_t* source = &page.Pixels[start];
     std::uint8_t* shown = &shownIndices_[start];
-    if (!redrawAll && samePage && page.RowVersions[std::size_t(y)] <= shownSince) continue;
+    if (!redrawAll && !uncovered_ && samePage && page.RowVersions[std::size_t(y)] <= shownSince) continue;
     if (!redrawAll && std::memcmp(source, shown, std::size_t(page.Width)) == 0) continue;
     // Only the stretch of the row that changed is converted.
     const auto [left, right] = redrawAll ? std::pair(0, page.Width - 1) : ChangedStretch(source, shown, page.Width);
