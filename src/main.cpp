@@ -39,6 +39,8 @@ constexpr const char* kUsage =
     "  --print-paths      show the directories the game uses and exit\n"
     "  --window           play in a window (the default when a display is there)\n"
     "  --terminal         play in the terminal even when a window could open\n"
+    "  --fullscreen       open the window on the full screen\n"
+    "  --windowed         open the window as a window\n"
     "  --headless         run without a display, typing the keys of a key script\n"
     "  --keys FILE        the key script for --headless ('-': standard input, typed\n"
     "                     line by line as it arrives)\n"
@@ -54,7 +56,9 @@ constexpr const char* kUsage =
     "  --version          show the version and exit\n"
     "\n"
     "Your characters, records, worlds and transcripts are kept in $XDG_DATA_HOME/trollwick\n"
-    "(~/.local/share/trollwick), the settings in $XDG_CONFIG_HOME/trollwick (~/.config/trollwick).\n"
+    "(~/.local/share/trollwick), the settings in $XDG_CONFIG_HOME/trollwick (~/.config/trollwick):\n"
+    "troll2.cfg the game's, trollwick.conf the window's and the terminal's. Screenshots (F12)\n"
+    "go to $XDG_PICTURES_DIR/trollwick (~/Pictures/trollwick).\n"
     "The shipped files are looked for in $TROLLWICK_DATA_DIR, beside the program, where the\n"
     "game was installed, in $XDG_DATA_HOME/trollwick and in each of $XDG_DATA_DIRS/trollwick;\n"
     "the first directory that holds all of them is used.\n";
@@ -71,9 +75,11 @@ struct Options {
   bool Terminal = false;
   bool Window = false;
   bool PrintPaths = false;
+  std::optional<bool> Fullscreen;  // --fullscreen or --windowed, over the settings file
   std::string KeysFile;
   PathRequest Paths;
   GameDirectories Directories;
+  std::filesystem::path Pictures;
   StartupOptions Startup;
   AidChoices Aids;
 };
@@ -108,6 +114,8 @@ enum OptionCode : int {
   kOptionCoach,
   kOptionSideView,
   kOptionQuickRig,
+  kOptionFullscreen,
+  kOptionWindowed,
 };
 
 constexpr option kLongOptions[] = {
@@ -124,6 +132,8 @@ constexpr option kLongOptions[] = {
     {"coach", required_argument, nullptr, kOptionCoach},
     {"side-view", required_argument, nullptr, kOptionSideView},
     {"quick-rig", required_argument, nullptr, kOptionQuickRig},
+    {"fullscreen", no_argument, nullptr, kOptionFullscreen},
+    {"windowed", no_argument, nullptr, kOptionWindowed},
     {nullptr, 0, nullptr, 0},
 };
 // '+': the options end at the first argument that is none; ':': a missing value is
@@ -173,6 +183,8 @@ std::optional<int> TakeOption(int code, const char* value, Options& options) {
     case kOptionHeadless: options.Headless = true; break;
     case kOptionTerminal: options.Terminal = true; break;
     case kOptionWindow: options.Window = true; break;
+    case kOptionFullscreen:
+    case kOptionWindowed: options.Fullscreen = code == kOptionFullscreen; break;
     case kOptionKeys: options.KeysFile = value; break;
     case kOptionDir:
     case kOptionDataDir:
@@ -225,6 +237,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
   if (options.Headless && options.KeysFile.empty()) return UsageError("--headless needs --keys FILE");
   if (!options.Headless && (!options.KeysFile.empty() || options.Startup.Seed))
     return UsageError("--keys and --seed go with --headless");
+  if (options.Fullscreen && (options.Headless || options.Terminal))
+    return UsageError("--fullscreen and --windowed go with the window");
   return std::nullopt;
 }
 
@@ -286,7 +300,24 @@ void ShowLastWords(int status, std::string lastScreen) {
   }
 }
 
-int RunTerminal(const Options& options) {
+// The settings of the window and the terminal, read (or written, the first time) from the
+// configuration directory; what was wrong with the file is told on standard error and,
+// its first problem, on the bottom row for a moment.
+FrontendSetup LoadFrontendSetup(const Options& options) {
+  FrontendSetup setup;
+  setup.SettingsFile = options.Directories.Config / kFrontendSettingsFile;
+  setup.PicturesDir = options.Pictures;
+  ParsedSettings parsed = LoadFrontendSettings(setup.SettingsFile);
+  setup.Settings = parsed.Settings;
+  for (const std::string& problem : parsed.Problems)
+    std::cerr << "trollwick: " << setup.SettingsFile.string() << ": " << problem << "\n";
+  if (!parsed.Problems.empty())
+    setup.StartNote = std::string(kFrontendSettingsFile) + " " + parsed.Problems.front() +
+                      (parsed.Problems.size() > 1 ? " (and more)" : "");
+  return setup;
+}
+
+int RunTerminal(const Options& options, FrontendSetup setup) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::cerr << "trollwick: the terminal frontend needs a terminal (or use --headless)\n";
     return 2;
@@ -298,7 +329,7 @@ int RunTerminal(const Options& options) {
   int status = 0;
   std::string lastScreen;
   {
-    TtyHost host;
+    TtyHost host(std::move(setup));
     StartupOptions startup = options.Startup;
     startup.Aids = AidsFor(options.Aids, true);
     status = RunGame(host, options.Directories, startup,
@@ -316,11 +347,11 @@ bool DisplayThere() {
 }
 
 // Runs the game in a window; nothing when no window can open.
-std::optional<int> RunWindow(const Options& options) {
+std::optional<int> RunWindow(const Options& options, FrontendSetup setup) {
   int status = 0;
   std::string lastScreen;
   {
-    SdlHost host(options.Directories.Config / kWindowSettingsFile);
+    SdlHost host(std::move(setup), options.Fullscreen);
     std::string error;
     if (!host.Open(error)) {
       if (options.Window) std::cerr << "trollwick: no window: " << error << "\n";
@@ -351,7 +382,8 @@ std::string HomeDirectory() {
 
 PathFacts MachinePathFacts(const char* argv0) {
   PathFacts facts;
-  for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_DATA_DIRS", "TROLLWICK_DATA_DIR"})
+  for (const char* name :
+       {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_DATA_DIRS", "XDG_PICTURES_DIR", "TROLLWICK_DATA_DIR"})
     if (const char* value = std::getenv(name)) facts.Environment[name] = value;
   facts.Environment["HOME"] = HomeDirectory();
   facts.ExecutableDir = ExecutableDir(argv0);
@@ -384,6 +416,7 @@ std::optional<int> PrepareDirectories(Options& options, const char* argv0) {
     }
   }
   options.Directories = paths.Directories;
+  options.Pictures = paths.Pictures;
   return std::nullopt;
 }
 
@@ -397,9 +430,10 @@ int main(int argc, char** argv) {
   if (const auto status = ParseOptions(argc, argv, options)) return *status;
   if (const auto status = PrepareDirectories(options, argv[0])) return *status;
   if (options.Headless) return RunHeadless(options);
+  const FrontendSetup setup = LoadFrontendSetup(options);
 #ifdef TROLLWICK_HAVE_SDL
   if (options.Window || (!options.Terminal && DisplayThere())) {
-    if (const auto status = RunWindow(options)) return *status;
+    if (const auto status = RunWindow(options, setup)) return *status;
     if (options.Window) return 2;
   }
 #else
@@ -408,5 +442,5 @@ int main(int argc, char** argv) {
     return 2;
   }
 #endif
-  return RunTerminal(options);
+  return RunTerminal(options, setup);
 }

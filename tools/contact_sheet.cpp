@@ -9,6 +9,7 @@
 
 #include "output_file.h"
 #include "platform/pc/font8x8.h"
+#include "platform/pc/png_writer.h"
 #include "tool_options.h"
 
 namespace trollwick::tools {

@@ -7,6 +7,7 @@
 
 #include "data_sources.h"
 #include "output_file.h"
+#include "platform/pc/png_writer.h"
 #include "tool_options.h"
 
 namespace trollwick::tools {

@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "platform/headless/png_writer.h"
+#include "platform/pc/png_writer.h"
 #include "platform/pc/replace_file.h"
 
 namespace trollwick::tools {

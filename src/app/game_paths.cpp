@@ -1,6 +1,7 @@
 #include "app/game_paths.h"
 
 #include <algorithm>
+#include <fstream>
 #include <sstream>
 #include <system_error>
 
@@ -105,6 +106,26 @@ void FindInstalled(const PathRequest& request, const PathFacts& facts, GamePaths
   paths.Error = "cannot find the game's data files; install the game or name them with --data-dir DIR";
 }
 
+// The pictures folder as the desktop names it: $XDG_PICTURES_DIR, else the line of the
+// desktop's user-dirs.dirs, else ~/Pictures.
+std::optional<fs::path> PicturesFolder(const PathFacts& facts) {
+  if (auto named = XdgDirectory(facts, "XDG_PICTURES_DIR")) return named;
+  const auto home = XdgDirectory(facts, "HOME");
+  const auto config = XdgDirectory(facts, "XDG_CONFIG_HOME");
+  if (config || home) {
+    std::ifstream dirs((config ? *config : *home / ".config") / "user-dirs.dirs");
+    const std::string key = "XDG_PICTURES_DIR=\"";
+    for (std::string line; std::getline(dirs, line);) {
+      if (line.rfind(key, 0) != 0 || line.back() != '"') continue;
+      std::string value = line.substr(key.size(), line.size() - key.size() - 1);
+      if (value.rfind("$HOME", 0) == 0 && home) return *home / value.substr(std::min<std::size_t>(value.size(), 6));
+      if (fs::path(value).is_absolute()) return fs::path(value);
+    }
+  }
+  if (home) return *home / "Pictures";
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::vector<std::string> GameDataFiles() {
@@ -134,6 +155,11 @@ GamePaths FindGamePaths(const PathRequest& request, const PathFacts& facts) {
   else
     FindInstalled(request, facts, paths);
   paths.Directories.ConfigurationFile = kConfigurationFile;
+  // Portable play keeps its screenshots with everything else.
+  if (paths.Portable)
+    paths.Pictures = paths.Directories.Config / "screenshots";
+  else if (const auto pictures = PicturesFolder(facts))
+    paths.Pictures = *pictures / kGameName;
   return paths;
 }
 
@@ -144,6 +170,7 @@ std::string DescribeGamePaths(const GamePaths& paths) {
   out << "data: " << (dirs.Data.empty() ? "(none found)" : dirs.Data.string()) << "\n";
   out << "player: " << dirs.Player.string() << "\n";
   out << "config: " << dirs.Config.string() << "\n";
+  out << "screenshots: " << paths.Pictures.string() << "\n";
   for (const fs::path& dir : paths.Searched) out << "searched: " << dir.string() << "\n";
   return out.str();
 }

@@ -31,6 +31,7 @@ struct PathFacts {
 
 struct GamePaths {
   GameDirectories Directories;
+  std::filesystem::path Pictures;  // where screenshots go
   bool Portable = false;
   std::vector<std::filesystem::path> Searched;  // the data directories looked at, in order
   std::string Error;                            // why the game cannot start; empty when it can

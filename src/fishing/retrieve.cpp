@@ -153,6 +153,8 @@ void HandleOrdinaryKey(RetrieveContext& context, int code) {
     spot.DragInForce = kFreespool;
   } else if (code == kEsc) {
     ReelInAndLeave(context);
+  } else if (code == kKeyHelp) {
+    ShowKeyHelp(context);
   }
 }
 

@@ -105,6 +105,8 @@ class Platform {
   virtual std::string ReadLine(int maxLength) = 0;  // edited and echoed at the cursor
   // False where the display draws only ASCII and line signs (a terminal not set for UTF-8).
   virtual bool ShowsEveryCharacter() = 0;
+  // Whether a game controller is there to play with (the window's), as well as the keyboard.
+  virtual bool GamepadInUse() = 0;
 
   // --- Graphics ---
   virtual int DetectAdapter() = 0;

@@ -36,8 +36,11 @@ void ShowPage(Shell& shell, const std::vector<std::string>& lines, int top) {
   }
 }
 
-// Help screens print their rows from entry 31 of the text lines.
-void ShowHelp(Shell& shell, const std::vector<std::string>& rows, const std::function<void()>& extra = {}) {
+// Help screens print their rows from entry 31 of the text lines; with a game controller
+// plugged in, its buttons come before the last line.
+void ShowHelp(Shell& shell, std::vector<std::string> rows, const std::vector<std::string>& buttons,
+              const std::function<void()>& extra = {}) {
+  if (shell.Pc.GamepadInUse()) rows.insert(rows.end() - 1, buttons.begin(), buttons.end());
   ClearScreen(shell);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const int row = int(i) + 2;
@@ -105,21 +108,25 @@ void MapKeyHelp(Shell& shell, const std::function<void(int col, int row)>& drawH
            {"Keys: Moving Around In A World", "------------------------------",
             "Arrows \x18\x19\x1B\x1A: Move in that direction", "E/e: Enter boat (step onto it first)",
             "     or Exit it (on shallows)", "m: turn Motor on/off (in a boat)", "S/s: toggle Sound",
-            "<Space>: Get Global Coordinates", "         (with a Coordinate Finder)", "F1: these keys",
+            "<Space>: Get Global Coordinates", "         (with a Coordinate Finder)", "F1 or ?: these keys",
             "F10 or D: End Session (in a tournament", "         at the takeout point)", "", std::string(where),
             "What the map shows: see Instructions", "", "Press any key..."},
+           {"Gamepad: d-pad or stick: move", "  A: Enter  B: Esc  X: Space", "  Back: these keys  Start: pause", ""},
            [&] { drawHoleSign(signColumn, 15); });
 }
 
 void FishingKeyHelp(Shell& shell) {
   shell.Pc.NoSound();
-  ShowHelp(shell, {"Key Controls: After Making A Cast", "---------------------------------",
-                   "<Enter>: Reel in one turn of the handle", "<Space>: Set the hook when fish bites",
-                   "<Space>: Increase pressure if fish on", "Any letter key: Freespool", "<Alt-A>: Antireverse switch",
-                   "<Alt-S>: Set rod down", "<Alt-D>: toggle Depthfinder (LCR)", "<Alt-F>: toggle S-O-A-LCR Fish Alarm",
-                   "<Alt-R>: toggle showing of Rod", "\x1A / \x1B : Adjust drag up/down 1%",
-                   "\x18 / \x19 : Adjust drag up/down 5%", "Esc: Reel in and return to previous menu", "",
-                   "Press any key..."});
+  ShowHelp(
+      shell,
+      {"Key Controls: After Making A Cast", "---------------------------------",
+       "<Enter>: Reel in one turn of the handle", "<Space>: Set the hook when fish bites",
+       "<Space>: Increase pressure if fish on", "Any letter key: Freespool", "<Alt-A>: Antireverse switch",
+       "<Alt-S>: Set rod down", "<Alt-D>: toggle Depthfinder (LCR)", "<Alt-F>: toggle S-O-A-LCR Fish Alarm",
+       "<Alt-R>: toggle showing of Rod", "\x1A / \x1B : Adjust drag up/down 1%", "\x18 / \x19 : Adjust drag up/down 5%",
+       "Esc: Reel in and return to previous menu", "F1 or ?: these keys", "", "Press any key..."},
+      {"Gamepad: A: reel  X: hook, pressure", "  B: Esc  d-pad: drag 1% and 5%",
+       "  shoulders: drag 5%  Back: these keys", "  Start: pause", ""});
   ClearScreen(shell);
 }
 

@@ -23,6 +23,8 @@ inline constexpr int kKeyPgDn = 81;
 
 inline constexpr int kKeyF1 = 59;  // F2..F10 follow
 inline constexpr int kKeyF10 = 68;
+// The key help's second key, for the terminals that keep F1 for their own help.
+inline constexpr int kKeyHelp = '?';
 
 inline constexpr int kKeyAltR = 19;
 inline constexpr int kKeyAltA = 30;

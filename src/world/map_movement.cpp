@@ -133,6 +133,7 @@ void CommandKey(MapContext& context, int player, int x, int y, const AnglerRef& 
       shell.Settings.SoundOn = 1 - shell.Settings.SoundOn;
       break;
     case kKeyF1:
+    case kKeyHelp:
       MapKeyHelp(shell, [&](int col, int row) { DrawHoleSign(context.View, col, row); });
       RedrawMapView(context.View, step.Nx, step.Ny, angler.InBoat == 1,
                     [&] { context.Hooks.StatusLines(player, false); });

@@ -248,5 +248,41 @@ TEST(GamePaths, TheSearchIsReportedInOrder) {
   EXPECT_NE(described.find("searched: /a/trollwick\nsearched: /b/trollwick\n"), std::string::npos) << described;
 }
 
+// Screenshots go to the desktop's pictures folder: $XDG_PICTURES_DIR, else the line of
+// user-dirs.dirs, else ~/Pictures; portable play keeps them with its files.
+TEST(GamePaths, ScreenshotsGoToThePicturesFolder) {
+  struct PicturesCase {
+    const char* Name;
+    std::map<std::string, std::string> Environment;
+    const char* UserDirsLine;  // in @/home/.config/user-dirs.dirs; nothing: no file
+    const char* Pictures;
+  };
+  const PicturesCase cases[] = {
+      {"HOME alone", kHome, nullptr, "@/home/Pictures/trollwick"},
+      {"the variable", With(kHome, {{"XDG_PICTURES_DIR", "@/pics"}}), "XDG_PICTURES_DIR=\"$HOME/Bilder\"",
+       "@/pics/trollwick"},
+      {"the desktop's file", kHome, "XDG_PICTURES_DIR=\"$HOME/Bilder\"", "@/home/Bilder/trollwick"},
+      {"an absolute line", kHome, "XDG_PICTURES_DIR=\"/srv/shots\"", "/srv/shots/trollwick"},
+      {"a relative variable", With(kHome, {{"XDG_PICTURES_DIR", "pics"}}), nullptr, "@/home/Pictures/trollwick"},
+  };
+  for (const PicturesCase& c : cases) {
+    testing::TempDirectory machine;
+    const std::string at = machine.Path().string();
+    auto rooted = [&](std::string path) { return path[0] == '@' ? at + path.substr(1) : path; };
+    PathFacts facts;
+    for (const auto& [name, value] : c.Environment) facts.Environment[name] = rooted(value);
+    facts.ExecutableDir = machine.Path() / "bin";
+    if (c.UserDirsLine) {
+      fs::create_directories(machine.Path() / "home/.config");
+      std::ofstream(machine.Path() / "home/.config/user-dirs.dirs") << "# written by xdg-user-dirs-update\n"
+                                                                    << c.UserDirsLine << "\n";
+    }
+    EXPECT_EQ(FindGamePaths({}, facts).Pictures, fs::path(rooted(c.Pictures))) << c.Name;
+    PathRequest portable;
+    portable.PortableDir = machine.Path() / "game";
+    EXPECT_EQ(FindGamePaths(portable, facts).Pictures, machine.Path() / "game/screenshots") << c.Name;
+  }
+}
+
 }  // namespace
 }  // namespace trollwick

@@ -13,7 +13,7 @@
 #include "fishing/retrieve.h"
 #include "fishing/retrieve_side_view.h"
 #include "pictures/rig_images.h"
-#include "platform/headless/png_writer.h"
+#include "platform/pc/png_writer.h"
 #include "shell/screen.h"
 
 namespace trollwick {

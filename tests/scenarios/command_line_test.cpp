@@ -35,6 +35,7 @@ TEST(CommandLine, HelpVersionAndBadOptions) {
         Case{"--print-paths stray", 2, "unexpected argument 'stray'"}, Case{"--keys", 2, "--keys needs a file"},
         Case{"--dir=", 2, "--dir needs a directory"}, Case{"--headless", 2, "--headless needs --keys FILE"},
         Case{"--window --terminal", 2, "choose one of --window, --terminal and --headless"},
+        Case{"--terminal --fullscreen", 2, "--fullscreen and --windowed go with the window"},
         Case{"--headless --keys - --seed x < /dev/null", 2, "--seed needs a whole number"},
         Case{"--headless --keys=- --seed= < /dev/null", 2, "--seed needs a whole number"},
         Case{"--headless --keys /no/such/file", 2, "cannot read the key script"},
@@ -53,7 +54,8 @@ TEST(CommandLine, HelpVersionAndBadOptions) {
 TEST(CommandLine, HelpNamesEveryOption) {
   const Output output = RunBinary("--help");
   for (const char* option : {"--dir DIR", "--data-dir DIR", "--print-paths", "--window", "--terminal", "--headless",
-                             "--keys FILE", "--seed N", "--help", "--version", "XDG_DATA_HOME", "TROLLWICK_DATA_DIR"})
+                             "--keys FILE", "--seed N", "--help", "--version", "--fullscreen", "--windowed",
+                             "XDG_DATA_HOME", "TROLLWICK_DATA_DIR", "trollwick.conf", "XDG_PICTURES_DIR"})
     EXPECT_NE(output.Text.find(option), std::string::npos) << option;
 }
 

@@ -157,5 +157,26 @@ TEST(FishingScenario, TheDepthFinderIsDrawnOnTheShownPageHoweverLongTheCursorBli
   }
 }
 
+// F1 and its second key, for terminals that keep F1 for their own help, show the same key
+// help on the map and after a cast, and the game goes on where it was.
+TEST(FishingScenario, BothHelpKeysShowTheKeysOnTheMapAndAfterTheCast) {
+  for (const char* key : {"{F1}", "?"}) {
+    SCOPED_TRACE(key);
+    Scenario game;
+    PrepareGame(game, 0);
+    const auto result = game.Run(routes::ToTheMap(0) + key + "{Snap}x{Snap}" + routes::kUpThePier +
+                                 routes::kIntoTheHole + kRigAndCast + "{Wait 500}" + key + "{Snap}x{Wait 500}{Snap}");
+    const std::string mapHelp = SnapNumber(result.Snaps, 1);
+    EXPECT_TRUE(Has(mapHelp, "Keys: Moving Around In A World")) << mapHelp;
+    EXPECT_TRUE(Has(mapHelp, "F1 or ?: these keys")) << mapHelp;
+    EXPECT_TRUE(Has(SnapNumber(result.Snaps, 2), "Help")) << SnapNumber(result.Snaps, 2);
+    const std::string fishingHelp = SnapNumber(result.Snaps, 3);
+    EXPECT_TRUE(Has(fishingHelp, "Key Controls: After Making A Cast")) << fishingHelp;
+    EXPECT_TRUE(Has(fishingHelp, "F1 or ?: these keys")) << fishingHelp;
+    EXPECT_FALSE(Has(fishingHelp, "Gamepad")) << fishingHelp;  // none plugged in
+    EXPECT_TRUE(Has(SnapNumber(result.Snaps, 4), "F1 Help")) << SnapNumber(result.Snaps, 4);
+  }
+}
+
 }  // namespace
 }  // namespace trollwick

@@ -106,7 +106,7 @@ TEST(InstructionsScenario, TheMapKeysDoWhatTheInstructionsSay) {
 
   const std::string help = SnapNumber(snaps, 3);
   for (const char* line : {"E/e: Enter boat (step onto it first)", "Move onto a yellow H to fish",
-                           "         (with a Coordinate Finder)", "F1: these keys"})
+                           "         (with a Coordinate Finder)", "F1 or ?: these keys"})
     EXPECT_TRUE(Has(help, line)) << help;
   EXPECT_FALSE(Has(help, "X square"));
   EXPECT_FALSE(Has(SnapNumber(snaps, 4), "Enter Boat")) << SnapNumber(snaps, 4);

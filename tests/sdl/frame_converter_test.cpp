@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <vector>
@@ -138,6 +139,67 @@ TEST(GraphicsFrame, CgaAndHerculesHaveTheirFixedColours) {
   EXPECT_EQ(frame.Height(), 348);
   EXPECT_EQ(PixelAt(frame, 719, 347), ArgbOf(15));
   EXPECT_FALSE(frame.Blinks());
+}
+
+// A line over the bottom row (the window's question, a note) never changes what the game
+// drew: when it goes, the picture under it comes back, on a text screen and a graphics one,
+// and what the game draws under it meanwhile shows then.
+TEST(OverlayFrame, CoversTheBottomRowAndPutsBackWhatWasThere) {
+  for (const bool graphics : {false, true}) {
+    SCOPED_TRACE(graphics ? "graphics" : "text");
+    PcDevices devices;
+    FrameConverter frame;
+    if (graphics) {
+      ASSERT_EQ(devices.Graphics.Open(kEga, 0), kGraphicsOk);
+      devices.Graphics.PutPixel(5, 196, 12);
+    } else {
+      devices.Text.GotoXY(1, 25);
+      devices.Text.Write("World: City Park Lake");
+    }
+    frame.Update(devices, {});
+    const std::vector<std::uint32_t> before = frame.Pixels();
+
+    frame.SetOverlay("Paused - press any key");
+    auto rows = frame.Update(devices, {});
+    EXPECT_EQ(rows.First, 192);
+    EXPECT_EQ(rows.Last, 199);
+    EXPECT_EQ(PixelAt(frame, 639, 199), ArgbOf(7));   // light grey across the row
+    EXPECT_TRUE(CellShows(frame, 1, 25, 'P', 0, 7));  // its text dark on it
+    EXPECT_TRUE(std::equal(before.begin(), before.begin() + 640 * 192, frame.Pixels().begin()));
+    EXPECT_TRUE(frame.Update(devices, {}).Empty());  // nothing to show again
+
+    if (graphics) {
+      devices.Graphics.PutPixel(600, 197, 14);  // drawn under the overlay
+    } else {
+      devices.Text.GotoXY(70, 25);
+      devices.Text.Write("x");
+    }
+    rows = frame.Update(devices, {});
+    EXPECT_EQ(PixelAt(frame, 639, 199), ArgbOf(7));  // still on top
+
+    frame.SetOverlay("");
+    rows = frame.Update(devices, {});
+    EXPECT_EQ(rows.First, 192);
+    if (graphics) {
+      EXPECT_EQ(PixelAt(frame, 5, 196), ArgbOf(12));
+      EXPECT_EQ(PixelAt(frame, 600, 197), ArgbOf(14));
+    } else {
+      EXPECT_TRUE(CellShows(frame, 1, 25, 'W', 7, 0));
+      EXPECT_TRUE(CellShows(frame, 70, 25, 'x', 7, 0));
+    }
+  }
+}
+
+TEST(OverlayFrame, ALineTooLongForFortyColumnsTakesTwoRows) {
+  PcDevices devices;
+  devices.Text.SetMode(kTextMode40);
+  FrameConverter frame;
+  frame.SetOverlay("End TROLLWICK now? A session in progress is not saved. (Y/N)");
+  frame.Update(devices, {});
+  EXPECT_TRUE(CellShows(frame, 1, 24, 'E', 0, 7));
+  EXPECT_TRUE(CellShows(frame, 40, 24, 's', 0, 7));  // "... in progress"
+  EXPECT_TRUE(CellShows(frame, 1, 25, 'i', 0, 7));   // "is not saved. (Y/N)", broken at a space
+  EXPECT_TRUE(CellShows(frame, 1, 23, ' ', 7, 0));
 }
 
 }  // namespace

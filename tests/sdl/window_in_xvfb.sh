@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Plays the title screen and main menu in a real window (on Xvfb): takes screenshots and
-# checks the colours of known cells, types keys, and ends the game by its exit entry and
-# by signals, which end it with 128 + their number as in the terminal.
+# checks the colours of known cells, types keys, and ends the game by its exit entry, by
+# signals (at once, with 128 + their number as in the terminal) and by the close button of
+# a window manager (after asking); F12 takes a screenshot.
 set -euo pipefail
 binary=$1
 game_dir=$2
+sdl_tests=${3:-}
 source "$(dirname "$0")/../../scripts/xvfb.sh"
 # A real display brings D-Bus and OpenGL into the game, whose libraries leave a little
 # behind at exit; leaks of the game's own are the unit tests' to find.
@@ -12,7 +14,7 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 cp -r "$game_dir"/. "$work/"
 
 start() {
-  "$binary" --window --dir "$work" >"$work/game.log" 2>&1 &
+  "$binary" --window --dir "$work" ${game_args:-} >"$work/game.log" 2>&1 &
   game=$!
   window=""
   for _ in $(seq 100); do
@@ -27,6 +29,10 @@ start() {
 }
 
 window_size() { xdotool getwindowgeometry "$window" | awk '/Geometry/ { print $2 }'; }
+has_colour() {  # x y width height colour
+  import -window "$window" "$work/shot.png"
+  convert "$work/shot.png" -crop "$3x$4+$1+$2" +repage -format %c histogram:info:- | grep -q "$5"
+}
 
 finish() {  # the exit status the game must end with
   local status=0
@@ -87,6 +93,57 @@ start
 kill -HUP "$game"
 finish 129
 
+# F12 writes what the window shows as a PNG (portable play: beside the game's files) and
+# says so on the bottom row for a moment.
+start
+key F12
+has_bottom_note() { has_colour 0 462 640 16 '#AAAAAA'; }
+for _ in $(seq 20); do has_bottom_note && break; sleep 0.1; done
+has_bottom_note || { echo "F12 said nothing on the bottom row"; exit 1; }
+shots=("$work"/screenshots/trollwick-*.png)
+[ -f "${shots[0]}" ] || { echo "F12 wrote no screenshot"; ls -R "$work"; exit 1; }
+[ "$(identify -format %wx%h "${shots[0]}")" = 640x200 ] || { echo "the screenshot is $(identify "${shots[0]}")"; exit 1; }
+sleep 3
+has_bottom_note && { echo "the note stayed on the bottom row"; exit 1; }
+key Escape
+finish 0
+
+# With a window manager, its close button asks first, on the bottom row: N plays on, Y
+# ends with status 0, a second close while asking ends at once, and SIGTERM ends it at once
+# with 143.
+openbox --sm-disable >"$work/wm.log" 2>&1 &
+wm=$!
+for _ in $(seq 50); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+close_window() { wmctrl -c TROLLWICK; }
+asking() {
+  for _ in $(seq 30); do has_bottom_note && return 0; sleep 0.1; done
+  echo "closing the window did not ask"; return 1
+}
+start
+close_window
+asking
+import -window "$window" "$work/question.png"
+key n
+sleep 0.5
+has_bottom_note && { echo "N did not take the question away"; exit 1; }
+expect_cell 25 10 '#AAAAAA' '#000000'  # the title screen as it was
+close_window
+asking
+key y
+finish 0
+start
+close_window
+asking
+close_window
+finish 0
+start
+close_window
+asking
+kill -TERM "$game"
+finish 143
+kill "$wm"
+wait "$wm" 2>/dev/null || true
+
 # With no window manager to keep it, the window keeps its smallest size itself; it opens
 # at the size it had last time.
 start
@@ -97,14 +154,15 @@ xdotool windowsize --sync "$window" 800 600
 sleep 0.5
 key Escape
 finish 0
-grep -qx 'width 800' "$work/window.cfg" || { echo "the size was not kept:"; cat "$work/window.cfg"; exit 1; }
+settings="$work/trollwick.conf"
+grep -qx 'window_size = 800x600' "$settings" || { echo "the size was not kept:"; cat "$settings"; exit 1; }
 start as-remembered
 [ "$(window_size)" = 800x600 ] || { echo "the window opened at $(window_size), not 800x600"; exit 1; }
 key alt+Return
 sleep 0.5
 key Escape
 finish 0
-grep -qx 'fullscreen 1' "$work/window.cfg" || { echo "the full screen was not kept"; exit 1; }
+grep -qx 'fullscreen = on' "$settings" || { echo "the full screen was not kept"; exit 1; }
 # Without a window manager X has no full screen to show; the state is kept all the same,
 # so that the next start is on the full screen and Alt+Enter leaves it.
 start as-remembered
@@ -112,17 +170,35 @@ key alt+Return
 sleep 0.5
 key Escape
 finish 0
-grep -qx 'fullscreen 0' "$work/window.cfg" || { echo "the window did not start on the full screen"; exit 1; }
+grep -qx 'fullscreen = off' "$settings" || { echo "the window did not start on the full screen"; exit 1; }
+# --fullscreen is for this run: the settings file keeps what it said.
+game_args=--fullscreen start as-remembered
+key Escape
+finish 0
+grep -qx 'fullscreen = off' "$settings" || { echo "--fullscreen was kept in the settings"; exit 1; }
+# The settings file's scaling: stretched to fill a wide window, the title's highlight moves
+# from beside the middle (4:3, centred) towards the left.
+highlight_at() { has_colour "$1" 176 6 8 '#AAAAAA'; }
+start
+xdotool windowsize --sync "$window" 960 480
+sleep 1
+highlight_at 292 && { echo "the picture is not at 4:3 in the middle"; exit 1; }
+key Escape
+finish 0
+echo 'scaling = stretch' >>"$settings"
+start
+xdotool windowsize --sync "$window" 960 480
+sleep 1
+highlight_at 292 || { echo "scaling = stretch did not stretch the picture"; exit 1; }
+key Escape
+finish 0
+sed -i '/^scaling = stretch$/d' "$settings"
 
 # The map of City Park Lake on every graphics display: a character made headless first,
 # then the keys from the title screen to the map, given time to arrive one by one.
 region_colours() {  # x y width height: how many colours that part of the window shows
   import -window "$window" "$work/shot.png"
   convert "$work/shot.png" -crop "$3x$4+$1+$2" +repage -format %k info:
-}
-has_colour() {  # x y width height colour
-  import -window "$window" "$work/shot.png"
-  convert "$work/shot.png" -crop "$3x$4+$1+$2" +repage -format %c histogram:info:- | grep -q "$5"
 }
 printf '{Enter}4{Enter}Ann{Enter}{Enter}{Esc}' | "$binary" --headless --keys - --dir "$work" >/dev/null
 for display_mode in 9:'#AAAAAA':5 3:'#AAAAAA':5 1:'#FFFFFF':3 7:'#FFFFFF':2; do
@@ -137,3 +213,12 @@ for display_mode in 9:'#AAAAAA':5 3:'#AAAAAA':5 1:'#FFFFFF':3 7:'#FFFFFF':2; do
   finish 143
 done
 echo "window: title, main menu, the map on every display, keys and the ways out work"
+
+# A game controller (SDL's virtual one, which only the process itself can plug in) and the
+# close question through a real X window.
+if [ -n "$sdl_tests" ]; then
+  TROLLWICK_TEST_VIDEODRIVER=x11 "$sdl_tests" \
+    --gtest_filter='*/SdlHostOffscreen.AGameControllerPlaysAsTheKeys/*:*/SdlHostOffscreen.ClosingTheWindowAsksFirst/*' \
+    >"$work/sdl_tests.log" 2>&1 || { cat "$work/sdl_tests.log"; exit 1; }
+  echo "window: a game controller and the close question on X"
+fi

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <random>
 
 namespace trollwick {
@@ -32,19 +33,17 @@ TEST(WindowSettings, ReadsWhatItCanAndLeavesTheRest) {
   }
 }
 
-TEST(WindowSettings, AreWrittenWholeAndReadBack) {
+TEST(WindowSettings, TheFileOfAnOlderGameIsReadAsItWasWritten) {
   const auto dir =
       std::filesystem::temp_directory_path() / ("trollwick-window-" + std::to_string(std::random_device()()));
   std::filesystem::create_directories(dir);
   const auto file = dir / kWindowSettingsFile;
-  EXPECT_EQ(ReadWindowSettings(file).Width, 0);  // none yet
-  ASSERT_TRUE(WriteWindowSettings(file, {1024, 768, true}));
+  EXPECT_EQ(ReadWindowSettings(file).Width, 0);  // none
+  std::ofstream(file) << "width 1024\nheight 768\nfullscreen 1\n";
   const WindowSettings read = ReadWindowSettings(file);
   EXPECT_EQ(read.Width, 1024);
   EXPECT_EQ(read.Height, 768);
   EXPECT_TRUE(read.Fullscreen);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);  // no temporary left
-  EXPECT_FALSE(WriteWindowSettings(dir / "missing" / kWindowSettingsFile, {}));
   std::filesystem::remove_all(dir);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "shell/keyboard.h"
 #include "support/test_pc.h"
 
@@ -80,6 +82,33 @@ TEST(KeyHelp, FishingHelpSilencesTheSpeakerAndClearsAfterTheKey) {
   EXPECT_NE(pc.snaps.str().find("\u2192 / \u2190 : Adjust drag up/down 1%"), std::string::npos);
   EXPECT_NE(pc.snaps.str().find("Esc: Reel in and return to previous menu"), std::string::npos);
   EXPECT_EQ(pc.Screen().find_first_not_of('\n'), std::string::npos);
+}
+
+// With a game controller plugged in, both help screens name its buttons above their last
+// line, within the 25 rows and 40 columns of the play screen.
+TEST(KeyHelp, AGamepadInUseAddsItsButtons) {
+  struct Case {
+    void (*Help)(Shell&);
+    const char* Button;
+    int LastRow;
+  };
+  for (const Case& c :
+       {Case{[](Shell& shell) { MapKeyHelp(shell, [](int, int) {}); }, "  Back: these keys  Start: pause", 22},
+        Case{FishingKeyHelp, "  shoulders: drag 5%  Back: these keys", 23}}) {
+    HeadlessOptions options;
+    options.GamepadInUse = true;
+    TestPc pc("{Snap}x", options);
+    c.Help(pc.shell);
+    const std::string screen = pc.snaps.str();
+    EXPECT_NE(screen.find(std::string("\n") + c.Button + "\n"), std::string::npos) << screen;
+    std::istringstream lines(screen.substr(screen.find('\n') + 1));
+    std::string line;
+    for (int row = 1; row <= c.LastRow && std::getline(lines, line); ++row) {
+      const auto characters = std::count_if(line.begin(), line.end(), [](char b) { return (b & 0xC0) != 0x80; });
+      EXPECT_LE(characters, 40) << line;
+    }
+    EXPECT_EQ(line, "Press any key...") << screen;
+  }
 }
 
 TEST(ChooseSpeedUp, PicksAFactorAndEscKeepsIt) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the game in a real terminal (tmux): the title screen and main menu with every way
 # out, the terminal given back as it was, the sound card or the word that there is none,
-# Ctrl+C, Ctrl+Z, a graphics display saved for the window, and a paste.
+# Ctrl+C, Ctrl+Z, a graphics display saved for the window, a paste, and a terminal of 24
+# rows with the pause, the volume keys, screenshots and the settings file.
 set -euo pipefail
 binary=$1
 game_dir=$2
@@ -22,8 +23,9 @@ wait_for() {
 }
 fail() { echo "$1"; screen; exit 1; }
 
-send() {  # a key, SIGTERM or SIGINT for the signal, or PASTE:TEXT for a bracketed paste
+send() {  # a key, SIGTERM or SIGINT for the signal, PASTE:TEXT for a bracketed paste, or NONE
   case "$1" in
+    NONE) ;;
     SIGTERM | SIGINT) pkill "-${1#SIG}" -f "^$binary --terminal --dir $game\$" ;;
     PASTE:*)
       tmux -L "$socket" set-buffer -b paste -- "${1#PASTE:}"
@@ -37,10 +39,11 @@ send() {  # a key, SIGTERM or SIGINT for the signal, or PASTE:TEXT for a bracket
 # came on standard error and that the terminal settings are back. A game stopped by
 # Ctrl+Z is brought back to the front, as a shell's fg does.
 play() {
-  tmux -L "$socket" new-session -d -s game -x 80 -y 25 \
+  tmux -L "$socket" new-session -d -s game -x 80 -y "${rows:-25}" \
     "set -m; stty -a > $work/before; env ${game_env:-} $binary --terminal --dir $game 2>$work/stderr; st=\$?;
      while [ \$st -eq 148 ]; do touch $work/stopped; fg; st=\$?; done;
      { echo status \$st; stty -a; } > $work/after.new; mv $work/after.new $work/after; sleep 30"
+  [ -z "${output_log:-}" ] || tmux -L "$socket" pipe-pane -o -t game "cat >> $output_log"
   wait_for "TROLLWICK VERSION 2.2"
   send "$1"
   shift
@@ -55,7 +58,7 @@ play() {
   # A game ended by a signal repeats its last screen there; otherwise nothing may come.
   # SDL's stand-in sound card announces itself, as it should.
   local noise
-  noise=$(grep -v 'SDL disk i/o audio driver\|Writing to file \[' "$work/stderr" || true)
+  noise=$(grep -v 'SDL disk i/o audio driver\|Writing to file \[\|trollwick.conf: line' "$work/stderr" || true)
   [ "${expect_status:-0}" -ne 0 ] || [ -z "$noise" ] || { echo "noise on standard error:"; echo "$noise"; return 1; }
   tmux -L "$socket" kill-session -t game
   rm -f "$work/after"
@@ -108,3 +111,34 @@ long_path="/tmp/a-long-path/for-the-characters-of-our-anglers/"
 play Enter "7. Exit" 3 "3. Visit Store" Enter "*From Different Path*" Enter "Path (A:" \
   "PASTE:$long_path" "$long_path" Enter "$long_path Select Player 1:" Escape "7. Exit" Escape
 echo "terminal frontend: a paste is typed whole"
+
+# 80x24, the size most terminals open at: the game asks for a 25th row (tmux cannot give
+# one) and shows the map with its top and bottom lines. ? is the key help too; Ctrl+P
+# pauses; F7 and F8 set the volume and F12 takes a screenshot, each said on the bottom row
+# for a moment, and the game's own row comes back after. Text the game erases in black on
+# black ("Toggle Sound" under "West") is gone from the terminal too.
+printf '{Enter}4{Enter}Ann{Enter}{Enter}{Esc}' | "$binary" --headless --keys - --dir "$game" >/dev/null
+rm -rf "$game/trollwick.conf" "$game/screenshots"
+output_log="$work/output" rows=24 play Enter "7. Exit" 1 "1. Go Fishin'" Enter "1. Play in" Enter "Select Player 1:" \
+  Enter "1. Fish at" 1 "1. Fish at" Enter "1 Hour" Enter "Press any key" x "W o r l d :   C i t y" \
+  "?" "F 1   o r   ? :   t h e s e   k e y s" x "H e l p" s "T o g g l e   S o u n d" Left "W e s t" \
+  C-p "Paused - press any key" x "W o r l d :   C i t y" F8 "Volume 100%" F7 "Volume 90%" \
+  F12 "Screenshot $game/screenshots/trollwick-" NONE "W o r l d :   C i t y" C-c "End TROLLWICK now?" y
+grep -qF $'\e[8;25;80t' "$work/output" || fail "the terminal was not asked for 25 rows"
+unset output_log
+[ "$(ls "$game/screenshots" | wc -l)" -eq 1 ] || fail "no screenshot in $game/screenshots"
+grep -qx 'volume = 90' "$game/trollwick.conf" || { cat "$game/trollwick.conf"; fail "the volume was not kept"; }
+grep -qx 'blink = on' "$game/trollwick.conf" || fail "the settings file lacks its defaults"
+rm "$game/Ann.C2"
+echo "terminal frontend: 80x24, ? for help, pause, volume, screenshots and the settings file"
+
+# A line of the settings file that means nothing is told once, with its number, and the
+# game plays on; a terminal smaller than 80x24 is told so.
+printf 'volume = 300\nloudness = 11\n' > "$game/trollwick.conf"
+play NONE "trollwick.conf line 1: the volume 300 is out of 0-100, 100 taken (and more)" Escape
+grep -c 'line 2: .loudness = 11. is not a setting; ignored' "$work/stderr" | grep -qx 1 || fail "line 2 not told once"
+rm "$game/trollwick.conf"
+tmux -L "$socket" new-session -d -s game -x 80 -y 23 "$binary --terminal --dir $game; sleep 30"
+wait_for "TROLLWICK needs a terminal of 80 columns and 24 rows."
+tmux -L "$socket" kill-session -t game
+echo "terminal frontend: the settings file's problems are told, a small terminal is refused"

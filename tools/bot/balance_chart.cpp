@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/headless/png_writer.h"
 #include "platform/pc/font8x8.h"
+#include "platform/pc/png_writer.h"
 
 namespace trollwick::bot {
 

@@ -161,6 +161,7 @@ void SoundCardSpeaker::Fill(void* speaker, std::uint8_t* stream, int bytes) {
   }
   self->taken_.clear();
   synth.SetMuted(self->muted_);
+  synth.SetVolume(SpeakerSynth::kDefaultVolume * self->volume_ / 100);
   synth.Render(std::span(reinterpret_cast<float*>(stream), std::size_t(bytes) / sizeof(float)));
   self->rendering_ = !synth.Idle();
 }

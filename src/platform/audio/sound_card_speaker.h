@@ -3,11 +3,13 @@
 // without a window.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <span>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -42,6 +44,18 @@ class SoundCardSpeaker {
   // How long after the call that started the latest tone out of silence its first sample
   // was due at the sound card (0 before any).
   std::int64_t StartDelayMicros() const { return startDelayMicros_; }
+  void SetMuted(bool muted) { muted_ = muted; }
+  bool Muted() const { return muted_; }
+  // 0-100 of the synth's full loudness.
+  void SetVolume(int percent) { volume_ = std::clamp(percent, 0, 100); }
+  int Volume() const { return volume_; }
+  // What the volume keys step by.
+  static constexpr int kVolumeStep = 10;
+  // The volume and the mute state, as the bottom row shows them for a moment.
+  std::string LevelNote() const {
+    return "Volume " + std::to_string(volume_) + "%" + (muted_ ? " - muted (Ctrl+U)" : "") +
+           (!hasSound_ ? " - no sound device" : "");
+  }
 
  private:
   struct ToneChange {
@@ -69,6 +83,7 @@ class SoundCardSpeaker {
   std::atomic<bool> muted_ = false;
   std::atomic<bool> rendering_ = false;  // the card's last buffer held sound or changes to come
   std::atomic<std::int64_t> startDelayMicros_ = 0;
+  std::atomic<int> volume_ = 100;
 };
 
 // The earlier of two wake-up times, either of which may be -1 (none).

@@ -30,6 +30,7 @@ class SpeakerSynth {
   void Render(std::span<float> out);
 
   void SetMuted(bool muted) { muted_ = muted; }
+  void SetVolume(double volume) { volume_ = volume; }
   bool Muted() const { return muted_; }
   // Nothing sounds and nothing is waiting to.
   bool Idle() const { return pending_.empty() && tone_ == 0 && gain_ == 0; }

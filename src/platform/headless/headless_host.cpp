@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/headless/png_writer.h"
+#include "platform/pc/png_writer.h"
 
 namespace trollwick {
 

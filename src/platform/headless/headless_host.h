@@ -19,6 +19,7 @@ struct HeadlessOptions {
   TimeOfDay StartTime{8, 0, 0, 0};
   int Adapter = kNoAdapter;             // what adapter detection reports
   std::size_t SpeakerSegmentsKept = 0;  // how many of the latest tones the speaker log keeps
+  bool GamepadInUse = false;            // plays as a window with a game controller plugged in
 };
 
 // A script is typed as a person types: each key at a moment of game time, right after
@@ -52,6 +53,7 @@ class HeadlessHost final : public Host {
   // Waiting costs the virtual clock nothing: every delay is taken at once, every poll as one.
   std::int64_t SleepPieceMicros() const override { return 0; }
   bool WaitsInPolls() const override { return true; }
+  bool GamepadInUse() override { return options_.GamepadInUse; }
 
   bool ScriptFinished() const { return next_ >= script_.Items.size() && live_ == nullptr; }
   // Why a run typed along from a stream stopped early; empty when it did not.

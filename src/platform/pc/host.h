@@ -47,6 +47,8 @@ class Host {
   // one poll after another (the virtual clock, so that key scripts replay exactly), rather
   // than in one sleep.
   virtual bool WaitsInPolls() const { return false; }
+  // Whether a game controller is plugged in, so the key help names its buttons too.
+  virtual bool GamepadInUse() { return false; }
 };
 
 }  // namespace trollwick

@@ -55,6 +55,7 @@ class PcMachine final : public Platform {
   int ReadKey() override;
   std::string ReadLine(int maxLength) override;
   bool ShowsEveryCharacter() override { return host_.ShowsEveryCharacter(); }
+  bool GamepadInUse() override { return host_.GamepadInUse(); }
 
   int DetectAdapter() override { return host_.DetectAdapter(); }
   bool CanShowGraphics() override { return host_.CanShowGraphics(); }

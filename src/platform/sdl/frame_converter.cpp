@@ -63,8 +63,62 @@ bool FrameConverter::Resize(int width, int height) {
 }
 
 FrameConverter::Rows FrameConverter::Update(const PcDevices& devices, Phases phases) {
-  if (devices.ShowingGraphics()) return UpdateGraphics(devices.Graphics);
-  return UpdateText(devices.Text, phases);
+  if (overlay_ != shownOverlay_ && overlayLines_ > 0) UncoverBottom(overlayLines_);
+  Rows rows = devices.ShowingGraphics() ? UpdateGraphics(devices.Graphics) : UpdateText(devices.Text, phases);
+  uncovered_ = false;
+  const std::vector<std::string> lines = OverlayLines();
+  // The game drawing under the overlay, or the overlay changing, draws it again on top.
+  const int top = height_ - int(lines.size()) * kCellSize;
+  if (!lines.empty() && (overlay_ != shownOverlay_ || (!rows.Empty() && rows.Last >= top)))
+    rows.Add(DrawOverlay(lines));
+  shownOverlay_ = overlay_;
+  overlayLines_ = int(lines.size());
+  return rows;
+}
+
+std::vector<std::string> FrameConverter::OverlayLines() const {
+  const std::size_t columns = std::size_t(std::max(width_ / kCellSize, 1));
+  if (overlay_.empty()) return {};
+  if (overlay_.size() <= columns) return {overlay_};
+  std::size_t split = overlay_.rfind(' ', columns);
+  if (split == std::string::npos || split == 0) split = columns;
+  std::string rest = overlay_.substr(split + (overlay_[split] == ' ' ? 1 : 0));
+  return {overlay_.substr(0, split), rest.substr(0, columns)};
+}
+
+void FrameConverter::UncoverBottom(int lines) {
+  uncovered_ = true;
+  const int top = std::max(height_ - lines * kCellSize, 0);
+  if (showingText_) {
+    // A cell that can never be shown, so each is drawn again.
+    for (int row = top / kCellSize + 1; row <= TextScreen::kRows; ++row)
+      for (int col = 1; col <= TextScreen::kMaxColumns; ++col)
+        shownCells_[std::size_t((row - 1) * TextScreen::kMaxColumns + col - 1)].Foreground = 0xFF;
+  } else if (showingGraphics_ && shownIndices_.size() >= std::size_t(width_ * height_)) {
+    std::fill(shownIndices_.begin() + std::ptrdiff_t(top) * width_, shownIndices_.end(), std::uint8_t(0xFF));
+  }
+}
+
+FrameConverter::Rows FrameConverter::DrawOverlay(const std::vector<std::string>& lines) {
+  const auto& palette = PcColours();
+  const std::uint32_t fg = Argb(palette[0]), bg = Argb(palette[7]);
+  const int top = height_ - int(lines.size()) * kCellSize;
+  Rows rows;
+  if (top < 0) return rows;
+  for (std::size_t line = 0; line < lines.size(); ++line) {
+    for (int y = 0; y < kCellSize; ++y) {
+      const int pixelRow = top + int(line) * kCellSize + y;
+      std::uint32_t* out = &pixels_[std::size_t(pixelRow * width_)];
+      std::fill(out, out + width_, bg);
+      for (std::size_t i = 0; i < lines[line].size() && int(i + 1) * kCellSize <= width_; ++i) {
+        const std::uint8_t bits = Font8x8()[static_cast<unsigned char>(lines[line][i])][std::size_t(y)];
+        for (int x = 0; x < kCellSize; ++x)
+          if (bits & (0x80 >> x)) out[int(i) * kCellSize + x] = fg;
+      }
+    }
+  }
+  rows.Add(top, height_ - 1);
+  return rows;
 }
 
 void FrameConverter::DrawCell(int col, int row, const ShownCell& cell) {
@@ -81,7 +135,7 @@ void FrameConverter::DrawCell(int col, int row, const ShownCell& cell) {
 FrameConverter::Rows FrameConverter::UpdateText(const TextScreen& text, Phases phases) {
   const bool redrawAll = Resize(text.Columns() * kCellSize, TextScreen::kRows * kCellSize) || !showingText_ ||
                          text.Mode() != shownTextMode_;
-  const bool unchanged = text.Version() == shownTextVersion_ && text.CursorColumn() == shownCursorCol_ &&
+  const bool unchanged = !uncovered_ && text.Version() == shownTextVersion_ && text.CursorColumn() == shownCursorCol_ &&
                          text.CursorRow() == shownCursorRow_ && phases.TextOn == shownPhases_.TextOn &&
                          phases.CursorOn == shownPhases_.CursorOn;
   if (!redrawAll && unchanged) return {};
@@ -112,8 +166,8 @@ FrameConverter::Rows FrameConverter::UpdateText(const TextScreen& text, Phases p
 
 FrameConverter::Rows FrameConverter::UpdateGraphics(const GraphicsAdapter& graphics) {
   const GraphicsPage& page = graphics.Page(graphics.VisualPage());
-  const bool unchanged = showingGraphics_ && page.Version == shownPageVersion_ && graphics.VisualPage() == shownPage_ &&
-                         graphics.PaletteVersion() == shownPaletteVersion_;
+  const bool unchanged = !uncovered_ && showingGraphics_ && page.Version == shownPageVersion_ &&
+                         graphics.VisualPage() == shownPage_ && graphics.PaletteVersion() == shownPaletteVersion_;
   if (unchanged && page.Width == width_ && page.Height == height_) return {};
   std::array<std::uint32_t, 16> palette{};
   for (int i = 0; i < 16; ++i) palette[std::size_t(i)] = Argb(graphics.ShownColour(i));
@@ -134,7 +188,7 @@ FrameConverter::Rows FrameConverter::UpdateGraphics(const GraphicsAdapter& graph
     const std::size_t start = std::size_t(y * page.Width);
     const std::uint8_t* source = &page.Pixels[start];
     std::uint8_t* shown = &shownIndices_[start];
-    if (!redrawAll && samePage && page.RowVersions[std::size_t(y)] <= shownSince) continue;
+    if (!redrawAll && !uncovered_ && samePage && page.RowVersions[std::size_t(y)] <= shownSince) continue;
     if (!redrawAll && std::memcmp(source, shown, std::size_t(page.Width)) == 0) continue;
     // Only the stretch of the row that changed is converted.
     const auto [left, right] = redrawAll ? std::pair(0, page.Width - 1) : ChangedStretch(source, shown, page.Width);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/pc/pc_machine.h"
@@ -54,6 +55,10 @@ class FrameConverter {
 
   // Brings the picture up to date and returns the pixel rows that changed.
   Rows Update(const PcDevices& devices, Phases phases);
+  // A line over the bottom of the picture (a question, a note) in the PC's font, dark on
+  // light grey, on two rows where one is too narrow; empty for none. What the game shows
+  // there comes back when it goes.
+  void SetOverlay(std::string text) { overlay_ = std::move(text); }
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -71,6 +76,10 @@ class FrameConverter {
   Rows UpdateText(const TextScreen& text, Phases phases);
   Rows UpdateGraphics(const GraphicsAdapter& graphics);
   void DrawCell(int col, int row, const ShownCell& cell);
+  std::vector<std::string> OverlayLines() const;
+  // Makes the next update convert the bottom rows again, from what the PC shows there.
+  void UncoverBottom(int lines);
+  Rows DrawOverlay(const std::vector<std::string>& lines);
   bool Resize(int width, int height);
 
   int width_ = 0, height_ = 0;
@@ -87,6 +96,10 @@ class FrameConverter {
   std::array<std::uint32_t, 16> shownPalette_{};
   std::uint64_t shownPaletteVersion_ = 0, shownPageVersion_ = 0;
   int shownPage_ = -1;
+
+  std::string overlay_, shownOverlay_;
+  int overlayLines_ = 0;  // the text rows the shown overlay covers
+  bool uncovered_ = false;
 };
 
 }  // namespace trollwick

@@ -21,6 +21,10 @@ class Presenter {
   // everything again (the window was resized or uncovered).
   virtual void Present(const FrameConverter& frame, const FrameConverter::Rows& changed, bool all) = 0;
   virtual std::string Name() const = 0;
+  void SetFitRule(FitRule rule) { rule_ = rule; }
+
+ protected:
+  FitRule rule_;
 };
 
 // The CPU path: scales only what changed and sends only that to the screen.

@@ -1,5 +1,6 @@
-// The window frontend: the PC's display drawn sharp at 4:3 in a resizable window, keys from
-// the keyboard as the PC delivers them, and the speaker through the sound card.
+// The window frontend: the PC's display drawn sharp at 4:3 in a resizable window (or as
+// the settings say), keys from the keyboard and game controllers as the PC delivers them,
+// and the speaker through the sound card.
 #pragma once
 
 #include <SDL.h>
@@ -8,13 +9,16 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/audio/sound_card_speaker.h"
+#include "platform/pc/frontend_settings.h"
 #include "platform/pc/host.h"
 #include "platform/pc/pc_machine.h"
 #include "platform/sdl/frame_converter.h"
+#include "platform/sdl/gamepads.h"
 #include "platform/sdl/presenter.h"
 #include "platform/sdl/stop_signals.h"
 #include "platform/sdl/window_settings.h"
@@ -26,8 +30,13 @@ class SdlHost final : public Host {
   // At most this many pictures a second reach the screen.
   static constexpr std::int64_t kFrameMicros = 1'000'000 / 60;
 
-  // The window's size and full-screen state are kept in settingsFile between runs (none: not kept).
-  explicit SdlHost(std::filesystem::path settingsFile = {});
+  // How long a note stays on the bottom row.
+  static constexpr std::int64_t kNoteMicros = 2'500'000;
+
+  // The window's size, full-screen state and volume are kept in the setup's settings file
+  // between runs (none: not kept); a full-screen state chosen on the command line
+  // (fullscreen) is not.
+  explicit SdlHost(FrontendSetup setup = {}, std::optional<bool> fullscreen = std::nullopt);
   ~SdlHost() override;
   SdlHost(const SdlHost&) = delete;
   SdlHost& operator=(const SdlHost&) = delete;
@@ -44,6 +53,7 @@ class SdlHost final : public Host {
   void SpeakerChanged(int hertz, std::int64_t atMicros) override;
   void SpeakerRun(int fromHertz, std::span<const int> hertz, std::int64_t atMicros, std::int64_t microsEach) override;
   bool SpeakerHeard() override { return speaker_ && speaker_->HasSound(); }
+  bool GamepadInUse() override { return pads_.InUse(); }
   std::int64_t SleepPieceMicros() const override;
 
   // How the window is drawn, for the curious.
@@ -57,6 +67,21 @@ class SdlHost final : public Host {
   void HandlePendingEvents();
   void HandleEvent(const SDL_Event& event);
   void HandleKeyPress(const SDL_KeyboardEvent& press);
+  // The window's own keys (full screen, sound, pause, screenshot); false for the game's.
+  bool HandleWindowKey(const SDL_KeyboardEvent& press);
+  void HandlePadEvent(const SDL_Event& event);
+  void RepeatPadKeys();
+  // Asked for by an event, done by the wait: the pause, or the question before closing.
+  enum class Hold { None, Pause, Close };
+  void RunHold();
+  // Shows a line on the bottom row with the game's time and sound stopped until a key or
+  // button is pressed; true for Y, false for another key, nothing when the window is
+  // closed meanwhile.
+  std::optional<bool> HoldUntilKey(const char* line);
+  void ChangeVolume(int step);
+  void TakeScreenshot();
+  void Note(std::string text, std::int64_t micros = kNoteMicros);
+  void StoreSettings();
   void TypeText(std::string_view utf8);
   void PasteClipboard();
   void ToggleFullscreen();
@@ -70,8 +95,9 @@ class SdlHost final : public Host {
   TimeOfDay startTime_{};
   bool sdlStarted_ = false;
   SDL_Window* window_ = nullptr;
-  std::filesystem::path settingsFile_;
-  WindowSettings settings_;  // the size the window has when not on the full screen
+  FrontendSetup setup_;
+  FrontendSettings kept_;    // what the settings file says, with what the player changed in play
+  bool fullscreen_ = false;  // how the window opens
   bool useSurface_ = false;
   std::unique_ptr<Presenter> presenter_;
   FrameConverter frame_;
@@ -82,6 +108,12 @@ class SdlHost final : public Host {
   std::int64_t lastEventCheck_ = 0;
   bool dropText_ = false;  // the text input of a key press already taken as a key
   bool quit_ = false;
+  Hold hold_ = Hold::None;
+  const char* holdLine_ = nullptr;                // the line shown while the game is held
+  std::chrono::steady_clock::duration paused_{};  // the machine's clock stands still then
+  std::string note_;
+  std::int64_t noteUntil_ = 0;
+  Gamepads pads_;
   std::unique_ptr<SoundCardSpeaker> speaker_;
   // Declared last, so that it outlives SDL's threads (which inherit its blocked signals).
   std::unique_ptr<StopSignals> stopSignals_;

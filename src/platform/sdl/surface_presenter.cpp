@@ -30,7 +30,7 @@ void SurfacePresenter::Present(const FrameConverter& frame, const FrameConverter
     surfaceHeight_ = surface->h;
     frameWidth_ = frame.Width();
     frameHeight_ = frame.Height();
-    fit_ = FitPicture(frameWidth_, frameHeight_, surfaceWidth_, surfaceHeight_);
+    fit_ = FitPicture(frameWidth_, frameHeight_, surfaceWidth_, surfaceHeight_, rule_);
     scaler_.Configure(frameWidth_, frameHeight_, fit_);
     all = true;
   }

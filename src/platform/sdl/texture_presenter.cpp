@@ -75,7 +75,7 @@ void TexturePresenter::Present(const FrameConverter& frame, const FrameConverter
   if (frame.Width() == 0 || !Upload(frame, changed, all)) return;
   int outputWidth = 0, outputHeight = 0;
   SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
-  const PictureFit fit = FitPicture(frame.Width(), frame.Height(), outputWidth, outputHeight);
+  const PictureFit fit = FitPicture(frame.Width(), frame.Height(), outputWidth, outputHeight, rule_);
   if (all) enlargedStale_ = true;
   Enlarge(fit);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <sstream>
+#include <string>
 
 #include "platform/pc/dos_files.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 // A window larger than any screen is a damaged file.
 constexpr int kLargestSide = 16384;
+constexpr std::size_t kMostWindowSettingsBytes = 4096;  // three short lines, and room for a comment
 
 bool ReadSide(std::string_view text, int& side) {
   int value = 0;
@@ -41,27 +43,10 @@ WindowSettings ParseWindowSettings(std::string_view text) {
   return settings;
 }
 
-std::string FormatWindowSettings(const WindowSettings& settings) {
-  return "width " + std::to_string(settings.Width) + "\nheight " + std::to_string(settings.Height) + "\nfullscreen " +
-         (settings.Fullscreen ? "1" : "0") + "\n";
-}
-
-namespace {
-
-constexpr std::size_t kMostWindowSettingsBytes = 4096;  // three short lines, and room for a comment
-
-}  // namespace
-
 WindowSettings ReadWindowSettings(const std::filesystem::path& file) {
   const auto bytes = DosFiles(file.parent_path()).Read(file.filename().string(), kMostWindowSettingsBytes);
   if (!bytes) return {};
   return ParseWindowSettings(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
-}
-
-bool WriteWindowSettings(const std::filesystem::path& file, const WindowSettings& settings) {
-  const std::string text = FormatWindowSettings(settings);
-  return DosFiles(file.parent_path())
-      .Write(file.filename().string(), std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
 }  // namespace trollwick

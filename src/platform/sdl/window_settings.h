@@ -1,9 +1,9 @@
-// What the window remembers between runs: its size and whether it was on the full screen,
-// a few lines of text in the configuration directory.
+// What an older game kept of the window in a file of its own: its size and whether it was
+// on the full screen. The settings file holds them now; the old file is read for the size
+// while the settings file has none yet.
 #pragma once
 
 #include <filesystem>
-#include <string>
 #include <string_view>
 
 namespace trollwick {
@@ -18,11 +18,8 @@ inline constexpr char kWindowSettingsFile[] = "window.cfg";
 
 // Lines of "name value"; what is unknown or out of range is left at its default.
 WindowSettings ParseWindowSettings(std::string_view text);
-std::string FormatWindowSettings(const WindowSettings& settings);
 
 // Nothing when the file is missing or cannot be read.
 WindowSettings ReadWindowSettings(const std::filesystem::path& file);
-// Replaces the file only once the new one is written in full.
-bool WriteWindowSettings(const std::filesystem::path& file, const WindowSettings& settings);
 
 }  // namespace trollwick

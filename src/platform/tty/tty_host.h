@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <ctime>
 #include <memory>
+#include <string>
 
 #include "platform/audio/sound_card_speaker.h"
+#include "platform/pc/frontend_settings.h"
 #include "platform/pc/host.h"
 #include "platform/pc/pc_machine.h"
 
@@ -17,7 +19,7 @@ namespace trollwick {
 
 class TtyHost final : public Host {
  public:
-  TtyHost();
+  explicit TtyHost(FrontendSetup setup = {});
   ~TtyHost() override;
   TtyHost(const TtyHost&) = delete;
   TtyHost& operator=(const TtyHost&) = delete;
@@ -37,14 +39,26 @@ class TtyHost final : public Host {
   std::int64_t SleepPieceMicros() const override;
 
  private:
+  // How long a note stays on the bottom row.
+  static constexpr std::int64_t kNoteMicros = 2'500'000;
+
   void ReadKeys();
   // Sleeps until input or the timeout (nullptr: none); a terminal that hangs up or ends
   // its input is gone, and the game ends as after SIGHUP.
   void WaitForInput(const timespec* timeout);
   // The terminal's own control keys; false for any other character.
   bool HandleControlKey(wint_t code);
+  // Shows a line on the bottom row with the game's time and sound stopped until a key is
+  // pressed, and returns that key.
+  wint_t Hold(const char* line);
   void ConfirmQuit();
+  void Pause() { Hold("Paused - press any key"); }
   void Suspend();
+  void ChangeVolume(int step);
+  void TakeScreenshot();
+  // Shows a note on the bottom row for a moment, over what the game shows there.
+  void Note(std::string text, std::int64_t micros = kNoteMicros);
+  void DrawBottomLine(const std::string& text);
   void PasteCharacter(wint_t code);
   void PushCharacter(wint_t code, bool pasted);
   void StartCursesMode();
@@ -53,7 +67,7 @@ class TtyHost final : public Host {
   void Present();
   void RedrawAll();  // on the next look, every cell again
   void DrawTooSmall();
-  void DrawCell(int col, int row, int width, TextCell cell);
+  void DrawCell(int terminalRow, int col, int width, TextCell cell);
   short PairOf(int fg, int bg) const;
 
   PcDevices* devices_ = nullptr;
@@ -65,11 +79,16 @@ class TtyHost final : public Host {
   // What curses was last given, cell by cell.
   std::array<TextCell, TextScreen::kRows * TextScreen::kMaxColumns> shownCells_{};
   int shownMode_ = -1;
+  int leftOutRow_ = 0;  // the row of 25 a terminal of 24 leaves out (0: none)
+  int rowsBefore_ = 0;  // the rows the terminal had when it was asked for 25 (0: not asked)
   bool drawnAll_ = false;
   bool colours16_ = false;
   bool pasting_ = false;
   bool plainSigns_ = false;  // the locale is not UTF-8: ASCII and line drawing only
   std::unique_ptr<SoundCardSpeaker> speaker_;
+  FrontendSetup setup_;
+  std::string note_;
+  std::int64_t noteUntil_ = 0;
 };
 
 }  // namespace trollwick
