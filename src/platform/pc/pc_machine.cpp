@@ -136,6 +136,12 @@ TimeOfDay PcMachine::GetTime() {
   return {int(now / 360000), int(now / 6000 % 60), int(now / 100 % 60), int(now % 100)};
 }
 
+bool PcMachine::WriteFile(std::string_view path, std::span<const std::uint8_t> bytes) {
+  if (!files_.Write(path, bytes)) return false;
+  host_.FileWritten();
+  return true;
+}
+
 void PcMachine::End(int exitCode) { throw ProgramEnd{exitCode}; }
 
 }  // namespace trollwick

@@ -97,9 +97,7 @@ class PcMachine final : public Platform {
   std::optional<std::vector<std::uint8_t>> ReadFile(std::string_view path, std::size_t mostBytes) override {
     return files_.Read(path, mostBytes);
   }
-  bool WriteFile(std::string_view path, std::span<const std::uint8_t> bytes) override {
-    return files_.Write(path, bytes);
-  }
+  bool WriteFile(std::string_view path, std::span<const std::uint8_t> bytes) override;
   bool FileExists(std::string_view path) override { return files_.Exists(path); }
   // At start-up: what a game killed on the same files left behind.
   void RemoveLeftoverFiles() { files_.RemoveLeftovers(); }
