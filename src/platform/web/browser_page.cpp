@@ -8,7 +8,8 @@
 namespace {
 
 // Each call hands over to the page's script, which the page has set up as
-// Module.page before the game starts.
+// Module.page before the game starts. The bodies are JavaScript, not C++.
+// clang-format off
 
 EM_ASYNC_JS(void, PageSleep, (int timeoutMillis, int wakeOnInput),
             { await Module.page.sleep(timeoutMillis, wakeOnInput !== 0); });
@@ -46,6 +47,7 @@ EM_JS(void, PageGameEnded, (int status, const char* lastScreen),
 
 EM_JS(void, PageReplayFinished, (int status, const char* snaps),
       { Module.page.replayFinished(status, UTF8ToString(snaps)); });
+// clang-format on
 
 }  // namespace
 

@@ -15,14 +15,11 @@ std::uint32_t RgbaOfArgb(std::uint32_t argb) {
 
 }  // namespace
 
-WebHost::WebHost()
-    : startMillis_(page::NowMillis()), startTime_(page::LocalTimeOfDay()), hasSound_(page::HasSound()) {}
+WebHost::WebHost() : startMillis_(page::NowMillis()), startTime_(page::LocalTimeOfDay()), hasSound_(page::HasSound()) {}
 
 std::int64_t WebHost::Now() { return std::int64_t((page::NowMillis() - startMillis_) * 1000); }
 
-std::int64_t WebHost::SleepPieceMicros() const {
-  return hasSound_ ? kSoundSleepPieceMicros : Host::SleepPieceMicros();
-}
+std::int64_t WebHost::SleepPieceMicros() const { return hasSound_ ? kSoundSleepPieceMicros : Host::SleepPieceMicros(); }
 
 void WebHost::SpeakerChanged(int hertz, std::int64_t atMicros) {
   if (hasSound_) page::SpeakerChanged(hertz, double(atMicros) / 1000);
