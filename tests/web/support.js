@@ -64,6 +64,7 @@ export async function launchBrowser() {
   });
   return {
     context,
+    profile,
     close: async () => {
       await context.close();
       rmSync(profile, { recursive: true, force: true });

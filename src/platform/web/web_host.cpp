@@ -57,6 +57,7 @@ void WebHost::Wait(std::int64_t deadline, bool wakeOnKey) {
 
 void WebHost::TakeInput() {
   while (const auto input = page::NextInput()) {
+    lastActivity_ = Now();
     switch (input->What) {
       case page::Input::Kind::Key: devices_->Keys.Push(input->Key); break;
       case page::Input::Kind::Text:
@@ -76,13 +77,31 @@ std::int64_t WebHost::NextWakeAt(std::int64_t now) const {
   const auto earliest = [&](std::int64_t moment) { at = at < 0 ? moment : std::min(at, moment); };
   if (presentPending_) earliest(lastPresent_ + kFrameMicros);
   if (textPending_) earliest(lastText_ + kScreenTextMicros);
-  if (frame_.Blinks()) earliest((now / kCursorBlinkMicros + 1) * kCursorBlinkMicros);
+  if (frame_.Blinks() && Blinking(now))
+    earliest(std::min((now / kCursorBlinkMicros + 1) * kCursorBlinkMicros, lastActivity_ + kBlinkForMicros));
   return at;
+}
+
+void WebHost::NoteDrawing(std::int64_t now) {
+  const TextScreen& text = devices_->Text;
+  const GraphicsAdapter& graphics = devices_->Graphics;
+  Drawn drawn{text.Version(), text.CursorColumn(), text.CursorRow(), devices_->ShowingGraphics()};
+  if (drawn.Graphics) {
+    drawn.VisualPage = graphics.VisualPage();
+    drawn.PageVersion = graphics.Page(drawn.VisualPage).Version;
+    drawn.PaletteVersion = graphics.PaletteVersion();
+  }
+  if (drawn == drawn_) return;
+  drawn_ = drawn;
+  lastActivity_ = now;
 }
 
 void WebHost::Refresh(std::int64_t now) {
   if (!devices_) return;
-  const FrameConverter::Phases phases{(now / kTextBlinkMicros) % 2 == 0, (now / kCursorBlinkMicros) % 2 == 0};
+  NoteDrawing(now);
+  const bool blinking = Blinking(now);
+  const FrameConverter::Phases phases{!blinking || (now / kTextBlinkMicros) % 2 == 0,
+                                      !blinking || (now / kCursorBlinkMicros) % 2 == 0};
   const FrameConverter::Rows rows = frame_.Update(*devices_, phases);
   if (!rows.Empty()) {
     changedRows_.Add(rows);

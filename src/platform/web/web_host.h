@@ -20,6 +20,9 @@ class WebHost final : public Host {
   static constexpr std::int64_t kFrameMicros = 1'000'000 / 60;
   // The screen's text is mirrored for screen readers at most this often.
   static constexpr std::int64_t kScreenTextMicros = 100'000;
+  // The text cursor and blinking text blink for this long after the player typed or the
+  // game drew, then hold still: every blink is a new frame for the browser to compose.
+  static constexpr std::int64_t kBlinkForMicros = 10'000'000;
 
   WebHost();
 
@@ -39,6 +42,9 @@ class WebHost final : public Host {
 
  private:
   void TakeInput();
+  // Notes when the game last drew anything, so the blinking can stop a while after.
+  void NoteDrawing(std::int64_t now);
+  bool Blinking(std::int64_t now) const { return now - lastActivity_ < kBlinkForMicros; }
   void Refresh(std::int64_t now);
   void PresentChangedRows();
   void MirrorText();
@@ -57,6 +63,17 @@ class WebHost final : public Host {
   bool textPending_ = true;
   std::int64_t lastText_ = -kScreenTextMicros;
   std::string shownText_;
+  // What the game had drawn at the last look.
+  struct Drawn {
+    std::uint64_t TextVersion = 0;
+    int CursorColumn = 0, CursorRow = 0;
+    bool Graphics = false;
+    int VisualPage = 0;
+    std::uint64_t PageVersion = 0, PaletteVersion = 0;
+    bool operator==(const Drawn&) const = default;
+  };
+  Drawn drawn_;
+  std::int64_t lastActivity_ = 0;
   bool ready_ = false;
 };
 

@@ -366,6 +366,7 @@
     readyAt: 0,     // performance.now() when the title was up
     ended: null,    // the game's exit status once it has ended
     replay: null,   // { status, snaps } once a replayed key script has run out
+    wakeUps: 0,     // how often the game has come back from giving the browser its turn
     text: '',
     screenText() {
       return this.text;
@@ -384,6 +385,7 @@
         const wake = () => {
           clearTimeout(timer);
           waker = null;
+          ++trollwick.wakeUps;
           resolve();
         };
         if (timeoutMillis >= 0) timer = setTimeout(wake, timeoutMillis);
@@ -428,6 +430,9 @@
   window.Module = {
     page: pageForGame,
     canvas,
+    // The browser's storage opens while the game itself loads (its files can be written
+    // only once the game's memory is there).
+    preInit: [() => IDBFS.getDB(kPlayerDir, () => {})],
     preRun: [() => {
       FS.mkdir(kPlayerDir);
       FS.mount(IDBFS, {}, kPlayerDir);
