@@ -158,7 +158,7 @@ const screens = [
   ['retrieve, the rig in the water', async () => {
     await press('1{Enter}');
     await waitForScreen(page, '<Enter>: cast');
-    await press('{Enter}');
+    await press('{ArrowUp}{ArrowUp}{Enter}');
     await waitForScreen(page, /Your cast went \d+ feet!/);
   }],
 ];

@@ -81,6 +81,21 @@ test('a session starts on the map, and a rigged cast at the Fishing Pier goes ou
   await press('x');
   await waitForScreen(page, 'World: City Park Lake');
   await page.screenshot({ path: join(shots, 'map-vga.png') });
+  await page.waitForFunction(() => window.trollwick.speaker.tones > 0, null, { timeout: 5000 });  // the session's alert
+  // The keys a browser may keep for itself come from the buttons below the picture too.
+  await page.click('button[data-key="F1"]');
+  await waitForScreen(page, 'Keys: Moving Around In A World');
+  await press('x');
+  await waitForScreen(page, 'World: City Park Lake');
+  await press('{F10}');
+  await waitForScreen(page, 'Are you sure you want to end now? (Y/N):');
+  await press('n');
+  // Ctrl+U mutes the speaker and unmutes it, as in the window.
+  await press('{Control+U}');
+  assert.equal(await page.locator('#mute').getAttribute('aria-pressed'), 'true');
+  assert.equal(await page.evaluate(() => window.trollwick.speaker.master.gain.value), 0);
+  await press('{Control+U}');
+  assert.equal(await page.locator('#mute').getAttribute('aria-pressed'), 'false');
   await press('{ArrowRight}{ArrowUp}{ArrowUp}{ArrowUp}{ArrowUp}');
   await waitForScreen(page, 'Do you want to fish here now');
   await press('y');
@@ -106,7 +121,7 @@ test('a session starts on the map, and a rigged cast at the Fishing Pier goes ou
   await waitForScreen(page, '1. Cast/Recast');
   await press('1{Enter}');
   await waitForScreen(page, '<Enter>: cast');
-  await press('{Enter}');
+  await press('{ArrowUp}{ArrowUp}{Enter}');
   await waitForScreen(page, /Your cast went \d+ feet!/);
   await page.screenshot({ path: join(shots, 'cast.png') });
 });
