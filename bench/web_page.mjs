@@ -94,6 +94,12 @@ const baseline = await idleCost(browser, blank, 5);
 row('blank page: whole browser', `${baseline.browser.toFixed(2)} % of a core`, 'the baseline', true);
 
 const page = await openGame(browser.context, server.url);
+// Just after the load the browser compiles the game's WebAssembly once more, optimised, in
+// the background, and the cursor blinks: that once, then the title as it waits.
+const cpuAtLoad = browserCpuSeconds(browser.profile);
+await page.waitForTimeout(10000);
+row('the first 10 s after the load: whole browser above blank', `${((browserCpuSeconds(browser.profile) - cpuAtLoad) * 10 - baseline.browser).toFixed(2)} % of a core`,
+  'once, after a load', true);
 const press = async keys => {
   for (const [, name, text] of keys.matchAll(/\{([^}]+)\}|([^{]+)/g))
     if (name) await page.keyboard.press(name); else await page.keyboard.type(text);

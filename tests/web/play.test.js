@@ -125,3 +125,12 @@ test('a session starts on the map, and a rigged cast at the Fishing Pier goes ou
   await waitForScreen(page, /Your cast went \d+ feet!/);
   await page.screenshot({ path: join(shots, 'cast.png') });
 });
+
+test('the exit entry ends the game and the page says so', async () => {
+  await page.reload();
+  await page.waitForFunction(() => window.trollwick.ready);
+  await press('3{Enter}');
+  await page.waitForFunction(() => window.trollwick.ended !== null);
+  assert.equal(await page.evaluate(() => window.trollwick.ended), 0);
+  assert.equal(await page.locator('#status').textContent(), 'TROLLWICK has ended. Reload the page to play again.');
+});
