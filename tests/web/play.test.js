@@ -126,6 +126,23 @@ test('a session starts on the map, and a rigged cast at the Fishing Pier goes ou
   await page.screenshot({ path: join(shots, 'cast.png') });
 });
 
+test('pasted text is typed, each line end an Enter', async () => {
+  await page.reload();
+  await page.waitForFunction(() => window.trollwick.ready);
+  await press('{Enter}');
+  await waitForScreen(page, /\u2588{80}/);
+  await press('{Escape}4{Enter}');
+  await waitForScreen(page, 'Name Of New Character');
+  await page.evaluate(() => {
+    const data = new DataTransfer();
+    data.setData('text/plain', 'Bea\r\n\n');
+    document.getElementById('screen').dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true }));
+  });
+  await waitForScreen(page, 'Press any key to return to main');
+  assert.match(await screenText(page), /Name Of New Character \(just press <Enter> to cancel\):Bea\n/);
+  assert.ok((await page.evaluate(() => window.trollwick.files().map(file => file.name))).includes('Bea.C2'));
+});
+
 test('the exit entry ends the game and the page says so', async () => {
   await page.reload();
   await page.waitForFunction(() => window.trollwick.ready);

@@ -10,6 +10,19 @@
   const params = new URLSearchParams(location.search);
   const element = id => document.getElementById(id);
   const statusLine = element('status');
+  // The page's own settings (volume, mute); a browser that keeps none forgets them.
+  const setting = name => {
+    try {
+      return localStorage.getItem('trollwick.' + name);
+    } catch {
+      return null;
+    }
+  };
+  const keepSetting = (name, value) => {
+    try {
+      localStorage.setItem('trollwick.' + name, value);
+    } catch {}
+  };
   const filesStatus = element('files-status');
 
   // --- Keys ---------------------------------------------------------------------------
@@ -188,8 +201,8 @@
 
   const speaker = {
     context: null,
-    volume: Number(localStorage.getItem('trollwick.volume') ?? 25) / 100,
-    muted: localStorage.getItem('trollwick.muted') === '1',
+    volume: Number(setting('volume') ?? 25) / 100,
+    muted: setting('muted') === '1',
     tones: 0,
     offset: 0,      // seconds between the machine's clock and the sound card's
     lastAt: 0,      // the sound card's time of the latest change
@@ -252,7 +265,7 @@
 
   function setMuted(muted) {
     speaker.muted = muted;
-    localStorage.setItem('trollwick.muted', muted ? '1' : '0');
+    keepSetting('muted', muted ? '1' : '0');
     element('mute').setAttribute('aria-pressed', String(muted));
     speaker.setLevel();
   }
@@ -265,7 +278,7 @@
   element('volume').addEventListener('input', () => {
     speaker.start();
     speaker.volume = Number(element('volume').value) / 100;
-    localStorage.setItem('trollwick.volume', element('volume').value);
+    keepSetting('volume', element('volume').value);
     speaker.setLevel();
   });
   element('volume').addEventListener('change', focusScreen);
