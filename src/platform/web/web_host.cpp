@@ -1,5 +1,7 @@
 #include "platform/web/web_host.h"
 
+#include <algorithm>
+
 #include "platform/headless/headless_host.h"
 #include "platform/pc/typed_text.h"
 #include "platform/web/browser_page.h"

@@ -442,7 +442,6 @@
 
   window.Module = {
     page: pageForGame,
-    canvas,
     // The browser's storage opens while the game itself loads (its files can be written
     // only once the game's memory is there).
     preInit: [() => IDBFS.getDB(kPlayerDir, () => {})],
@@ -564,5 +563,4 @@
 
     return { write, read };
   })();
-  trollwick.zip = Zip;
 })();
