@@ -12,9 +12,9 @@
 #include <string_view>
 
 #include "platform/audio/sound_card_speaker.h"
+#include "platform/pc/frame_converter.h"
 #include "platform/pc/host.h"
 #include "platform/pc/pc_machine.h"
-#include "platform/pc/frame_converter.h"
 #include "platform/sdl/presenter.h"
 #include "platform/sdl/stop_signals.h"
 #include "platform/sdl/window_settings.h"
