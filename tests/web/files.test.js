@@ -99,3 +99,14 @@ test('files the game could not use are refused with the reason', async () => {
   assert.match(status, /^Not added: \.hidden \(not a name the game can use\), broken\.zip \(not an archive this page can open\)\.$/);
   assert.equal(await pageFile(page, '.hidden'), null);
 });
+
+test('a second tab does not play on the same files while the first one does', async () => {
+  const first = await newGame();
+  const second = await first.context().newPage();
+  await second.goto(server.url);
+  await second.waitForFunction(() => document.getElementById('status').textContent.includes('another tab'));
+  assert.equal(await second.evaluate(() => window.trollwick.ready), false);
+  await first.close();
+  await second.reload();
+  await second.waitForFunction(() => window.trollwick.ready);
+});

@@ -47,8 +47,9 @@ class Host {
   // one poll after another (the virtual clock, so that key scripts replay exactly), rather
   // than in one sleep.
   virtual bool WaitsInPolls() const { return false; }
-  // A file of the player's has just been written whole. A frontend that keeps the
-  // player's files somewhere of its own (the browser's storage) puts them there now.
+  // A file of the player's has just been written whole, or set aside under a new name. A
+  // frontend that keeps the player's files somewhere of its own (the browser's storage)
+  // puts them there now.
   virtual void FileWritten() {}
 };
 

@@ -142,6 +142,12 @@ bool PcMachine::WriteFile(std::string_view path, std::span<const std::uint8_t> b
   return true;
 }
 
+std::optional<std::string> PcMachine::SetFileAside(std::string_view path, std::string_view why) {
+  auto aside = files_.SetAside(path, why);
+  if (aside) host_.FileWritten();
+  return aside;
+}
+
 void PcMachine::End(int exitCode) { throw ProgramEnd{exitCode}; }
 
 }  // namespace trollwick

@@ -101,9 +101,7 @@ class PcMachine final : public Platform {
   bool FileExists(std::string_view path) override { return files_.Exists(path); }
   // At start-up: what a game killed on the same files left behind.
   void RemoveLeftoverFiles() { files_.RemoveLeftovers(); }
-  std::optional<std::string> SetFileAside(std::string_view path, std::string_view why) override {
-    return files_.SetAside(path, why);
-  }
+  std::optional<std::string> SetFileAside(std::string_view path, std::string_view why) override;
   std::optional<FileHold> HoldFile(std::string_view path) override { return files_.Hold(path, false); }
   FileHold WaitForFile(std::string_view path) override { return std::move(*files_.Hold(path, true)); }
 

@@ -440,12 +440,26 @@
     return response.text();
   }) : null;
 
+  // One tab of a browser plays on the player's files at a time: each tab has its own copy
+  // of them while it plays, and a second would store its copy over the first one's saves.
+  const onlyTab = replay || !navigator.locks ? Promise.resolve(true) : new Promise(resolve => {
+    navigator.locks.request('trollwick-player-files', { ifAvailable: true }, lock => {
+      resolve(lock !== null);
+      return lock ? new Promise(() => {}) : undefined;  // held until the tab goes
+    });
+  });
+
   window.Module = {
     page: pageForGame,
     // The browser's storage opens while the game itself loads (its files can be written
     // only once the game's memory is there).
     preInit: [() => IDBFS.getDB(kPlayerDir, () => {})],
     preRun: [() => {
+      addRunDependency('one tab');
+      onlyTab.then(alone => {
+        if (alone) removeRunDependency('one tab');
+        else statusLine.textContent = 'TROLLWICK is open in another tab of this browser. Close that one and reload this page.';
+      });
       FS.mkdir(kPlayerDir);
       FS.mount(IDBFS, {}, kPlayerDir);
       addRunDependency('player files');
