@@ -130,7 +130,8 @@ void WebHost::PresentChangedRows() {
   }
   const auto& argb = frame_.Pixels();
   rgba_.resize(argb.size());
-  changedRows_.ForEachBand([&](int first, int last) {
+  // Whole rows go to the page: a band of the canvas is one copy whatever its width.
+  changedRows_.ForEachBand([&](int first, int last, int, int) {
     for (std::size_t i = std::size_t(first * width); i < std::size_t((last + 1) * width); ++i)
       rgba_[i] = RgbaOfArgb(argb[i]);
     page::Present(rgba_.data(), width, height, first, last);
