@@ -2,7 +2,8 @@
 # Installs the Debian packages the game needs, or says how to.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-mapfile -t wanted < <(grep -v '^#' "$here/packages.txt" | grep -v '^$')
+list=${1:-$here/packages.txt}  # another list of packages, e.g. packages-web.txt
+mapfile -t wanted < <(grep -v '^#' "$list" | grep -v '^$')
 missing=()
 for package in "${wanted[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")

@@ -31,6 +31,16 @@ void PlayNoise(Shell& shell, std::span<int> tones, int spread) {
   shell.Pc.NoSound();
 }
 
+// Every tone is drawn before it is read, so the buffer is not cleared first where the
+// C++ library can leave it so (the browser build's cannot yet).
+std::unique_ptr<int[]> NoiseBuffer(std::size_t length) {
+#ifdef __cpp_lib_smart_ptr_for_overwrite
+  return std::make_unique_for_overwrite<int[]>(length);
+#else
+  return std::make_unique<int[]>(length);
+#endif
+}
+
 }  // namespace
 
 void RandomTone(Shell& shell, int base, int spread, int count) {
@@ -85,9 +95,8 @@ void ClickPulse(Shell& shell, int frequency) {
 
 void NoiseBurst(Shell& shell, std::int32_t count, int spread) {
   if (Silent(shell)) return;
-  // Every tone is drawn before it is read: the buffer is not cleared first.
   const std::size_t length = std::size_t(std::max(count, 0));
-  const auto buffer = std::make_unique_for_overwrite<int[]>(length);
+  const auto buffer = NoiseBuffer(length);
   PlayNoise(shell, std::span(buffer.get(), length), spread);
 }
 
@@ -95,7 +104,7 @@ void NoiseRoll(Shell& shell, std::uint8_t a) {
   if (Silent(shell)) return;
   // Twenty bursts of one length share one buffer.
   const std::size_t length = std::size_t(a) * 16;
-  const auto buffer = std::make_unique_for_overwrite<int[]>(length);
+  const auto buffer = NoiseBuffer(length);
   for (int n = 20; n >= 1; --n) PlayNoise(shell, std::span(buffer.get(), length), n * (255 - a));
 }
 

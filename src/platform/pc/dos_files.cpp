@@ -104,6 +104,22 @@ class DirectoryLock {
   int fd_;
 };
 
+// Renames a file unless the new name is taken (then errno is EEXIST).
+bool RenameNoReplace(const fs::path& from, const fs::path& to) {
+#ifdef __EMSCRIPTEN__
+  // The browser's files belong to the one game of its page, so nothing comes between the
+  // look and the rename; its C library has no renameat2.
+  std::error_code error;
+  if (fs::exists(to, error)) {
+    errno = EEXIST;
+    return false;
+  }
+  return ::rename(from.c_str(), to.c_str()) == 0;
+#else
+  return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
+#endif
+}
+
 void RemoveLeftoversIn(const fs::path& dir) {
   const DirectoryLock alone(dir, LOCK_EX);
   std::error_code error;
@@ -176,7 +192,7 @@ std::optional<std::string> DosFiles::SetAside(std::string_view dosPath, std::str
     const std::string name =
         target.filename().string() + "." + std::string(why) + (n == 1 ? "" : "-" + std::to_string(n));
     const fs::path aside = target.parent_path() / name;
-    if (::renameat2(AT_FDCWD, target.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return name;
+    if (RenameNoReplace(target, aside)) return name;
     if (errno != EEXIST) return std::nullopt;
   }
   return std::nullopt;

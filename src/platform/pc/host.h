@@ -49,6 +49,10 @@ class Host {
   virtual bool WaitsInPolls() const { return false; }
   // Whether a game controller is plugged in, so the key help names its buttons too.
   virtual bool GamepadInUse() { return false; }
+  // A file of the player's has just been written whole, or set aside under a new name. A
+  // frontend that keeps the player's files somewhere of its own (the browser's storage)
+  // puts them there now.
+  virtual void FileWritten() {}
 };
 
 }  // namespace trollwick

@@ -136,6 +136,18 @@ TimeOfDay PcMachine::GetTime() {
   return {int(now / 360000), int(now / 6000 % 60), int(now / 100 % 60), int(now % 100)};
 }
 
+bool PcMachine::WriteFile(std::string_view path, std::span<const std::uint8_t> bytes) {
+  if (!files_.Write(path, bytes)) return false;
+  host_.FileWritten();
+  return true;
+}
+
+std::optional<std::string> PcMachine::SetFileAside(std::string_view path, std::string_view why) {
+  auto aside = files_.SetAside(path, why);
+  if (aside) host_.FileWritten();
+  return aside;
+}
+
 void PcMachine::End(int exitCode) { throw ProgramEnd{exitCode}; }
 
 }  // namespace trollwick

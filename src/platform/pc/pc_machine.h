@@ -98,15 +98,11 @@ class PcMachine final : public Platform {
   std::optional<std::vector<std::uint8_t>> ReadFile(std::string_view path, std::size_t mostBytes) override {
     return files_.Read(path, mostBytes);
   }
-  bool WriteFile(std::string_view path, std::span<const std::uint8_t> bytes) override {
-    return files_.Write(path, bytes);
-  }
+  bool WriteFile(std::string_view path, std::span<const std::uint8_t> bytes) override;
   bool FileExists(std::string_view path) override { return files_.Exists(path); }
   // At start-up: what a game killed on the same files left behind.
   void RemoveLeftoverFiles() { files_.RemoveLeftovers(); }
-  std::optional<std::string> SetFileAside(std::string_view path, std::string_view why) override {
-    return files_.SetAside(path, why);
-  }
+  std::optional<std::string> SetFileAside(std::string_view path, std::string_view why) override;
   std::optional<FileHold> HoldFile(std::string_view path) override { return files_.Hold(path, false); }
   FileHold WaitForFile(std::string_view path) override { return std::move(*files_.Hold(path, true)); }
 

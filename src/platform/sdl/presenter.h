@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/frame_converter.h"
+#include "platform/pc/frame_converter.h"
 #include "platform/sdl/picture_fit.h"
 #include "platform/sdl/sharp_scaler.h"
 

@@ -14,10 +14,10 @@
 #include <string_view>
 
 #include "platform/audio/sound_card_speaker.h"
+#include "platform/pc/frame_converter.h"
 #include "platform/pc/frontend_settings.h"
 #include "platform/pc/host.h"
 #include "platform/pc/pc_machine.h"
-#include "platform/sdl/frame_converter.h"
 #include "platform/sdl/gamepads.h"
 #include "platform/sdl/presenter.h"
 #include "platform/sdl/stop_signals.h"

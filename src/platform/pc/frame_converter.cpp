@@ -1,4 +1,4 @@
-#include "platform/sdl/frame_converter.h"
+#include "platform/pc/frame_converter.h"
 
 #include <algorithm>
 #include <cstring>
