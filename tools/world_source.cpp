@@ -15,11 +15,14 @@ using Legend = std::map<char, int>;
 
 constexpr int kUp = 72, kDown = 80, kLeft = 75, kRight = 77;
 
-bool IsHoleCode(int code) { return code >= 69 && code <= 71; }
-bool IsRapidsCode(int code) { return code >= 66 && code <= 68; }
-bool IsBoatLanding(int code) { return code >= 30 && code <= 35; }
+bool IsHoleCode(int code) { return kHoleSquare.Contains(code); }
+bool IsRapidsCode(int code) { return kRapidsStart.Contains(code); }
+bool IsBoatLanding(int code) { return kBoatLanding.Contains(code); }
 // Where a walker may go without losing tackle or falling through the ice.
-bool WalkableSafely(int code) { return (code <= 28 && code != 3 && code != 16 && code != 17) || IsHoleCode(code); }
+bool WalkableSafely(int code) {
+  const bool ground = code <= kBoatsAtShore.Last && code != kHorsenettle && code != kBriarThicket && code != kThinIce;
+  return ground || IsHoleCode(code);
+}
 
 std::string At(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
 
@@ -332,7 +335,7 @@ void CheckSquares(const YamlSource& source, const WorldState& world) {
     source.Fail(root["start"], "the start square must be safe ground on the map");
   for (int i = 0; i < 4; ++i) {
     const int code = TileAt(world, world.TakeoutPoint.X + i, world.TakeoutPoint.Y);
-    if (!Covered(world, world.TakeoutPoint.X + i, world.TakeoutPoint.Y) || code < 29 || code > 59)
+    if (!Covered(world, world.TakeoutPoint.X + i, world.TakeoutPoint.Y) || code < kOpenWater || code > kCurrent.Last)
       source.Fail(root["takeout"],
                   "the takeout point and the three squares east of it must be open water for the tournament boats");
   }

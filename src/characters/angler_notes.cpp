@@ -107,7 +107,7 @@ SessionNotes StartSessionNotes(const AnglerNotes& notes, const Character& charac
   session.SessionsBefore = SessionsPlayed(notes, character);
   if (const auto found = notes.find(AnglerKey(character)); found != notes.end())
     session.LastRig = found->second.LastRig;
-  for (int bait = 1; bait <= kMaxBaitItems; ++bait) session.BaitAtStart[bait] = character.Inventory[bait];
+  for (int bait = 1; bait <= kLastBaitItem; ++bait) session.BaitAtStart[bait] = character.Inventory[bait];
   return session;
 }
 

@@ -73,9 +73,9 @@ void ShowRig(RigContext& context) {
 void PutOnBait(RigContext& context, int item) {
   PlayerSession& session = context.Session;
   Rig& rig = session.Rig;
-  if (item < kFirstLure) ++session.BaitLost;
+  if (item < kFirstLureItem) ++session.BaitLost;
   // A lure comes off whole; a bait that was on is used up.
-  if (rig.RigBait >= kFirstLure) ReturnToInventory(context.Character, rig.RigBait, 1);
+  if (rig.RigBait >= kFirstLureItem) ReturnToInventory(context.Character, rig.RigBait, 1);
   rig.RigBait = std::uint8_t(item);
   TakeOne(context.Character, item);
 }
@@ -85,7 +85,7 @@ void PutOnLine(RigContext& context, int line) {
   Rig& rig = session.Rig;
   session.TimeLeft -= kLineMinutes;
   rig.RigLine = std::uint8_t(line);
-  const int k = line - kFirstLine + 1;
+  const int k = line - kFirstLineItem + 1;
   const int test = LineTest::Contains(k) ? context.Catalog.LineTest[k] : 0;
   const std::int32_t capacity = ReelCapacity(context.Catalog, rig.RigReel - 156, test);
   const std::int32_t owned = context.Character.Inventory[line] * 100;

@@ -17,8 +17,6 @@ namespace {
 
 constexpr char kNotAvailable[] = "Not Available";
 constexpr int kMenuEntries = 80;  // TextLines holds no more
-constexpr int kBaitCategory = 1;
-constexpr int kLureCategory = 3;
 constexpr int kBobberMax = 72;
 
 std::string NameOf(const Catalog& catalog, int item) { return catalog.TackleCatalog.Items[item & 0xFF].Name.Str(); }
@@ -69,14 +67,14 @@ void ChangeBait(RigContext& context, int lastBait) {
   const Rig& rig = context.Session.Rig;
   const int baits = context.Catalog.TackleCatalog.CategoryCount[kBaitCategory];
   const int lures = context.Catalog.TackleCatalog.CategoryCount[kLureCategory];
-  if (rig.RigBait >= 1 && rig.RigBait < kFirstLure) {
+  if (rig.RigBait >= 1 && rig.RigBait < kFirstLureItem) {
     PrintAt(shell, 1, 21, 7, 0, "Your current bait will be lost!");
     PrintAt(shell, 1, 22, 7, 0, "Still want to rebait (Y/N): ");
     if (!AskYesNo(shell)) return;
   }
-  auto itemAt = [&](int position) { return position <= baits ? position : position + kFirstLure - 1 - baits; };
+  auto itemAt = [&](int position) { return position <= baits ? position : position + kFirstLureItem - 1 - baits; };
   const int on = rig.RigBait != 0 ? rig.RigBait : lastBait;
-  const int start = on < kFirstLure ? on : on - (kFirstLure - 1) + baits;
+  const int start = on < kFirstLureItem ? on : on - (kFirstLureItem - 1) + baits;
   ItemMenu menu;
   for (int position = 1; position <= baits + lures; ++position)
     menu.AddItem(context.Catalog, context.Character, itemAt(position));
@@ -85,7 +83,8 @@ void ChangeBait(RigContext& context, int lastBait) {
   if (choice >= 1 && choice <= baits && !context.BaitAllowed)
     return Refuse(shell, "Bait is not allowed in this tournament!");
   // Owning a hook is enough; putting bait on uses none.
-  if (!Owns(context.Character, kHooks) && NeedsHook(item)) return Refuse(shell, "You need a hook for that bait/lure!");
+  if (!Owns(context.Character, kHookItem) && NeedsHook(item))
+    return Refuse(shell, "You need a hook for that bait/lure!");
   if (!menu.Available(choice)) return;
   PutOnBait(context, item);
   BaitWarnings(context, item);
@@ -100,7 +99,7 @@ void ChangeLine(RigContext& context) {
     WaitKey(shell);
     return;
   }
-  const int start = rig.RigLine != 0 ? rig.RigLine - (kFirstLine - 1) : 1;
+  const int start = rig.RigLine != 0 ? rig.RigLine - (kFirstLineItem - 1) : 1;
   int returned = 0;
   if (rig.RigLine != 0) {
     returned = std::min(ReturnedLineUnits(shell.Rng, rig.LineOnReel), RoomFor(character, rig.RigLine));
@@ -108,14 +107,14 @@ void ChangeLine(RigContext& context) {
   }
   ItemMenu menu;
   for (int k = 1; k <= context.Catalog.TackleCatalog.CategoryCount[kLineCategory]; ++k)
-    menu.AddItem(context.Catalog, character, kFirstLine - 1 + k);
+    menu.AddItem(context.Catalog, character, kFirstLineItem - 1 + k);
   const int choice = menu.Choose(shell, start, false);
   if (!menu.Available(choice)) {
     // The reel keeps its line.
     if (rig.RigLine != 0) character.Inventory[rig.RigLine] = std::uint8_t(character.Inventory[rig.RigLine] - returned);
     return;
   }
-  PutOnLine(context, kFirstLine - 1 + choice);
+  PutOnLine(context, kFirstLineItem - 1 + choice);
 }
 
 void ChangeRod(RigContext& context) {
@@ -158,7 +157,7 @@ void ChangeMiscItem(RigContext& context) {
     return;
   }
   AddMiscItem(context, item);
-  if (item == kBobberLow || item == kBobberHigh)
+  if (item == kPlainBobber || item == kKeenBobber)
     context.Session.Rig.BobberDepth = std::uint8_t(AskBobberDepth(context));
 }
 

@@ -34,7 +34,7 @@ std::bitset<256> TicketsOffered(Shell& shell, Catalog& catalog, WorldState& worl
     return {};
   }
   std::bitset<256> offered = world.WorldItemSet;
-  if (world.WorldNumber == kCityParkLake) offered.set(kWorldTicket204);
+  if (world.WorldNumber == kCityParkLake) offered.set(kWorld20Ticket);
   return offered;
 }
 

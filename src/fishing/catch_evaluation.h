@@ -12,8 +12,6 @@
 namespace trollwick {
 
 inline constexpr int kMinnow = 1;
-inline constexpr int kSmallMinnowBait = 3;
-inline constexpr int kLargeMinnowBait = 6;
 
 // What the evaluation of a landed fish reads and changes.
 struct CatchContext {

@@ -43,7 +43,7 @@ bool BaitCostsMoreThanFishEarn(const HoleVisit& visit) {
   if (context.Notes == nullptr || !relaxing || !ShellOfConst(visit).Aid.Speaking) return false;
   const Catalog& catalog = context.Map.View.Catalog;
   long spent = 0;
-  for (int bait = 1; bait <= kMaxBaitItems; ++bait) {
+  for (int bait = 1; bait <= kLastBaitItem; ++bait) {
     const int used = context.Notes->BaitAtStart[bait] - context.Character.Inventory[bait];
     if (used > 0) spent += long(used) * catalog.TackleCatalog.Items[bait].Price;
   }

@@ -309,12 +309,6 @@ void ReleasePlayers(SessionContext& context) {
 
 }  // namespace
 
-int TripItem(int world) {
-  if (world >= 2 && world <= 8) return 195 + world;
-  if (world >= 20 && world <= 25) return 184 + world;
-  return 0;
-}
-
 std::string WorldDisplayName(const Catalog& catalog, int world, const UserWorldList& userWorlds) {
   if (world == 1) return "City Park Lake";
   if (const int item = TripItem(world); item != 0) return catalog.TackleCatalog.Items[item].Name.Str();

@@ -16,7 +16,7 @@ constexpr int kFarWorldShift = 11;
 }  // namespace
 
 int TravelTrips(const Catalog& catalog) {
-  const int count = catalog.TackleCatalog.CategoryCount[kTripTicketCategory];
+  const int count = catalog.TackleCatalog.CategoryCount[kTripCategory];
   return std::clamp(count, 0, std::min(kMenuLines - 2, kLastTripName - 196));
 }
 
@@ -31,7 +31,7 @@ int CurrentTravelEntry(int world) {
 
 int TripTicket(const Catalog& catalog, int entry) {
   if (entry < 2 || entry > TravelTrips(catalog) + 1) return 0;
-  const int item = catalog.TackleCatalog.CategoryFirst[kTripTicketCategory] + entry - 2;
+  const int item = catalog.TackleCatalog.CategoryFirst[kTripCategory] + entry - 2;
   return item >= 1 && item <= 256 ? item : 0;
 }
 

@@ -8,7 +8,6 @@
 
 namespace trollwick {
 
-inline constexpr int kTripTicketCategory = 8;
 inline constexpr int kCityParkLake = 1;
 
 // The trips the menu shows: the catalog's trip category, held to what the menu and the
