@@ -237,13 +237,14 @@ void CheckHoleStock(const YamlSource& source, const WorldSource& out, const Cata
       last = record.SpeciesOdds[slot];
       if (share <= 0) continue;
       const int species = out.Species ? (*out.Species)[slot] : slot;
-      const std::string name = species == 32   ? "the snag"
-                               : species == 33 ? "the turtle"
-                                               : catalog.SpeciesTable[species].Names[1].Str();
+      const std::string name = species == kSnagSpecies     ? "the snag"
+                               : species == kTurtleSpecies ? "the turtle"
+                                                           : catalog.SpeciesTable[species].Names[1].Str();
       const YAML::Node entry = OddsEntry(hole["odds"], slot);
       if ((waters[std::size_t(species)] & waterBit) == 0)
         source.Fail(entry, name + " does not live in " + water.Scalar() + " water");
-      const int shallowest = species == 32 || species == 33 ? 0 : catalog.SpeciesTable[species].MinDepth();
+      const int shallowest =
+          species == kSnagSpecies || species == kTurtleSpecies ? 0 : catalog.SpeciesTable[species].MinDepth();
       if (12 * record.DeepestDepth <= shallowest)
         source.Fail(entry, name + " swims deeper than " + std::to_string(shallowest) +
                                " in, and this hole is at most " + std::to_string(record.DeepestDepth) + " ft deep");

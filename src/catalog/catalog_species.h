@@ -13,6 +13,16 @@ inline constexpr int kListedSpecies = 33;  // species of the species lists and t
 inline constexpr int kPrefColumns = 34;    // baits, then lures
 inline constexpr int kBaitColumns = 11;
 
+// Species numbers with fixed roles.
+inline constexpr int kMinnow = 1;  // a landed one may be kept as bait
+inline constexpr int kBlackBass = 30;
+inline constexpr int kBlackBassVariant = 32;  // a black bass's other picture: scored and counted as 30
+inline constexpr int kSnagSpecies = 32;       // what a snag hooks; lies on the bottom
+inline constexpr int kTurtleSpecies = 33;
+
+// The species a catch is scored and counted as: the black variant stands with species 30.
+constexpr int ScoredSpecies(int species) { return species == kBlackBassVariant ? kBlackBass : species; }
+
 using SpeciesName = BoundedString<20>;
 
 // Where each trait sits in a species' Traits, numbered by its position after the names as

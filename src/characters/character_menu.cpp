@@ -147,7 +147,7 @@ void ShowCharacterStatistics(Shell& shell, const Catalog& catalog, const Charact
   WriteAt(shell, 40, 2, "Numbers of Fish Caught:");
   std::int32_t total = 0;
   for (int s = 1; s <= kSpeciesCount; ++s) {
-    if (s == 32) continue;  // the picture variant of species 30 is counted there
+    if (s == kBlackBassVariant) continue;  // counted with the black bass
     const std::string line =
         WidthText(character.FishCaught[s], 4) + " " + std::string(ShownSpeciesName(catalog.SpeciesTable, character, s));
     if (s <= 21)

@@ -6,8 +6,6 @@
 
 namespace trollwick {
 
-inline constexpr int kSnagSpecies = 32;
-inline constexpr int kTurtleSpecies = 33;
 inline constexpr int kMaxPressure = 50;
 
 // The fight's own state, kept by the retrieve for one cast. The hooked slot and the

@@ -11,8 +11,6 @@
 
 namespace trollwick {
 
-inline constexpr int kMinnow = 1;
-
 // What the evaluation of a landed fish reads and changes.
 struct CatchContext {
   FishPictureContext& Fish;  // the screen, the catalog, the hole's slots and their pictures

@@ -77,7 +77,7 @@ void DrawInColour(Shell& shell, const Catalog& catalog, const PictureDirEntry& e
 
 // The S-O-A-LCR shows a fish by its species' small picture, the LCR by a blip.
 int BlipPicture(const DepthDisplay& d, const FishSlot& fish) {
-  if (d.Mode == kSoaLcr) return fish.Species < kSnag ? fish.Species + 32 : fish.Species + 41;
+  if (d.Mode == kSoaLcr) return fish.Species < kSnagSpecies ? fish.Species + 32 : fish.Species + 41;
   const PictureDirEntry* own = PictureOf(d.Catalog, fish.Picture);
   return own != nullptr && own->PicWidth >= 70 ? kLargeBlip : kGenericBlip;
 }
@@ -88,7 +88,7 @@ void DrawFish(DepthDisplay& d, const LcrColours& colours) {
   const int right = narrow ? 255 : 511;
   for (int slot = 1; slot <= kFishSlots; ++slot) {
     const FishSlot& fish = d.Slots[slot];
-    if (fish.Species == 0 || fish.Species == kSnag || fish.Species == kTurtle) continue;
+    if (fish.Species == 0 || fish.Species == kSnagSpecies || fish.Species == kTurtleSpecies) continue;
     const int p = LinePosition(fish.X, fish.Y, d.Far, d.Angler);
     if (p <= 0 || d.Profile[std::size_t(p - 1)] + 10 <= fish.Depth) continue;
     const PictureDirEntry* picture = PictureOf(d.Catalog, BlipPicture(d, fish));

@@ -125,7 +125,7 @@ void CreateFish(HoleFish& context, int slot) {
   MakeNewFish(context.Fish, context.Hole, slot, context.NightFishing);
   FishSlot& fish = context.Fish.Slots[slot];
   RandomSource& rng = context.Fish.Shell.Rng;
-  if (fish.Species == kSnag || fish.Species == kTurtle) {
+  if (fish.Species == kSnagSpecies || fish.Species == kTurtleSpecies) {
     fish.X = 1 + rng.Random(99);
     fish.Y = 1 + rng.Random(99);
     fish.Depth = kSnagDepth;

@@ -18,7 +18,7 @@ constexpr double kNearRig = 47;  // hole units plus feet of depth
 constexpr int kNoDepthLimit = 255;
 constexpr double kHoleEdge = 100;
 
-bool IsSnagOrTurtle(int species) { return species == kSnag || species == kTurtle; }
+bool IsSnagOrTurtle(int species) { return species == kSnagSpecies || species == kTurtleSpecies; }
 
 const SpeciesRecord& RecordOf(const HoleFish& context, const FishSlot& fish) {
   return SpeciesOf(context.Fish.Catalog, fish.Species);

@@ -78,7 +78,6 @@ struct FishFixture {
   }
   HoleFish Fish() { return HoleFish{{shell, catalog, pictures, slots}, hole, false}; }
 
-  static constexpr int kSnagSpecies = 32;
   TestPc pc;
   RecordingRandom random;
   Shell shell;

@@ -115,7 +115,7 @@ TEST(CreateFish, ASnagLiesAnywhereAt47Inches) {
   f.random.Values = {0.5, 0.5, 41, 6};
   HoleFish fish = f.Fish();
   CreateFish(fish, 1);
-  EXPECT_EQ(f.slots[1].Species, FishFixture::kSnagSpecies);
+  EXPECT_EQ(f.slots[1].Species, kSnagSpecies);
   EXPECT_DOUBLE_EQ(f.slots[1].Length, 2);
   EXPECT_DOUBLE_EQ(f.slots[1].X, 42);
   EXPECT_DOUBLE_EQ(f.slots[1].Y, 7);
