@@ -46,6 +46,12 @@ inline constexpr int kSoaLcr = 231;      // the fish finder, which also charts t
 
 inline constexpr int kFirstLineItem = 235;  // line k is item 234 + k; a unit is 100 feet
 
+// The items of rod r (casting and spinning), reel r and line k, all from 1.
+constexpr int CastingRodItem(int r) { return kFirstCastingRod - 1 + r; }
+constexpr int SpinningRodItem(int r) { return kFirstSpinningRod - 1 + r; }
+constexpr int ReelItem(int r) { return kFirstReelItem - 1 + r; }
+constexpr int LineItem(int k) { return kFirstLineItem - 1 + k; }
+
 // The trip ticket to a built-in world; 0 for City Park Lake and the worlds no ticket leads to.
 constexpr int TripItem(int world) {
   if (world >= 2 && world <= 8) return kFirstTripTicket - 2 + world;

@@ -99,7 +99,7 @@ void ChangeLine(RigContext& context) {
     WaitKey(shell);
     return;
   }
-  const int start = rig.RigLine != 0 ? rig.RigLine - (kFirstLineItem - 1) : 1;
+  const int start = rig.RigLine != 0 ? rig.RigLine - kFirstLineItem + 1 : 1;
   int returned = 0;
   if (rig.RigLine != 0) {
     returned = std::min(ReturnedLineUnits(shell.Rng, rig.LineOnReel), RoomFor(character, rig.RigLine));
@@ -107,30 +107,31 @@ void ChangeLine(RigContext& context) {
   }
   ItemMenu menu;
   for (int k = 1; k <= context.Catalog.TackleCatalog.CategoryCount[kLineCategory]; ++k)
-    menu.AddItem(context.Catalog, character, kFirstLineItem - 1 + k);
+    menu.AddItem(context.Catalog, character, LineItem(k));
   const int choice = menu.Choose(shell, start, false);
   if (!menu.Available(choice)) {
     // The reel keeps its line.
     if (rig.RigLine != 0) character.Inventory[rig.RigLine] = std::uint8_t(character.Inventory[rig.RigLine] - returned);
     return;
   }
-  PutOnLine(context, kFirstLineItem - 1 + choice);
+  PutOnLine(context, LineItem(choice));
 }
 
 void ChangeRod(RigContext& context) {
   const int rods = context.Catalog.TackleCatalog.CategoryCount[kRodCategory];
   const int rod = context.Session.Rig.RigRod;
   int start = 1;
-  if (rod != 0) start = rod - 124 <= rods ? rod - 124 : rod - 140 + rods;
+  if (rod != 0)
+    start = rod - kFirstCastingRod + 1 <= rods ? rod - kFirstCastingRod + 1 : rod - kFirstSpinningRod + 1 + rods;
   ItemMenu menu;
-  for (int i = 1; i <= rods; ++i) menu.AddItem(context.Catalog, context.Character, 124 + i, " Casting");
+  for (int i = 1; i <= rods; ++i) menu.AddItem(context.Catalog, context.Character, CastingRodItem(i), " Casting");
   for (int i = 1; i <= rods; ++i) {
-    const bool owned = Owns(context.Character, 140 + i);
-    menu.Add(owned ? NameOf(context.Catalog, 124 + i) + " Spinning" : kNotAvailable, owned);
+    const bool owned = Owns(context.Character, SpinningRodItem(i));
+    menu.Add(owned ? NameOf(context.Catalog, CastingRodItem(i)) + " Spinning" : kNotAvailable, owned);
   }
   const int choice = menu.Choose(context.Shell, start, false);
   if (!menu.Available(choice)) return;
-  PutOnRod(context, choice <= rods ? 124 + choice : 140 + choice - rods);
+  PutOnRod(context, choice <= rods ? CastingRodItem(choice) : SpinningRodItem(choice - rods));
 }
 
 void ChangeMiscItem(RigContext& context) {
@@ -165,10 +166,10 @@ void ChangeReel(RigContext& context) {
   const int reel = context.Session.Rig.RigReel;
   ItemMenu menu;
   for (int k = 1; k <= context.Catalog.TackleCatalog.CategoryCount[kReelCategory]; ++k)
-    menu.AddItem(context.Catalog, context.Character, 156 + k);
-  const int choice = menu.Choose(context.Shell, reel != 0 ? reel - 156 : 1, false);
+    menu.AddItem(context.Catalog, context.Character, ReelItem(k));
+  const int choice = menu.Choose(context.Shell, reel != 0 ? reel - kFirstReelItem + 1 : 1, false);
   if (!menu.Available(choice)) return;
-  PutOnReel(context, 156 + choice);
+  PutOnReel(context, ReelItem(choice));
 }
 
 void RigMenuLines(RigContext& context) {

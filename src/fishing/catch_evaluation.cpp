@@ -71,7 +71,7 @@ void OfferMinnow(Shell& shell, Character& character, double length) {
 }
 
 int LineTestOf(const Catalog& catalog, int line) {
-  const int entry = line - 234;
+  const int entry = line - kFirstLineItem + 1;
   return LineTest::Contains(entry) ? catalog.LineTest[entry] : 0;
 }
 

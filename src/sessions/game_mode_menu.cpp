@@ -142,9 +142,9 @@ int ChooseTournamentWorld(SessionContext& context) {
   WriteAt(shell, 10, 4, "Tournament at which world: ");
   screen.TextLines[1] = "No Tournaments at City Park Lake";
   // Entries stand for items 197 on; the menu holds no more than the item table does.
-  const int trips = std::min(context.Catalog.TackleCatalog.CategoryCount[kTripCategory], 255 - 196);
+  const int trips = std::min(context.Catalog.TackleCatalog.CategoryCount[kTripCategory], 255 - (kFirstTripTicket - 1));
   for (int k = 2; k <= trips + 1; ++k) {
-    screen.TextLines[k] = context.Catalog.TackleCatalog.Items[195 + k].Name;
+    screen.TextLines[k] = context.Catalog.TackleCatalog.Items[kFirstTripTicket - 2 + k].Name;
     if (!EveryoneCanGo(context, TournamentWorld(k))) screen.TextLines[k] = "Not Available";
   }
   const int count = trips + 2;

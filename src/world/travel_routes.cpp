@@ -9,7 +9,7 @@ namespace trollwick {
 namespace {
 
 constexpr int kMenuLines = 80;      // TextLines: City Park Lake, the trips, the user worlds
-constexpr int kLastTripName = 255;  // trip names are items 196 + trip
+constexpr int kLastTripName = 255;  // the item table ends there
 constexpr int kFirstFarEntry = 9;   // entries from 9 stand for worlds from 20
 constexpr int kFarWorldShift = 11;
 
@@ -17,7 +17,7 @@ constexpr int kFarWorldShift = 11;
 
 int TravelTrips(const Catalog& catalog) {
   const int count = catalog.TackleCatalog.CategoryCount[kTripCategory];
-  return std::clamp(count, 0, std::min(kMenuLines - 2, kLastTripName - 196));
+  return std::clamp(count, 0, std::min(kMenuLines - 2, kLastTripName - (kFirstTripTicket - 1)));
 }
 
 int TravelEntryWorld(int entry) { return entry < kFirstFarEntry ? entry : entry + kFarWorldShift; }
@@ -36,7 +36,7 @@ int TripTicket(const Catalog& catalog, int entry) {
 }
 
 std::string_view TripName(const Catalog& catalog, int entry) {
-  return catalog.TackleCatalog.Items[std::clamp(195 + entry, 0, kLastTripName)].Name;
+  return catalog.TackleCatalog.Items[std::clamp(kFirstTripTicket - 2 + entry, 0, kLastTripName)].Name;
 }
 
 bool IsBaseWorld(const Catalog& catalog, int world) {
