@@ -10,7 +10,7 @@
 #include "fishing/retrieve.h"
 #include "platform/headless/headless_host.h"
 #include "shell/random.h"
-#include "shell/sound.h"
+#include "shell/sound/sound.h"
 
 namespace trollwick {
 namespace {

@@ -4,8 +4,8 @@
 #include <array>
 
 #include "characters/text_format.h"
-#include "shell/keyboard.h"
-#include "shell/screen.h"
+#include "shell/screen/keyboard.h"
+#include "shell/screen/screen.h"
 
 namespace trollwick {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "characters/inventory.h"
-#include "shell/screen.h"
+#include "shell/screen/screen.h"
 
 namespace trollwick {
 

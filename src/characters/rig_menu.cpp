@@ -7,9 +7,9 @@
 #include "characters/inventory.h"
 #include "characters/quick_rig.h"
 #include "characters/rig.h"
-#include "shell/keyboard.h"
-#include "shell/screen.h"
-#include "shell/sound.h"
+#include "shell/screen/keyboard.h"
+#include "shell/screen/screen.h"
+#include "shell/sound/sound.h"
 
 namespace trollwick {
 

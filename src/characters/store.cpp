@@ -8,8 +8,8 @@
 #include "characters/inventory.h"
 #include "characters/quick_rig.h"
 #include "characters/text_format.h"
-#include "shell/keyboard.h"
-#include "shell/screen.h"
+#include "shell/screen/keyboard.h"
+#include "shell/screen/screen.h"
 #include "world/world_file.h"
 
 namespace trollwick {

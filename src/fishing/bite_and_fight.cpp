@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "characters/inventory.h"
-#include "shell/screen.h"
-#include "shell/sound.h"
+#include "shell/screen/screen.h"
+#include "shell/sound/sound.h"
 
 namespace trollwick {
 

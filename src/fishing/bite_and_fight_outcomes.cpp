@@ -11,9 +11,9 @@
 #include "fishing/text_side_view.h"
 #include "pictures/rod_picture.h"
 #include "pictures/side_view.h"
-#include "shell/keyboard.h"
-#include "shell/screen.h"
-#include "shell/sound.h"
+#include "shell/screen/keyboard.h"
+#include "shell/screen/screen.h"
+#include "shell/sound/sound.h"
 #include "world/messages.h"
 
 namespace trollwick {

@@ -6,8 +6,8 @@
 #include <cstdio>
 
 #include "characters/species_names.h"
-#include "shell/keyboard.h"
-#include "shell/screen.h"
+#include "shell/screen/keyboard.h"
+#include "shell/screen/screen.h"
 #include "world/messages.h"
 
 namespace trollwick {

@@ -5,9 +5,9 @@
 #include <cstdio>
 
 #include "pictures/new_fish.h"
-#include "shell/keyboard.h"
-#include "shell/screen.h"
-#include "shell/sound.h"
+#include "shell/screen/keyboard.h"
+#include "shell/screen/screen.h"
+#include "shell/sound/sound.h"
 #include "world/messages.h"
 
 namespace trollwick {

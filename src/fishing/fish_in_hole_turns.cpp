@@ -6,8 +6,8 @@
 #include "fishing/depth_finder.h"
 #include "fishing/fish_in_hole.h"
 #include "pictures/new_fish.h"
-#include "shell/screen.h"
-#include "shell/sound.h"
+#include "shell/screen/screen.h"
+#include "shell/sound/sound.h"
 #include "world/messages.h"
 
 namespace trollwick {

@@ -13,9 +13,9 @@
 #include "fishing/retrieve.h"
 #include "fishing/retrieve_side_view.h"
 #include "fishing/text_side_view.h"
-#include "shell/keyboard.h"
-#include "shell/screen.h"
-#include "shell/sound.h"
+#include "shell/screen/keyboard.h"
+#include "shell/screen/screen.h"
+#include "shell/sound/sound.h"
 #include "world/map_view.h"
 #include "world/messages.h"
 

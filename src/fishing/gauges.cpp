@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "characters/inventory.h"
-#include "shell/screen.h"
+#include "shell/screen/screen.h"
 
 namespace trollwick {
 

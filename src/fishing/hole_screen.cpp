@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "shell/keyboard.h"
-#include "shell/screen.h"
+#include "shell/screen/keyboard.h"
+#include "shell/screen/screen.h"
 #include "world/hazards.h"
 #include "world/map_movement.h"
 #include "world/map_view.h"

@@ -13,10 +13,10 @@
 #include "fishing/depth_finder.h"
 #include "fishing/retrieve_side_view.h"
 #include "fishing/text_side_view.h"
-#include "shell/instructions.h"
-#include "shell/keyboard.h"
-#include "shell/keys.h"
-#include "shell/screen.h"
+#include "shell/screen/instructions.h"
+#include "shell/screen/keyboard.h"
+#include "shell/screen/keys.h"
+#include "shell/screen/screen.h"
 #include "world/messages.h"
 
 namespace trollwick {

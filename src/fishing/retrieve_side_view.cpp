@@ -7,7 +7,7 @@
 #include "fishing/depth_finder.h"
 #include "pictures/rig_images.h"
 #include "pictures/rod_picture.h"
-#include "shell/screen.h"
+#include "shell/screen/screen.h"
 #include "world/messages.h"
 
 namespace trollwick {

@@ -11,7 +11,7 @@
 #include "fishing/depth_finder.h"
 #include "fishing/retrieve.h"
 #include "pictures/side_view.h"
-#include "shell/screen.h"
+#include "shell/screen/screen.h"
 
 namespace trollwick {
 

@@ -5,7 +5,7 @@
 
 #include "catalog/catalog_species.h"
 #include "records/ranked_insertion.h"
-#include "shell/keyboard.h"
+#include "shell/screen/keyboard.h"
 
 namespace trollwick {
 

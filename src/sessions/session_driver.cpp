@@ -5,9 +5,9 @@
 
 #include "fishing/hole_screen.h"
 #include "shell/clock_ticks.h"
-#include "shell/keyboard.h"
-#include "shell/screen.h"
-#include "shell/sound.h"
+#include "shell/screen/keyboard.h"
+#include "shell/screen/screen.h"
+#include "shell/sound/sound.h"
 #include "world/hazards.h"
 #include "world/map_movement.h"
 #include "world/map_view.h"

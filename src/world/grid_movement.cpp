@@ -2,9 +2,9 @@
 #include <cmath>
 
 #include "shell/clock_ticks.h"
-#include "shell/keyboard.h"
-#include "shell/screen.h"
-#include "shell/sound.h"
+#include "shell/screen/keyboard.h"
+#include "shell/screen/screen.h"
+#include "shell/sound/sound.h"
 #include "world/hazards.h"
 #include "world/map_movement.h"
 

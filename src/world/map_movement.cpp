@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "shell/instructions.h"
-#include "shell/keyboard.h"
-#include "shell/screen.h"
-#include "shell/sound.h"
+#include "shell/screen/instructions.h"
+#include "shell/screen/keyboard.h"
+#include "shell/screen/screen.h"
+#include "shell/sound/sound.h"
 #include "world/hazards.h"
 #include "world/messages.h"
 

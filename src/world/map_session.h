@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "shell/bounded_string.h"
-#include "shell/keys.h"
+#include "shell/screen/keys.h"
 #include "shell/table.h"
 #include "world/map_view.h"
 

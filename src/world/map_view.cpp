@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "shell/screen.h"
+#include "shell/screen/screen.h"
 
 namespace trollwick {
 

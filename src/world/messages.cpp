@@ -3,8 +3,8 @@
 #include <array>
 #include <utility>
 
-#include "shell/screen.h"
-#include "shell/sound.h"
+#include "shell/screen/screen.h"
+#include "shell/sound/sound.h"
 
 namespace trollwick {
 

@@ -1,8 +1,8 @@
 #include "world/world_file.h"
 
-#include "shell/keyboard.h"
-#include "shell/screen.h"
-#include "shell/sound.h"
+#include "shell/screen/keyboard.h"
+#include "shell/screen/screen.h"
+#include "shell/sound/sound.h"
 #include "world/world_layout.h"
 
 namespace trollwick {

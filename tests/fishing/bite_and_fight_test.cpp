@@ -9,7 +9,7 @@
 #include "fishing/bite_and_fight_outcomes.h"
 #include "fishing/retrieve_side_view.h"
 #include "pictures/rig_images.h"
-#include "shell/screen.h"
+#include "shell/screen/screen.h"
 
 namespace trollwick {
 namespace {

@@ -8,7 +8,7 @@
 #include <array>
 #include <filesystem>
 
-#include "shell/screen.h"
+#include "shell/screen/screen.h"
 #include "spot_fixture.h"
 
 namespace trollwick {

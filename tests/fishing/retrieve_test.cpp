@@ -11,8 +11,8 @@
 #include "fishing/bite_and_fight.h"
 #include "fishing/retrieve_side_view.h"
 #include "pictures/rig_images.h"
-#include "shell/keyboard.h"
-#include "shell/screen.h"
+#include "shell/screen/keyboard.h"
+#include "shell/screen/screen.h"
 
 namespace trollwick {
 namespace {

@@ -15,7 +15,7 @@
 #include "fishing/retrieve_side_view.h"
 #include "pictures/rig_images.h"
 #include "platform/headless/png_writer.h"
-#include "shell/screen.h"
+#include "shell/screen/screen.h"
 
 namespace trollwick {
 namespace {

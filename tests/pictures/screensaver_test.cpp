@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/screen.h"
+#include "shell/screen/screen.h"
 #include "support/test_pc.h"
 
 namespace trollwick {

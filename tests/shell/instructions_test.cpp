@@ -1,8 +1,8 @@
-#include "shell/instructions.h"
+#include "shell/screen/instructions.h"
 
 #include <gtest/gtest.h>
 
-#include "shell/keyboard.h"
+#include "shell/screen/keyboard.h"
 #include "support/test_pc.h"
 
 namespace trollwick {
