@@ -58,7 +58,7 @@ struct RetrieveContext {
   MapHooks& Hooks;  // the time gauge
   int Player = 1;
   FightState& Fight;  // the fish on the line or at the bait
-  PacingClock Clock;
+  PacingClock Clock{};
   RetrieveView* Side = nullptr;      // the side view, on graphics displays
   TextSideView* TextSide = nullptr;  // its text cells, on text screens where the aid is on
 };
