@@ -139,10 +139,11 @@ BENCHMARK(RetrieveTurnWith32Fish);
 void RetrieveTurnWithALeap(benchmark::State& state) {
   RetrieveBench bench;
   RetrieveContext context = bench.Context();
+  NoFight noFight;
   for (auto _ : state) {
     bench.spot.CastEnded = false;
     bench.cast.LineOut = 50;
-    RetrieveTurn(context);
+    RetrieveTurn(context, noFight);
     NoiseRoll(bench.shell, 250);
   }
 }
