@@ -6,10 +6,11 @@
 #include <sstream>
 
 #include "app/run_game.h"
+#include "fishing/bite_and_fight.h"
 #include "fishing/retrieve.h"
 #include "platform/headless/headless_host.h"
 #include "shell/random.h"
-#include "shell/sound.h"
+#include "shell/sound/sound.h"
 
 namespace trollwick {
 namespace {
@@ -45,7 +46,6 @@ class QuietHooks final : public MapHooks {
   void StopMotor(int) override {}
   void StatusLines(int, bool) override {}
   void UpdateTimeLeft(int) override {}
-  void ShowMessage(int, int, int) override {}
 };
 
 // One species that likes the open water of a 10x10 hole 3 feet deep, and an angler with
@@ -58,12 +58,12 @@ struct RetrieveBench : BenchPc {
     species.SizeBounds[2] = 12;
     species.SizeBounds[3] = 20;
     species.SizeBounds[4] = 30;
-    species.Traits[63] = 10;   // weight divisor
-    species.Traits[65] = 6;    // rise speed
-    species.Traits[66] = 4;    // rise acceleration
-    species.Traits[67] = 12;   // least depth
-    species.Traits[68] = 120;  // greatest depth
-    species.Traits[80] = 25;
+    species.Traits[trait::kWeightDivisor] = 10;
+    species.Traits[trait::kMaxRiseSpeed] = 6;
+    species.Traits[trait::kRiseAcceleration] = 4;
+    species.Traits[trait::kMinDepth] = 12;
+    species.Traits[trait::kMaxDepth] = 120;
+    species.Traits[trait::kFirstHabitat] = 25;
     catalog.SpeciesMap.Fill(kSpecies);
     catalog.TackleCatalog.CategoryCount[1] = 11;
     catalog.BaitTable[1] = {1.0, 130, 100, 0, 0, 0};
@@ -90,7 +90,7 @@ struct RetrieveBench : BenchPc {
   RetrieveContext Context() {
     return RetrieveContext{shell, catalog, hole,    character, session,
                            cast,  spot,    profile, Fish(),    GaugeContext{shell, catalog, name, name, session},
-                           hooks, 1,       {},      nullptr};
+                           hooks, 1,       fight};
   }
 
   Catalog catalog;
@@ -103,17 +103,30 @@ struct RetrieveBench : BenchPc {
   SpotState spot;
   DepthProfile profile{};
   QuietHooks hooks;
+  FightState fight;
   std::string name = "Hal";
+};
+
+// The fish swim; no bite or fight is played.
+struct NoFight final : FightSteps {
+  void Snag() override {}
+  void SpaceKey() override {}
+  void ReelAgainstFish(double) override {}
+  void FishAtTheRig() override {}
+  void AfterTheKeys() override {}
+  void FightTurn() override {}
+  void LineBreakCheck() override {}
 };
 
 void RetrieveTurnWith32Fish(benchmark::State& state) {
   RetrieveBench bench;
   bench.shell.Settings.SoundOn = 0;  // a leap's noise is measured on its own below
   RetrieveContext context = bench.Context();
+  NoFight noFight;
   for (auto _ : state) {
     bench.spot.CastEnded = false;
     bench.cast.LineOut = 50;
-    RetrieveTurn(context);
+    RetrieveTurn(context, noFight);
   }
   int swimming = 0;
   for (int slot = 1; slot <= kFishSlots; ++slot) swimming += bench.slots[slot].Species != 0;
@@ -126,10 +139,11 @@ BENCHMARK(RetrieveTurnWith32Fish);
 void RetrieveTurnWithALeap(benchmark::State& state) {
   RetrieveBench bench;
   RetrieveContext context = bench.Context();
+  NoFight noFight;
   for (auto _ : state) {
     bench.spot.CastEnded = false;
     bench.cast.LineOut = 50;
-    RetrieveTurn(context);
+    RetrieveTurn(context, noFight);
     NoiseRoll(bench.shell, 250);
   }
 }

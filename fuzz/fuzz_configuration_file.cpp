@@ -6,8 +6,8 @@
 #include "fuzz_support.h"
 #include "platform/headless/headless_host.h"
 #include "platform/pc/pc_machine.h"
-#include "shell/configuration.h"
-#include "shell/screen.h"
+#include "shell/screen/screen.h"
+#include "shell/settings/configuration.h"
 #include "shell/shell.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "fuzz_support.h"
 #include "platform/headless/headless_host.h"
 #include "platform/pc/pc_machine.h"
-#include "shell/instructions.h"
+#include "shell/screen/instructions.h"
 #include "shell/shell.h"
 
 namespace {

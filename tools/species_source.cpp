@@ -34,46 +34,40 @@ void ReadSizes(const YamlSource& source, const YAML::Node& entry, SpeciesRecord&
   }
 }
 
-// Fish are placed by cell groups: within a group only its first code can be a habitat.
-int CellGroup(int code) {
-  for (auto [first, last] : {std::pair{33, 35}, {36, 47}, {48, 59}, {60, 62}, {63, 65}, {72, 74}})
-    if (code >= first && code <= last) return first;
-  return code;
-}
-
 void ReadHabitat(const YamlSource& source, const YAML::Node& entry, const TerrainNames& names, SpeciesRecord& record) {
   const YAML::Node habitat = source.NeedSequence(entry, "habitat", 4);
   for (int k = 0; k < 4; ++k) {
     const std::string name = source.Text(habitat[std::size_t(k)], 40, "a habitat");
     const auto it = names.find(name);
     if (it == names.end()) source.Fail(habitat[std::size_t(k)], "no terrain is named \"" + name + "\"");
-    if (CellGroup(it->second) != it->second)
+    // Fish are placed by cell groups: within a group only its first code can be a habitat.
+    if (HabitatGroup(it->second) != it->second)
       source.Fail(habitat[std::size_t(k)], "\"" + name + "\" counts as tile code " +
-                                               std::to_string(CellGroup(it->second)) + " when fish are placed");
-    record.Traits[80 + k] = std::uint8_t(it->second);
+                                               std::to_string(HabitatGroup(it->second)) + " when fish are placed");
+    record.Traits[trait::kFirstHabitat + k] = std::uint8_t(it->second);
   }
 }
 
 void ReadTraits(const YamlSource& source, const YAML::Node& entry, const TerrainNames& names, SpeciesRecord& record) {
-  auto trait = [&](int number, const char* key, int low, int high) {
+  auto field = [&](int number, const char* key, int low, int high) {
     record.Traits[number] = std::uint8_t(source.Int(entry, key, low, high));
   };
   ReadSizes(source, entry, record);
-  trait(63, "weight_divisor", 1, 255);
-  trait(64, "points_per_pound", 0, 255);
-  trait(65, "rise_speed", 1, 47);
-  trait(66, "rise_acceleration", 1, 47);
-  ReadPair(source, entry, "depth", 0, 255, record, 67);
-  trait(69, "can_throw_hook", 0, 104);
-  trait(70, "throws_hook", 0, 255);
-  trait(71, "leap_chance", 0, 255);
-  trait(72, "hold_time", 1, 255);
-  trait(73, "tug", 0, 255);
-  trait(74, "night_activity", 0, 255);
-  trait(75, "break_off", 0, 255);
-  ReadPair(source, entry, "stamina", 0, 255, record, 76);
-  trait(78, "daily_limit", 0, 99);
-  trait(79, "min_length", 0, 255);
+  field(trait::kWeightDivisor, "weight_divisor", 1, 255);
+  field(trait::kPointsPerPound, "points_per_pound", 0, 255);
+  field(trait::kMaxRiseSpeed, "rise_speed", 1, 47);
+  field(trait::kRiseAcceleration, "rise_acceleration", 1, 47);
+  ReadPair(source, entry, "depth", 0, 255, record, trait::kMinDepth);
+  field(trait::kCanThrowHook, "can_throw_hook", 0, 104);
+  field(trait::kThrowsHook, "throws_hook", 0, 255);
+  field(trait::kLeapChance, "leap_chance", 0, 255);
+  field(trait::kHoldTime, "hold_time", 1, 255);
+  field(trait::kTug, "tug", 0, 255);
+  field(trait::kNightActivity, "night_activity", 0, 255);
+  field(trait::kBreakOff, "break_off", 0, 255);
+  ReadPair(source, entry, "stamina", 0, 255, record, trait::kLeastStamina);
+  field(trait::kDailyLimit, "daily_limit", 0, 99);
+  field(trait::kMinLength, "min_length", 0, 255);
   ReadHabitat(source, entry, names, record);
 }
 
@@ -134,7 +128,7 @@ void ReadSpecies(const YamlSource& source, const TerrainNames& names, CompiledDa
     ReadNames(source, entry, record);
     const YAML::Node unused = source.NeedSequence(entry, "unused_traits", 3);
     for (int t = 0; t < 3; ++t)
-      record.Traits[84 + t] = std::uint8_t(source.Int(unused[std::size_t(t)], 0, 255, "a trait"));
+      record.Traits[trait::kFirstUnused + t] = std::uint8_t(source.Int(unused[std::size_t(t)], 0, 255, "a trait"));
     if (HasTraits(number)) {
       ReadTraits(source, entry, names, record);
       CheckRecord(source, entry, record);

@@ -13,10 +13,15 @@ struct CategoryRule {
   int First;
   int Count;
 };
-constexpr CategoryRule kCategoryRules[kCategories] = {
-    {"baits", 1, 11},       {"lines", kFirstLineItem, 8},  {"lures", kFirstLureItem, 23}, {"misc", 181, 9},
-    {"motors", 121, 3},     {"rods", kFirstCastingRod, 8}, {"reels", kFirstReelItem, 9},  {"trips", 197, 13},
-    {"visual_aids", 229, 3}};
+constexpr CategoryRule kCategoryRules[kCategories] = {{"baits", 1, 11},
+                                                      {"lines", kFirstLineItem, 8},
+                                                      {"lures", kFirstLureItem, 23},
+                                                      {"misc", kHookItem, 9},
+                                                      {"motors", kMotorItem, 3},
+                                                      {"rods", kFirstCastingRod, 8},
+                                                      {"reels", kFirstReelItem, 9},
+                                                      {"trips", kFirstTripTicket, 13},
+                                                      {"visual_aids", kSunglasses, 3}};
 
 std::uint8_t Byte(const YamlSource& source, const YAML::Node& entry, const char* key, int low = 0, int high = 255) {
   return std::uint8_t(source.Int(entry, key, low, high));

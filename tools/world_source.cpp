@@ -15,11 +15,14 @@ using Legend = std::map<char, int>;
 
 constexpr int kUp = 72, kDown = 80, kLeft = 75, kRight = 77;
 
-bool IsHoleCode(int code) { return code >= 69 && code <= 71; }
-bool IsRapidsCode(int code) { return code >= 66 && code <= 68; }
-bool IsBoatLanding(int code) { return code >= 30 && code <= 35; }
+bool IsHoleCode(int code) { return kHoleSquare.Contains(code); }
+bool IsRapidsCode(int code) { return kRapidsStart.Contains(code); }
+bool IsBoatLanding(int code) { return kBoatLanding.Contains(code); }
 // Where a walker may go without losing tackle or falling through the ice.
-bool WalkableSafely(int code) { return (code <= 28 && code != 3 && code != 16 && code != 17) || IsHoleCode(code); }
+bool WalkableSafely(int code) {
+  const bool ground = code <= kBoatsAtShore.Last && code != kHorsenettle && code != kBriarThicket && code != kThinIce;
+  return ground || IsHoleCode(code);
+}
 
 std::string At(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
 
@@ -234,13 +237,14 @@ void CheckHoleStock(const YamlSource& source, const WorldSource& out, const Cata
       last = record.SpeciesOdds[slot];
       if (share <= 0) continue;
       const int species = out.Species ? (*out.Species)[slot] : slot;
-      const std::string name = species == 32   ? "the snag"
-                               : species == 33 ? "the turtle"
-                                               : catalog.SpeciesTable[species].Names[1].Str();
+      const std::string name = species == kSnagSpecies     ? "the snag"
+                               : species == kTurtleSpecies ? "the turtle"
+                                                           : catalog.SpeciesTable[species].Names[1].Str();
       const YAML::Node entry = OddsEntry(hole["odds"], slot);
       if ((waters[std::size_t(species)] & waterBit) == 0)
         source.Fail(entry, name + " does not live in " + water.Scalar() + " water");
-      const int shallowest = species == 32 || species == 33 ? 0 : catalog.SpeciesTable[species].MinDepth();
+      const int shallowest =
+          species == kSnagSpecies || species == kTurtleSpecies ? 0 : catalog.SpeciesTable[species].MinDepth();
       if (12 * record.DeepestDepth <= shallowest)
         source.Fail(entry, name + " swims deeper than " + std::to_string(shallowest) +
                                " in, and this hole is at most " + std::to_string(record.DeepestDepth) + " ft deep");
@@ -332,7 +336,7 @@ void CheckSquares(const YamlSource& source, const WorldState& world) {
     source.Fail(root["start"], "the start square must be safe ground on the map");
   for (int i = 0; i < 4; ++i) {
     const int code = TileAt(world, world.TakeoutPoint.X + i, world.TakeoutPoint.Y);
-    if (!Covered(world, world.TakeoutPoint.X + i, world.TakeoutPoint.Y) || code < 29 || code > 59)
+    if (!Covered(world, world.TakeoutPoint.X + i, world.TakeoutPoint.Y) || code < kOpenWater || code > kCurrent.Last)
       source.Fail(root["takeout"],
                   "the takeout point and the three squares east of it must be open water for the tournament boats");
   }

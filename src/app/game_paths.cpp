@@ -7,8 +7,8 @@
 
 #include "catalog/startup_data.h"
 #include "records/records_file.h"
-#include "shell/configuration.h"
-#include "shell/instructions.h"
+#include "shell/screen/instructions.h"
+#include "shell/settings/configuration.h"
 #include "world/world_file.h"
 
 namespace trollwick {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "catalog/hole_record.h"
+#include "catalog/terrain.h"
 #include "shell/table.h"
 
 namespace trollwick {

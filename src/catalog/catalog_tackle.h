@@ -5,18 +5,13 @@
 #include <bitset>
 #include <cstdint>
 
+#include "catalog/item_numbers.h"
 #include "shell/bounded_string.h"
 #include "shell/table.h"
 
 namespace trollwick {
 
 inline constexpr int kCategories = 9;  // Bait, Line, Lures, Miscellaneous, Motors, Rods, Reels, Trips, Visual Aids
-inline constexpr int kMaxBaitItems = 24;
-inline constexpr int kFirstLureItem = 25;
-inline constexpr int kFirstCastingRod = 125;
-inline constexpr int kFirstSpinningRod = 141;
-inline constexpr int kFirstReelItem = 157;
-inline constexpr int kFirstLineItem = 235;
 
 struct TackleItem {
   BoundedString<25> Name;

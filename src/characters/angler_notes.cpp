@@ -25,8 +25,9 @@ bool ValidRig(const Rig& rig, int eighths) {
   const auto noneOr = [](int item, int low, int high) { return item == 0 || InRange(item, low, high); };
   return noneOr(rig.RigRod, kFirstCastingRod, kFirstSpinningRod + 15) && noneOr(rig.RigReel, kFirstReelItem, 180) &&
          noneOr(rig.RigLine, kFirstLineItem, 255) && noneOr(rig.RigBait, 1, kFirstLureItem + 22) &&
-         (rig.RigBobber == 0 || rig.RigBobber == 184 || rig.RigBobber == 185) &&
-         (rig.RigMisc == 0 || rig.RigMisc == 186) && InRange(rig.BobberDepth, 0, 72) && InRange(eighths, 0, 80);
+         (rig.RigBobber == 0 || rig.RigBobber == kPlainBobber || rig.RigBobber == kKeenBobber) &&
+         (rig.RigMisc == 0 || rig.RigMisc == kMiscRigItem) && InRange(rig.BobberDepth, 0, 72) &&
+         InRange(eighths, 0, 80);
 }
 
 std::optional<std::pair<std::string, AnglerNote>> ParseLine(const std::string& line) {
@@ -107,7 +108,7 @@ SessionNotes StartSessionNotes(const AnglerNotes& notes, const Character& charac
   session.SessionsBefore = SessionsPlayed(notes, character);
   if (const auto found = notes.find(AnglerKey(character)); found != notes.end())
     session.LastRig = found->second.LastRig;
-  for (int bait = 1; bait <= kMaxBaitItems; ++bait) session.BaitAtStart[bait] = character.Inventory[bait];
+  for (int bait = 1; bait <= kLastBaitItem; ++bait) session.BaitAtStart[bait] = character.Inventory[bait];
   return session;
 }
 

@@ -30,7 +30,7 @@ using AnglerNotes = std::map<std::string, AnglerNote>;  // by the character's fi
 struct SessionNotes {
   int SessionsBefore = 0;
   std::optional<Rig> LastRig;  // the last rig cast, in this session or before
-  Table<std::uint8_t, 1, kMaxBaitItems> BaitAtStart;
+  Table<std::uint8_t, 1, kLastBaitItem> BaitAtStart;
 };
 
 std::string AnglerKey(const Character& character);

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "shell/keyboard.h"
-#include "shell/screen.h"
-#include "shell/sound.h"
+#include "shell/screen/keyboard.h"
+#include "shell/screen/screen.h"
+#include "shell/sound/sound.h"
 
 namespace trollwick {
 

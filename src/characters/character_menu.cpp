@@ -7,9 +7,9 @@
 #include "characters/character_file.h"
 #include "characters/species_names.h"
 #include "characters/text_format.h"
-#include "shell/keyboard.h"
-#include "shell/screen.h"
-#include "shell/sound.h"
+#include "shell/screen/keyboard.h"
+#include "shell/screen/screen.h"
+#include "shell/sound/sound.h"
 
 namespace trollwick {
 
@@ -147,7 +147,7 @@ void ShowCharacterStatistics(Shell& shell, const Catalog& catalog, const Charact
   WriteAt(shell, 40, 2, "Numbers of Fish Caught:");
   std::int32_t total = 0;
   for (int s = 1; s <= kSpeciesCount; ++s) {
-    if (s == 32) continue;  // the picture variant of species 30 is counted there
+    if (s == kBlackBassVariant) continue;  // counted with the black bass
     const std::string line =
         WidthText(character.FishCaught[s], 4) + " " + std::string(ShownSpeciesName(catalog.SpeciesTable, character, s));
     if (s <= 21)

@@ -4,8 +4,8 @@
 #include <array>
 
 #include "characters/text_format.h"
-#include "shell/keyboard.h"
-#include "shell/screen.h"
+#include "shell/screen/keyboard.h"
+#include "shell/screen/screen.h"
 
 namespace trollwick {
 
@@ -71,7 +71,7 @@ int ChooseItemCategory(Shell& shell, int initialChoice) {
   return choice;
 }
 
-bool NeedsHook(int item) { return (item >= 1 && item <= 29) || item == 42; }
+bool NeedsHook(int item) { return (item >= 1 && item <= kLastItemNeedingHook) || item == kLureNeedingHook; }
 
 std::int32_t ReelCapacity(const Catalog& catalog, int reel, int lineTest) {
   if (!ReelTable::Contains(reel) || lineTest <= 0) return 0;

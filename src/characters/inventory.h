@@ -1,5 +1,4 @@
-// What the item numbers mean to the game, the rules the rig and the store share, and the
-// inventory screen.
+// The rules of tackle the rig and the store share, and the inventory screen.
 #pragma once
 
 #include <cstdint>
@@ -13,21 +12,9 @@
 
 namespace trollwick {
 
-// Item numbers with fixed roles.
-inline constexpr int kPinchingBait = 5;
-inline constexpr int kFerociousBait = 8;
-inline constexpr int kSpinningOffset = 16;  // a rod's spinning slot lies this far above it
-inline constexpr int kHooks = 181;
-inline constexpr int kLightWeight = 182;
-inline constexpr int kHeavyWeight = 183;
-inline constexpr int kPositionReadout = 189;
 inline constexpr int kItemCount = 256;
 inline constexpr int kMaxCount = 255;  // counts are bytes
 
-inline constexpr int kLineCategory = 2;
-inline constexpr int kRodCategory = 6;
-inline constexpr int kReelCategory = 7;
-inline constexpr int kTripCategory = 8;
 inline constexpr int kBackToPreviousMenu = 10;
 
 std::string_view CategoryMenuText(int category);

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "characters/inventory.h"
-#include "shell/keyboard.h"
-#include "shell/screen.h"
+#include "shell/screen/keyboard.h"
+#include "shell/screen/screen.h"
 
 namespace trollwick {
 
@@ -26,7 +26,7 @@ int HalfOunces(const Rig& rig) { return int(std::lround(rig.RigWeight * 8)) / 4;
 int Eighths(const Rig& rig) { return int(std::lround(rig.RigWeight * 8)) % 4; }
 
 int LineTestOf(const Catalog& catalog, int line) {
-  const int k = line - kFirstLine + 1;
+  const int k = line - kFirstLineItem + 1;
   return LineTest::Contains(k) ? catalog.LineTest[k] : 0;
 }
 
@@ -61,8 +61,8 @@ bool OwnsRig(const RigContext& context, const Rig& last) {
   if (last.RigRod == 0 || last.RigReel == 0 || last.RigLine == 0 || last.RigBait == 0) return false;
   if (Owned(c, last.RigRod) == 0 || Owned(c, last.RigReel) == 0 || Owned(c, last.RigLine) == 0) return false;
   if (ReelCapacity(context.Catalog, last.RigReel - 156, LineTestOf(context.Catalog, last.RigLine)) <= 0) return false;
-  if (Owned(c, last.RigBait) == 0 || (NeedsHook(last.RigBait) && Owned(c, kHooks) == 0)) return false;
-  if (last.RigBait < kFirstLure && !context.BaitAllowed) return false;
+  if (Owned(c, last.RigBait) == 0 || (NeedsHook(last.RigBait) && Owned(c, kHookItem) == 0)) return false;
+  if (last.RigBait < kFirstLureItem && !context.BaitAllowed) return false;
   if (last.RigBobber != 0 && Owned(c, last.RigBobber) == 0) return false;
   if (last.RigMisc != 0 && Owned(c, last.RigMisc) == 0) return false;
   return Owned(c, kHeavyWeight) >= HalfOunces(last) && Owned(c, kLightWeight) >= Eighths(last);

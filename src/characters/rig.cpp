@@ -5,7 +5,7 @@
 #include <string>
 
 #include "characters/inventory.h"
-#include "shell/screen.h"
+#include "shell/screen/screen.h"
 
 namespace trollwick {
 
@@ -36,7 +36,7 @@ void RigLine(Shell& shell, int row, const std::string& text) { PrintAt(shell, 1,
 std::string RodLine(const Catalog& catalog, int rod) {
   if (rod == 0) return "Rod: None selected";
   const int rods = catalog.TackleCatalog.CategoryCount[kRodCategory];
-  if (rod - 124 > rods) return "Spinning Rod: " + NameOf(catalog, rod - kSpinningOffset);
+  if (rod - kFirstCastingRod + 1 > rods) return "Spinning Rod: " + NameOf(catalog, rod - kSpinningOffset);
   return "Casting Rod: " + NameOf(catalog, rod);
 }
 
@@ -73,9 +73,9 @@ void ShowRig(RigContext& context) {
 void PutOnBait(RigContext& context, int item) {
   PlayerSession& session = context.Session;
   Rig& rig = session.Rig;
-  if (item < kFirstLure) ++session.BaitLost;
+  if (item < kFirstLureItem) ++session.BaitLost;
   // A lure comes off whole; a bait that was on is used up.
-  if (rig.RigBait >= kFirstLure) ReturnToInventory(context.Character, rig.RigBait, 1);
+  if (rig.RigBait >= kFirstLureItem) ReturnToInventory(context.Character, rig.RigBait, 1);
   rig.RigBait = std::uint8_t(item);
   TakeOne(context.Character, item);
 }
@@ -85,9 +85,9 @@ void PutOnLine(RigContext& context, int line) {
   Rig& rig = session.Rig;
   session.TimeLeft -= kLineMinutes;
   rig.RigLine = std::uint8_t(line);
-  const int k = line - kFirstLine + 1;
+  const int k = line - kFirstLineItem + 1;
   const int test = LineTest::Contains(k) ? context.Catalog.LineTest[k] : 0;
-  const std::int32_t capacity = ReelCapacity(context.Catalog, rig.RigReel - 156, test);
+  const std::int32_t capacity = ReelCapacity(context.Catalog, rig.RigReel - kFirstReelItem + 1, test);
   const std::int32_t owned = context.Character.Inventory[line] * 100;
   rig.LineOnReel = std::uint16_t(std::max<std::int32_t>(0, std::min(capacity, owned)));
   // A reel that takes none of this line uses none of it.

@@ -11,12 +11,6 @@
 
 namespace trollwick {
 
-inline constexpr int kBobberLow = 184;
-inline constexpr int kBobberHigh = 185;
-inline constexpr int kMiscRigItem = 186;
-inline constexpr int kFirstLine = 235;
-inline constexpr int kFirstLure = 25;
-
 struct RigContext {
   trollwick::Shell& Shell;
   const trollwick::Catalog& Catalog;

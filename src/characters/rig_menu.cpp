@@ -7,9 +7,9 @@
 #include "characters/inventory.h"
 #include "characters/quick_rig.h"
 #include "characters/rig.h"
-#include "shell/keyboard.h"
-#include "shell/screen.h"
-#include "shell/sound.h"
+#include "shell/screen/keyboard.h"
+#include "shell/screen/screen.h"
+#include "shell/sound/sound.h"
 
 namespace trollwick {
 
@@ -17,8 +17,6 @@ namespace {
 
 constexpr char kNotAvailable[] = "Not Available";
 constexpr int kMenuEntries = 80;  // TextLines holds no more
-constexpr int kBaitCategory = 1;
-constexpr int kLureCategory = 3;
 constexpr int kBobberMax = 72;
 
 std::string NameOf(const Catalog& catalog, int item) { return catalog.TackleCatalog.Items[item & 0xFF].Name.Str(); }
@@ -69,14 +67,14 @@ void ChangeBait(RigContext& context, int lastBait) {
   const Rig& rig = context.Session.Rig;
   const int baits = context.Catalog.TackleCatalog.CategoryCount[kBaitCategory];
   const int lures = context.Catalog.TackleCatalog.CategoryCount[kLureCategory];
-  if (rig.RigBait >= 1 && rig.RigBait < kFirstLure) {
+  if (rig.RigBait >= 1 && rig.RigBait < kFirstLureItem) {
     PrintAt(shell, 1, 21, 7, 0, "Your current bait will be lost!");
     PrintAt(shell, 1, 22, 7, 0, "Still want to rebait (Y/N): ");
     if (!AskYesNo(shell)) return;
   }
-  auto itemAt = [&](int position) { return position <= baits ? position : position + kFirstLure - 1 - baits; };
+  auto itemAt = [&](int position) { return position <= baits ? position : position + kFirstLureItem - 1 - baits; };
   const int on = rig.RigBait != 0 ? rig.RigBait : lastBait;
-  const int start = on < kFirstLure ? on : on - (kFirstLure - 1) + baits;
+  const int start = on < kFirstLureItem ? on : on - (kFirstLureItem - 1) + baits;
   ItemMenu menu;
   for (int position = 1; position <= baits + lures; ++position)
     menu.AddItem(context.Catalog, context.Character, itemAt(position));
@@ -85,7 +83,8 @@ void ChangeBait(RigContext& context, int lastBait) {
   if (choice >= 1 && choice <= baits && !context.BaitAllowed)
     return Refuse(shell, "Bait is not allowed in this tournament!");
   // Owning a hook is enough; putting bait on uses none.
-  if (!Owns(context.Character, kHooks) && NeedsHook(item)) return Refuse(shell, "You need a hook for that bait/lure!");
+  if (!Owns(context.Character, kHookItem) && NeedsHook(item))
+    return Refuse(shell, "You need a hook for that bait/lure!");
   if (!menu.Available(choice)) return;
   PutOnBait(context, item);
   BaitWarnings(context, item);
@@ -100,7 +99,7 @@ void ChangeLine(RigContext& context) {
     WaitKey(shell);
     return;
   }
-  const int start = rig.RigLine != 0 ? rig.RigLine - (kFirstLine - 1) : 1;
+  const int start = rig.RigLine != 0 ? rig.RigLine - kFirstLineItem + 1 : 1;
   int returned = 0;
   if (rig.RigLine != 0) {
     returned = std::min(ReturnedLineUnits(shell.Rng, rig.LineOnReel), RoomFor(character, rig.RigLine));
@@ -108,30 +107,31 @@ void ChangeLine(RigContext& context) {
   }
   ItemMenu menu;
   for (int k = 1; k <= context.Catalog.TackleCatalog.CategoryCount[kLineCategory]; ++k)
-    menu.AddItem(context.Catalog, character, kFirstLine - 1 + k);
+    menu.AddItem(context.Catalog, character, LineItem(k));
   const int choice = menu.Choose(shell, start, false);
   if (!menu.Available(choice)) {
     // The reel keeps its line.
     if (rig.RigLine != 0) character.Inventory[rig.RigLine] = std::uint8_t(character.Inventory[rig.RigLine] - returned);
     return;
   }
-  PutOnLine(context, kFirstLine - 1 + choice);
+  PutOnLine(context, LineItem(choice));
 }
 
 void ChangeRod(RigContext& context) {
   const int rods = context.Catalog.TackleCatalog.CategoryCount[kRodCategory];
   const int rod = context.Session.Rig.RigRod;
   int start = 1;
-  if (rod != 0) start = rod - 124 <= rods ? rod - 124 : rod - 140 + rods;
+  if (rod != 0)
+    start = rod - kFirstCastingRod + 1 <= rods ? rod - kFirstCastingRod + 1 : rod - kFirstSpinningRod + 1 + rods;
   ItemMenu menu;
-  for (int i = 1; i <= rods; ++i) menu.AddItem(context.Catalog, context.Character, 124 + i, " Casting");
+  for (int i = 1; i <= rods; ++i) menu.AddItem(context.Catalog, context.Character, CastingRodItem(i), " Casting");
   for (int i = 1; i <= rods; ++i) {
-    const bool owned = Owns(context.Character, 140 + i);
-    menu.Add(owned ? NameOf(context.Catalog, 124 + i) + " Spinning" : kNotAvailable, owned);
+    const bool owned = Owns(context.Character, SpinningRodItem(i));
+    menu.Add(owned ? NameOf(context.Catalog, CastingRodItem(i)) + " Spinning" : kNotAvailable, owned);
   }
   const int choice = menu.Choose(context.Shell, start, false);
   if (!menu.Available(choice)) return;
-  PutOnRod(context, choice <= rods ? 124 + choice : 140 + choice - rods);
+  PutOnRod(context, choice <= rods ? CastingRodItem(choice) : SpinningRodItem(choice - rods));
 }
 
 void ChangeMiscItem(RigContext& context) {
@@ -158,7 +158,7 @@ void ChangeMiscItem(RigContext& context) {
     return;
   }
   AddMiscItem(context, item);
-  if (item == kBobberLow || item == kBobberHigh)
+  if (item == kPlainBobber || item == kKeenBobber)
     context.Session.Rig.BobberDepth = std::uint8_t(AskBobberDepth(context));
 }
 
@@ -166,10 +166,10 @@ void ChangeReel(RigContext& context) {
   const int reel = context.Session.Rig.RigReel;
   ItemMenu menu;
   for (int k = 1; k <= context.Catalog.TackleCatalog.CategoryCount[kReelCategory]; ++k)
-    menu.AddItem(context.Catalog, context.Character, 156 + k);
-  const int choice = menu.Choose(context.Shell, reel != 0 ? reel - 156 : 1, false);
+    menu.AddItem(context.Catalog, context.Character, ReelItem(k));
+  const int choice = menu.Choose(context.Shell, reel != 0 ? reel - kFirstReelItem + 1 : 1, false);
   if (!menu.Available(choice)) return;
-  PutOnReel(context, 156 + choice);
+  PutOnReel(context, ReelItem(choice));
 }
 
 void RigMenuLines(RigContext& context) {

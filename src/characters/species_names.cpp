@@ -1,8 +1,8 @@
 #include "characters/species_names.h"
 
 #include "characters/character_file.h"
-#include "shell/keyboard.h"
-#include "shell/screen.h"
+#include "shell/screen/keyboard.h"
+#include "shell/screen/screen.h"
 
 namespace trollwick {
 

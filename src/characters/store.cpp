@@ -8,8 +8,8 @@
 #include "characters/inventory.h"
 #include "characters/quick_rig.h"
 #include "characters/text_format.h"
-#include "shell/keyboard.h"
-#include "shell/screen.h"
+#include "shell/screen/keyboard.h"
+#include "shell/screen/screen.h"
 #include "world/world_file.h"
 
 namespace trollwick {
@@ -190,8 +190,8 @@ Category CategoryOf(const Catalog& catalog, int number) {
 std::bitset<256> StoreStock(const WorldState& world) {
   std::bitset<256> stock = world.WorldItemSet;
   if (world.WorldNumber == 1) {
-    stock.set(kPositionReadout);
-    stock.set(kWorldTicket204);
+    stock.set(kCoordinateFinder);
+    stock.set(kWorld20Ticket);
   }
   return stock;
 }

@@ -12,8 +12,6 @@
 
 namespace trollwick {
 
-inline constexpr int kWorldTicket204 = 204;  // sold at City Park Lake whatever its stock
-
 // What the buying screens offer for one visit.
 struct StoreShelves {
   std::bitset<256> StoreStock;

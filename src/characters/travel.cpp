@@ -5,9 +5,9 @@
 
 #include "characters/store.h"
 #include "characters/text_format.h"
-#include "shell/keyboard.h"
-#include "shell/screen.h"
-#include "shell/sound.h"
+#include "shell/screen/keyboard.h"
+#include "shell/screen/screen.h"
+#include "shell/sound/sound.h"
 #include "world/travel_routes.h"
 #include "world/user_worlds.h"
 #include "world/world_file.h"
@@ -34,7 +34,7 @@ std::bitset<256> TicketsOffered(Shell& shell, Catalog& catalog, WorldState& worl
     return {};
   }
   std::bitset<256> offered = world.WorldItemSet;
-  if (world.WorldNumber == kCityParkLake) offered.set(kWorldTicket204);
+  if (world.WorldNumber == kCityParkLake) offered.set(kWorld20Ticket);
   return offered;
 }
 

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "characters/inventory.h"
-#include "shell/screen.h"
-#include "shell/sound.h"
+#include "shell/screen/screen.h"
+#include "shell/sound/sound.h"
 
 namespace trollwick {
 
@@ -23,8 +23,8 @@ const SpeciesRecord* SpeciesOf(const Catalog& catalog, int species) {
 
 const BaitLureRecord* BaitOrLure(const Catalog& catalog, int item) {
   if (BaitTable::Contains(item)) return &catalog.BaitTable[item];
-  if (item > kMaxBaitItems && LureTable::Contains(item - kMaxBaitItems))
-    return &catalog.LureTable[item - kMaxBaitItems];
+  if (item > kLastBaitItem && LureTable::Contains(item - kLastBaitItem))
+    return &catalog.LureTable[item - kLastBaitItem];
   return nullptr;
 }
 
@@ -43,7 +43,7 @@ int LineTestOf(const Catalog& catalog, int line) {
 
 std::uint8_t AddCapped(std::uint8_t value, int more) { return std::uint8_t(std::min(255, value + more)); }
 
-bool LureOn(const Rig& rig) { return rig.RigBait > kMaxBaitItems; }
+bool LureOn(const Rig& rig) { return rig.RigBait > kLastBaitItem; }
 
 // Slot s's fish, if the hole has one there.
 bool SlotHoldsFish(const RetrieveContext& context, int slot) {
@@ -93,11 +93,11 @@ void FeelBite(RetrieveContext& context, FightState& fight, const FishSlot& fish,
   const RodRecord* rod = RodOf(context.Catalog, rig.RigRod);
   const int test = LineTestOf(context.Catalog, rig.RigLine);
   double feel = (90 - context.Spot.CoverCount) * (rod ? rod->BiteShow : 0) * 0.01;
-  if (rig.RigBobber == kRattleBobber) feel *= 1.3;
+  if (rig.RigBobber == kKeenBobber) feel *= 1.3;
   feel = test > 0 ? feel * 10 / test : 0;
   RandomSource& rng = context.Shell.Rng;
   if (!(rng.Random(100) < feel)) return;
-  const double tug = borrowed.Traits[73] * fish.Weight * 0.01 * (0.5 + 0.5 * rng.RandomReal());
+  const double tug = borrowed.Tug() * fish.Weight * 0.01 * (0.5 + 0.5 * rng.RandomReal());
   context.Cast.Force = tug;
   context.Spot.Rig.Depth += rng.RandomReal() * tug * 4;
   if (context.Shell.Settings.SoundOn != 0 && !context.Spot.RodDown)
@@ -109,7 +109,7 @@ void FeelBite(RetrieveContext& context, FightState& fight, const FishSlot& fish,
 void Nibble(RetrieveContext& context, FightState& fight, int slot, const SpeciesRecord& borrowed) {
   const FishSlot& fish = context.Fish.Fish.Slots[slot];
   fight.NibbleSlot = slot;
-  double hold = context.Shell.Rng.RandomReal() * borrowed.Traits[72] / 600;
+  double hold = context.Shell.Rng.RandomReal() * borrowed.HoldTime() / 600;
   if (!LureOn(context.Session.Rig)) hold = TakeBait(context, fight, fish, hold);
   fight.NibbleEnd = context.Session.TimeLeft - hold;
   FeelBite(context, fight, fish, borrowed);
@@ -118,8 +118,8 @@ void Nibble(RetrieveContext& context, FightState& fight, int slot, const Species
 }  // namespace
 
 int PrefColumn(const Catalog& catalog, int item) {
-  if (item >= 1 && item <= kMaxBaitItems) return item;
-  if (item > kMaxBaitItems) return catalog.TackleCatalog.CategoryCount[1] + item - kMaxBaitItems;
+  if (item >= 1 && item <= kLastBaitItem) return item;
+  if (item > kLastBaitItem) return catalog.TackleCatalog.CategoryCount[1] + item - kLastBaitItem;
   return 0;
 }
 
@@ -134,7 +134,7 @@ bool IsAttracted(RetrieveContext& context, int slot) {
   const PrefRecord& pref = catalog.SpeciesPref[fish.Species][column];
   int p = pref.PrefAttraction;
   if (context.Fish.NightFishing) {
-    p = species->Traits[74] * p / 100;
+    p = species->NightActivity() * p / 100;
     const BaitLureRecord* record = BaitOrLure(catalog, item);
     p = int(std::trunc((record ? record->Attraction : 0) * p / 100.0));
   }
@@ -234,6 +234,13 @@ bool BeatenFishGivesIn(const RetrieveContext& context, FightState& fight, FishSl
 void PullHarder(RetrieveContext& context, FightState& fight) {
   fight.Pressure = std::min(kMaxPressure, fight.Pressure + 5);
   context.Spot.RodBend = std::min(8, context.Spot.RodBend + 1);
+}
+
+void ReelAgainstFish(RetrieveContext& context, FightState& fight, double turn) {
+  FishSlot& fish = context.Fish.Fish.Slots[context.Spot.Rig.HookedSlot];
+  if (fight.Pressure > 0) fight.Pressure -= 1;
+  if (fish.Speed < fight.Pressure || BeatenFishGivesIn(context, fight, fish))
+    context.Cast.LineOut = std::max(context.Cast.LineOut - turn, 0.0);
 }
 
 }  // namespace trollwick

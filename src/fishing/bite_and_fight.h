@@ -6,10 +6,6 @@
 
 namespace trollwick {
 
-inline constexpr int kSnagSpecies = 32;
-inline constexpr int kTurtleSpecies = 33;
-inline constexpr int kRattleBobber = 185;
-inline constexpr int kHookItem = 181;
 inline constexpr int kMaxPressure = 50;
 
 // The fight's own state, kept by the retrieve for one cast. The hooked slot and the
@@ -42,6 +38,9 @@ void BiteEvent(RetrieveContext& context, FightState& fight);
 void FightTurn(RetrieveContext& context, FightState& fight);
 // Space with a fish on: more pressure and a higher rod.
 void PullHarder(RetrieveContext& context, FightState& fight);
+// A turn of the handle against a hooked fish: line comes in only while the fish swims
+// slower than the angler pulls.
+void ReelAgainstFish(RetrieveContext& context, FightState& fight, double turn);
 // A turn of the handle that would gain no line on a beaten fish. A hooked fish rising to
 // leap speeds up every turn and, held at the rig's depth, may never break the surface, so
 // a beaten fish could outswim the reel for ever. After a minute of such turns the fish

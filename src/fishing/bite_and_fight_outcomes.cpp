@@ -7,30 +7,29 @@
 #include "characters/species_names.h"
 #include "fishing/catch_evaluation.h"
 #include "fishing/coach.h"
-#include "fishing/messages.h"
 #include "fishing/retrieve_side_view.h"
 #include "fishing/text_side_view.h"
 #include "pictures/rod_picture.h"
 #include "pictures/side_view.h"
-#include "shell/keyboard.h"
-#include "shell/screen.h"
-#include "shell/sound.h"
+#include "shell/screen/keyboard.h"
+#include "shell/screen/screen.h"
+#include "shell/sound/sound.h"
+#include "world/messages.h"
 
 namespace trollwick {
 
 namespace {
 
-constexpr int kFirstReel = 157;
 constexpr const char* kRodDownText = "Beware! Rod is set down!";
 
 std::uint8_t Plus(std::uint8_t value, int more) { return std::uint8_t(std::clamp(value + more, 0, 255)); }
 
 void Pause(Shell& shell, int milliseconds) { shell.Pc.Delay(milliseconds); }
 
-void ShowFor(Shell& shell, int number, int row, int milliseconds) {
-  ShowFishingMessage(shell, number, row, 7);
+void ShowFor(Shell& shell, Message message, int row, int milliseconds) {
+  ShowFishingMessage(shell, message, row, 7);
   Pause(shell, milliseconds);
-  ShowFishingMessage(shell, number, row, 0);
+  ShowFishingMessage(shell, message, row, 0);
 }
 
 int LineTestOf(const RetrieveContext& context) {
@@ -127,33 +126,33 @@ bool BreaksOff(FightContext& context, const FishSlot& fish) {
   RetrieveContext& r = context.Retrieve;
   if (r.Session.Rig.RigMisc != 0 || fish.Species == kSnagSpecies || fish.Species == kTurtleSpecies) return false;
   const int test = LineTestOf(r);
-  return r.Shell.Rng.Random(100) < (test > 0 ? SpeciesOf(r, fish.Species).Traits[75] * 10.0 / test : 1e9);
+  return r.Shell.Rng.Random(100) < (test > 0 ? SpeciesOf(r, fish.Species).BreakOff() * 10.0 / test : 1e9);
 }
 
 void BreakOff(FightContext& context) {
   RetrieveContext& r = context.Retrieve;
   r.Session.FishGotAway = Plus(r.Session.FishGotAway, 1);
   LoseBait(r.Shell, context.Character, r.Session);
-  ShowFishingMessage(r.Shell, 70, 23, 7);
+  ShowFishingMessage(r.Shell, Message::kLineBroke, 23, 7);
   WinnerSignal(r.Shell);
   CoachSays(r.Shell, CoachMoment::kBrokeAtHookSet);
   WaitKey(r.Shell);
   CoachStops(r.Shell);
-  ShowFishingMessage(r.Shell, 70, 23, 0);
+  ShowFishingMessage(r.Shell, Message::kLineBroke, 23, 0);
   r.Spot.CastEnded = true;
   r.Spot.LeaveSpot = true;
 }
 
 void CheckDrag(FightContext& context) {
   RetrieveContext& r = context.Retrieve;
-  const int reel = r.Session.Rig.RigReel - kFirstReel + 1;
+  const int reel = r.Session.Rig.RigReel - kFirstReelItem + 1;
   const int fail = ReelTable::Contains(reel) ? r.Catalog.ReelTable[reel].FailChance : 0;
   context.Fight.DragStuck = fail > r.Shell.Rng.Random(100);
   if (context.Fight.DragStuck) {
-    ShowFishingMessage(r.Shell, 74, 23, 7);
+    ShowFishingMessage(r.Shell, Message::kDragStuck, 23, 7);
     ErrorBeep(r.Shell);
     Pause(r.Shell, 1000);
-    ShowFishingMessage(r.Shell, 74, 23, 0);
+    ShowFishingMessage(r.Shell, Message::kDragStuck, 23, 0);
   }
 }
 
@@ -163,7 +162,7 @@ void HookUp(FightContext& context, int slot) {
   FishSlot& fish = SlotFish(context, slot);
   const bool snag = fish.Species == kSnagSpecies;
   if (!snag) {
-    ShowFishingMessage(r.Shell, 2, 22, 7);
+    ShowFishingMessage(r.Shell, Message::kHookSet, 22, 7);
     CoachSays(r.Shell, CoachMoment::kFishOn);
   }
   CheckDrag(context);
@@ -182,12 +181,12 @@ void HookUp(FightContext& context, int slot) {
     r.Spot.CastEnded = true;
   } else {
     const SpeciesRecord& species = SpeciesOf(r, fish.Species);
-    r.Spot.Rig.Stamina =
-        fish.Weight * 5 * (species.Traits[76] + rng.RandomReal() * (species.Traits[77] - species.Traits[76]));
-    fight.CanGetOff = (!fight.Swallowed && species.Traits[69] > rng.Random(104)) || TallyFull(r.Session);
+    r.Spot.Rig.Stamina = fish.Weight * 5 *
+                         (species.LeastStamina() + rng.RandomReal() * (species.MostStamina() - species.LeastStamina()));
+    fight.CanGetOff = (!fight.Swallowed && species.CanThrowHook() > rng.Random(104)) || TallyFull(r.Session);
   }
   Pause(r.Shell, 1000);
-  if (!snag) ShowFishingMessage(r.Shell, 2, 22, 0);
+  if (!snag) ShowFishingMessage(r.Shell, Message::kHookSet, 22, 0);
   LowerStock(r.Spot);
   if (!fight.Swallowed && !snag) r.Session.HookSetsMade = Plus(r.Session.HookSetsMade, 1);
   fight.Pressure = 10;
@@ -203,8 +202,8 @@ void TypeOut(Shell& shell, const std::string& text, int row, int perLetter) {
 
 void TellWhatHeWas(FightContext& context, const FishSlot& fish) {
   Shell& shell = context.Retrieve.Shell;
-  ShowFishingMessage(shell, 6, 22, 0);
-  ShowFishingMessage(shell, 71, 23, 0);
+  ShowFishingMessage(shell, Message::kFishBrokeTheLine, 22, 0);
+  ShowFishingMessage(shell, Message::kAskWhatHeWas, 23, 0);
   const std::string name(ShownSpeciesName(context.Retrieve.Catalog.SpeciesTable, context.Character, fish.Species));
   const std::string length = "He was about " + std::to_string(long(std::trunc(fish.Length))) + " inches long!";
   TypeOut(shell, "He was a ...", 22, 200);
@@ -221,46 +220,46 @@ void TellWhatHeWas(FightContext& context, const FishSlot& fish) {
 void LandTurtle(FightContext& context, const std::string& fightLine) {
   RetrieveContext& r = context.Retrieve;
   Shell& shell = r.Shell;
-  ShowFishingMessage(shell, 87, 24, 7);
+  ShowFishingMessage(shell, Message::kNotAFish, 24, 7);
   WaitKey(shell);
-  ShowFishingMessage(shell, 87, 24, 0);
-  ShowFishingMessage(shell, 5, 22, 0);
+  ShowFishingMessage(shell, Message::kNotAFish, 24, 0);
+  ShowFishingMessage(shell, Message::kLanded, 22, 0);
   PrintAt(shell, 1, 23, 0, 0, fightLine);
-  ShowFishingMessage(shell, 8, 22, 7);
+  ShowFishingMessage(shell, Message::kStinkpotTurtle, 22, 7);
   context.Character.FishCaught[kTurtleSpecies] = std::uint16_t(context.Character.FishCaught[kTurtleSpecies] + 1);
-  ShowFishingMessage(shell, 72, 23, 7);
+  ShowFishingMessage(shell, Message::kCutInDisgust, 23, 7);
   LoseBait(shell, context.Character, r.Session);
   WaitKey(shell);
-  ShowFishingMessage(shell, 8, 22, 0);
-  ShowFishingMessage(shell, 72, 23, 0);
+  ShowFishingMessage(shell, Message::kStinkpotTurtle, 22, 0);
+  ShowFishingMessage(shell, Message::kCutInDisgust, 23, 0);
   r.Spot.CastEnded = true;
   r.Spot.LeaveSpot = true;
 }
 
 void SwallowedHook(FightContext& context) {
   Shell& shell = context.Retrieve.Shell;
-  ShowFishingMessage(shell, 12, 22, 7);
+  ShowFishingMessage(shell, Message::kSwallowedTheHook, 22, 7);
   ErrorBeep(shell);
-  ShowFishingMessage(shell, 66, 23, 7);
+  ShowFishingMessage(shell, Message::kCutTheLine, 23, 7);
   WaitKey(shell);
-  ShowFishingMessage(shell, 12, 22, 0);
-  ShowFishingMessage(shell, 66, 23, 0);
+  ShowFishingMessage(shell, Message::kSwallowedTheHook, 22, 0);
+  ShowFishingMessage(shell, Message::kCutTheLine, 23, 0);
   LoseBait(shell, context.Character, context.Retrieve.Session);
 }
 
 void BaitAfterLanding(FightContext& context, const FishSlot& fish) {
   RetrieveContext& r = context.Retrieve;
   Rig& rig = r.Session.Rig;
-  if (rig.RigBait == 0 || rig.RigBait > kMaxBaitItems) return;
+  if (rig.RigBait == 0 || rig.RigBait > kLastBaitItem) return;
   const bool known =
       SpeciesBait::Contains(fish.Species) && Table<SpeciesBaitRecord, 1, kBaitColumns>::Contains(rig.RigBait);
   const int steal = known ? r.Catalog.SpeciesBait[fish.Species][rig.RigBait].SpeciesBaitByte0 : 0;
   if (steal > r.Shell.Rng.Random(64)) {
     rig.RigBait = 0;
   } else {
-    ShowFishingMessage(r.Shell, 16, 22, 7);
+    ShowFishingMessage(r.Shell, Message::kBaitStillOn, 22, 7);
     WaitKey(r.Shell);
-    ShowFishingMessage(r.Shell, 16, 22, 0);
+    ShowFishingMessage(r.Shell, Message::kBaitStillOn, 22, 0);
   }
 }
 
@@ -279,11 +278,11 @@ void LoseRig(FightContext& context) {
   PlayerSession& session = r.Session;
   const int t = int(std::trunc(r.Cast.LineOut));
   LoseBait(shell, context.Character, session);
-  const int number = session.Rig.RigWeight > 0 ? 83 : 84;
-  ShowFishingMessage(shell, number, 24, 7);
+  const Message lost = session.Rig.RigWeight > 0 ? Message::kLostHookLineAndSinker : Message::kLostTheRig;
+  ShowFishingMessage(shell, lost, 24, 7);
   ErrorBeep(shell);
   WaitKey(shell);
-  ShowFishingMessage(shell, number, 24, 0);
+  ShowFishingMessage(shell, lost, 24, 0);
   session.Rig.RigWeight = 0;
   TakeFromRig(context, session.Rig.RigBobber);
   TakeFromRig(context, session.Rig.RigMisc);
@@ -296,36 +295,36 @@ void SnagOutcome(FightContext& context) {
   const int test = LineTestOf(r);
   const bool breaks = shell.Rng.RandomReal() < (test > 0 ? 1.5 / test : 1) || shell.Rng.RandomReal() < 0.1;
   if (breaks) {
-    ShowFishingMessage(shell, 70, 23, 7);
+    ShowFishingMessage(shell, Message::kLineBroke, 23, 7);
     ErrorBeep(shell);
     CoachSays(shell, CoachMoment::kSnagBroke);
     Pause(shell, 2000);
     CoachStops(shell);
-    ShowFishingMessage(shell, 70, 23, 0);
+    ShowFishingMessage(shell, Message::kLineBroke, 23, 0);
     if (shell.Rng.RandomReal() < 0.5)
       LoseRig(context);
     else
       LoseBait(shell, context.Character, r.Session);
     return;
   }
-  ShowFishingMessage(shell, 67, 23, 7);
+  ShowFishingMessage(shell, Message::kCameFree, 23, 7);
   Rig& rig = r.Session.Rig;
   if (shell.Rng.RandomReal() < 0.5 && rig.RigBait != 0) {
     const BaitLureRecord* record =
-        rig.RigBait > kMaxBaitItems
-            ? (LureTable::Contains(rig.RigBait - kMaxBaitItems) ? &r.Catalog.LureTable[rig.RigBait - kMaxBaitItems]
+        rig.RigBait > kLastBaitItem
+            ? (LureTable::Contains(rig.RigBait - kLastBaitItem) ? &r.Catalog.LureTable[rig.RigBait - kLastBaitItem]
                                                                 : nullptr)
             : (BaitTable::Contains(rig.RigBait) ? &r.Catalog.BaitTable[rig.RigBait] : nullptr);
     if ((record ? record->StealFactor : 0) > shell.Rng.Random(47)) {
-      ShowFishingMessage(shell, 81, 24, 7);
-      if (rig.RigBait > kMaxBaitItems) r.Session.ItemsLost = Plus(r.Session.ItemsLost, 1);
+      ShowFishingMessage(shell, Message::kLostTheBait, 24, 7);
+      if (rig.RigBait > kLastBaitItem) r.Session.ItemsLost = Plus(r.Session.ItemsLost, 1);
       ErrorBeep(shell);
       rig.RigBait = 0;
       WaitKey(shell);
-      ShowFishingMessage(shell, 81, 24, 0);
+      ShowFishingMessage(shell, Message::kLostTheBait, 24, 0);
     }
   }
-  ShowFishingMessage(shell, 67, 23, 0);
+  ShowFishingMessage(shell, Message::kCameFree, 23, 0);
 }
 
 void Snag(FightContext& context) {
@@ -351,7 +350,7 @@ void HookSet(FightContext& context) {
   const int slot = fight.NibbleSlot;
   if (!FishSlots::Contains(slot) || SlotFish(context, slot).Species == 0) {
     fight.NibbleSlot = 0;
-    ShowFor(shell, 1, 22, 2000);
+    ShowFor(shell, Message::kNothingOnTheLine, 22, 2000);
     return;
   }
   FishSlot& fish = SlotFish(context, slot);
@@ -361,12 +360,12 @@ void HookSet(FightContext& context) {
     NoiseRoll(shell, std::uint8_t(std::clamp(std::trunc(fish.Weight * 20), 10.0, 250.0)));
   fight.NibbleSlot = 0;
   if (r.Session.Rig.RigBait == 0) {
-    ShowFor(shell, 14, 22, 2000);
+    ShowFor(shell, Message::kRigFeelsLight, 22, 2000);
     return;
   }
   if (shell.Rng.RandomReal() > HookChance(context, fish) && !fight.Swallowed) {
     r.Cast.Force = 0;
-    ShowFor(shell, 3, 22, 2000);
+    ShowFor(shell, Message::kHookSetFailed, 22, 2000);
     return;
   }
   if (BreaksOff(context, fish)) {
@@ -386,7 +385,7 @@ void HookedFishChecks(FightContext& context) {
     fish.Speed = std::int16_t(std::min(fish.Speed + species.RiseAcceleration() / 2 + 1, species.MaxRiseSpeed()));
   if (!context.Fight.CanGetOff) return;
   RandomSource& rng = r.Shell.Rng;
-  const int off = species.Traits[70];
+  const int off = species.ThrowsHook();
   const bool getsOff = off > rng.Random(2500) || (r.Session.Status == 3 && off > rng.Random(500)) ||
                        (4 + rng.Random(10) > r.Cast.LineOut && (off > rng.Random(3000) || TallyFull(r.Session)));
   if (!getsOff) return;
@@ -396,7 +395,7 @@ void HookedFishChecks(FightContext& context) {
   if (lifted) TakeRigOff(r, *r.Side);
   TakeFishOffView(context, slot);
   if (lifted) PutRigBack(r, *r.Side);
-  ShowFishingMessage(shell, 7, 22, 7);
+  ShowFishingMessage(shell, Message::kGotOff, 22, 7);
   CoachSays(shell, GotOffMoment(r.Session.Status, r.Cast.LineOut));
   RumbleDown(shell, std::clamp(int(std::trunc((fish.Weight + r.Cast.Force) * 10)), 1, 255));
   Pause(shell, 1000);
@@ -404,7 +403,7 @@ void HookedFishChecks(FightContext& context) {
   FlushKeys(shell);
   WaitKey(shell);
   CoachStops(shell);
-  ShowFishingMessage(shell, 7, 22, 0);
+  ShowFishingMessage(shell, Message::kGotOff, 22, 0);
   RemoveFish(r.Fish, slot);
   LowerStock(r.Spot);
   r.Session.FishGotAway = Plus(r.Session.FishGotAway, 1);
@@ -429,12 +428,12 @@ void RodPulledIn(FightContext& context) {
   shell.Pc.NoSound();
   NoiseRoll(shell, 200);
   PrintAt(shell, 10, 7, 0, 0, "SUDDENLY...");
-  ShowFishingMessage(shell, 19, 22, 7);
+  ShowFishingMessage(shell, Message::kRodPulledIn, 22, 7);
   CoachSays(shell, CoachMoment::kRodPulledIn);
   FlushKeys(shell);
   WaitKey(shell);
   CoachStops(shell);
-  ShowFishingMessage(shell, 19, 22, 0);
+  ShowFishingMessage(shell, Message::kRodPulledIn, 22, 0);
   LoseRig(context);
   Rig& rig = r.Session.Rig;
   r.Session.LineLostFeet = std::uint16_t(std::min(65535, r.Session.LineLostFeet + rig.LineOnReel));
@@ -471,7 +470,7 @@ void LandingCheck(FightContext& context) {
   Shell& shell = r.Shell;
   const FishSlot fish = SlotFish(context, slot);
   CoachStops(shell);
-  ShowFishingMessage(shell, 5, 22, 7);
+  ShowFishingMessage(shell, Message::kLanded, 22, 7);
   FlushKeys(shell);
   const std::string fightLine =
       FightLengthText(std::max(0, int(std::trunc((context.Fight.HookTime - r.Session.TimeLeft) * 60))));
@@ -503,18 +502,18 @@ void LineBreakCheck(FightContext& context) {
   if (slot == 0 || r.Spot.CastEnded || !(LineTestOf(r) < r.Cast.ShownForce) || !FishSlots::Contains(slot)) return;
   Shell& shell = r.Shell;
   const FishSlot fish = SlotFish(context, slot);
-  ShowFishingMessage(shell, 6, 22, 7);
+  ShowFishingMessage(shell, Message::kFishBrokeTheLine, 22, 7);
   CoachSays(shell, LineBrokeMoment(context.Fight.DragStuck, r.Session.Rig.LineOnReel, r.Cast.LineOut));
   WinnerSignal(shell);
   if (fish.Species != kSnagSpecies && fish.Species != kTurtleSpecies) {
-    ShowFishingMessage(shell, 71, 23, 7);
+    ShowFishingMessage(shell, Message::kAskWhatHeWas, 23, 7);
     const bool tell = AskYesNo(shell);
     CoachStops(shell);
     if (tell) TellWhatHeWas(context, fish);
   }
   CoachStops(shell);
-  ShowFishingMessage(shell, 6, 22, 0);
-  ShowFishingMessage(shell, 71, 23, 0);
+  ShowFishingMessage(shell, Message::kFishBrokeTheLine, 22, 0);
+  ShowFishingMessage(shell, Message::kAskWhatHeWas, 23, 0);
   r.Session.FishGotAway = Plus(r.Session.FishGotAway, 1);
   if (shell.Rng.RandomReal() < 0.5)
     LoseBait(shell, context.Character, r.Session);
@@ -525,6 +524,20 @@ void LineBreakCheck(FightContext& context) {
   LowerStock(r.Spot);
   r.Spot.CastEnded = true;
   r.Spot.LeaveSpot = true;
+}
+
+void FightTurns::SpaceKey() {
+  if (context_.Retrieve.Spot.Rig.HookedSlot != 0)
+    PullHarder(context_.Retrieve, context_.Fight);
+  else
+    HookSet(context_);
+}
+
+void FightTurns::FishAtTheRig() {
+  if (context_.Retrieve.Spot.Rig.HookedSlot != 0)
+    HookedFishChecks(context_);
+  else
+    BiteEvent(context_.Retrieve, context_.Fight);
 }
 
 }  // namespace trollwick

@@ -41,4 +41,23 @@ void LineBreakCheck(FightContext& context);
 // "The fight lasted m minute(s), s seconds!"
 std::string FightLengthText(int seconds);
 
+// The fish's side of the game's retrieve turns, played to its end.
+class FightTurns final : public FightSteps {
+ public:
+  explicit FightTurns(FightContext& context) : context_(context) {}
+  void Snag() override { trollwick::Snag(context_); }
+  void SpaceKey() override;
+  void ReelAgainstFish(double turn) override { trollwick::ReelAgainstFish(context_.Retrieve, context_.Fight, turn); }
+  void FishAtTheRig() override;
+  void AfterTheKeys() override {
+    LandingCheck(context_);
+    NibbleTimeout(context_);
+  }
+  void FightTurn() override { trollwick::FightTurn(context_.Retrieve, context_.Fight); }
+  void LineBreakCheck() override { trollwick::LineBreakCheck(context_); }
+
+ private:
+  FightContext& context_;
+};
+
 }  // namespace trollwick

@@ -157,16 +157,16 @@ CastFlight FlyCast(const HoleRecord& hole, HolePoint angler, HolePoint target, d
     const int row = ClampCell((ay + oy) / 10 + 1);
     const int code = hole.Cells[column][row];
     if (code != previous && q < flight.Distance) {
-      if (code >= 36 && code <= 47) flight.CoverCount += 1;
-      if (code >= 48 && code <= 59) flight.CoverCount += 2;
-      if (code == 2 && q > 20 && flight.Stop == FlightStop::kNone) {
+      if (kSlowCurrent.Contains(code)) flight.CoverCount += 1;
+      if (kFastCurrent.Contains(code)) flight.CoverCount += 2;
+      if (code == kTrees && q > 20 && flight.Stop == FlightStop::kNone) {
         flight.Stop = FlightStop::kTree;
         flight.Distance = q;
-      } else if (code == 94) {
+      } else if (code == kCliffs) {
         flight.Stop = FlightStop::kRock;
         flight.Rock = true;
         flight.Distance = q;
-      } else if (code == 101) {
+      } else if (code == kHills) {
         flight.Stop = FlightStop::kStopCell;
         flight.Distance = q;
       }
@@ -187,7 +187,5 @@ int LandingCode(const HoleRecord& hole, HolePoint landing) {
   const int row = ClampCell(long(std::trunc(landing.Y / 10)) + 1);
   return hole.Cells[column][row];
 }
-
-bool IsWaterCode(int code) { return code >= 25 && code <= 89; }
 
 }  // namespace trollwick

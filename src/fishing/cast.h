@@ -60,8 +60,7 @@ struct CastFlight {
 CastFlight FlyCast(const HoleRecord& hole, HolePoint angler, HolePoint target, double limit, DepthProfile& profile,
                    const std::function<void(double x, double y)>& dot);
 
-// The landing cell of a point; codes outside 25..89 are not water.
+// The code of the cell a point lies in; the rig takes only kFishWater.
 int LandingCode(const HoleRecord& hole, HolePoint landing);
-bool IsWaterCode(int code);
 
 }  // namespace trollwick

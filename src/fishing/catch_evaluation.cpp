@@ -6,9 +6,9 @@
 #include <cstdio>
 
 #include "characters/species_names.h"
-#include "fishing/messages.h"
-#include "shell/keyboard.h"
-#include "shell/screen.h"
+#include "shell/screen/keyboard.h"
+#include "shell/screen/screen.h"
+#include "world/messages.h"
 
 namespace trollwick {
 
@@ -44,10 +44,10 @@ void ShowFish(CatchContext& context, int slot, int surfaceLine, bool erase) {
 
 void AnnounceUnusual(Shell& shell, const Catalog& catalog, int species, const std::string& fightLine) {
   const bool unusual = species >= 1 && species <= kSpeciesCount && catalog.UnusualSpecies[std::size_t(species)];
-  if (unusual) ShowFishingMessage(shell, 88, 24, 7);
+  if (unusual) ShowFishingMessage(shell, Message::kUnusualSpecies, 24, 7);
   WaitKey(shell);
-  if (unusual) ShowFishingMessage(shell, 88, 24, 0);
-  ShowFishingMessage(shell, 5, 22, 0);
+  if (unusual) ShowFishingMessage(shell, Message::kUnusualSpecies, 24, 0);
+  ShowFishingMessage(shell, Message::kLanded, 22, 0);
   PrintAt(shell, 1, 23, 0, 0, fightLine);
 }
 
@@ -55,23 +55,23 @@ void AnnounceUnusual(Shell& shell, const Catalog& catalog, int species, const st
 bool AskWhetherItCounts(Shell& shell, const CatchRules& rules, int species, int points) {
   if (rules.Mode != 1 || rules.Culling != 0 || points <= 0) return true;
   if (species < 1 || species > kSpeciesCount || rules.DailyLimit[species] >= kNoLimit) return true;
-  ShowFishingMessage(shell, 18, 22, 7);
+  ShowFishingMessage(shell, Message::kAskFishCounts, 22, 7);
   const bool counts = AskYesNo(shell);
-  ShowFishingMessage(shell, 18, 22, 0);
+  ShowFishingMessage(shell, Message::kAskFishCounts, 22, 0);
   return counts;
 }
 
 void OfferMinnow(Shell& shell, Character& character, double length) {
-  ShowFishingMessage(shell, 80, 23, 7);
+  ShowFishingMessage(shell, Message::kAskKeepMinnow, 23, 7);
   if (AskYesNo(shell)) {
     const int bait = length > 5 ? kLargeMinnowBait : kSmallMinnowBait;
     if (character.Inventory[bait] < 255) ++character.Inventory[bait];
   }
-  ShowFishingMessage(shell, 80, 23, 0);
+  ShowFishingMessage(shell, Message::kAskKeepMinnow, 23, 0);
 }
 
 int LineTestOf(const Catalog& catalog, int line) {
-  const int entry = line - 234;
+  const int entry = line - kFirstLineItem + 1;
   return LineTest::Contains(entry) ? catalog.LineTest[entry] : 0;
 }
 

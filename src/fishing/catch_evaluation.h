@@ -11,10 +11,6 @@
 
 namespace trollwick {
 
-inline constexpr int kMinnow = 1;
-inline constexpr int kSmallMinnowBait = 3;
-inline constexpr int kLargeMinnowBait = 6;
-
 // What the evaluation of a landed fish reads and changes.
 struct CatchContext {
   FishPictureContext& Fish;  // the screen, the catalog, the hole's slots and their pictures

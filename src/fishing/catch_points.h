@@ -10,12 +10,6 @@
 
 namespace trollwick {
 
-inline constexpr int kBlackBassVariant = 32;  // always scored and counted as species 30
-inline constexpr int kBlackBass = 30;
-
-// The species a catch is scored as: the black variant stands with species 30.
-inline int ScoredSpecies(int species) { return species == kBlackBassVariant ? kBlackBass : species; }
-
 // The session settings a catch is scored and counted by.
 struct CatchRules {
   int Mode = 0;                                         // 0 relaxing, 1 tournament

@@ -80,7 +80,7 @@ std::optional<CoachMoment> RetrieveMoment(const RetrieveContext& context) {
     return nearBreaking ? CoachMoment::kEaseOff : CoachMoment::kFishOn;
   }
   if (context.Session.Rig.RigBait == 0 && spot.BaitStolen) return CoachMoment::kBaitGone;
-  if (context.Fight != nullptr && context.Fight->BiteShown) return CoachMoment::kBite;
+  if (context.Fight.BiteShown) return CoachMoment::kBite;
   if (spot.Stock <= 0) return CoachMoment::kFishedOut;
   return std::nullopt;
 }

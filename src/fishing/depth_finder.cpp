@@ -4,11 +4,11 @@
 #include <cmath>
 #include <cstdio>
 
-#include "fishing/messages.h"
 #include "pictures/new_fish.h"
-#include "shell/keyboard.h"
-#include "shell/screen.h"
-#include "shell/sound.h"
+#include "shell/screen/keyboard.h"
+#include "shell/screen/screen.h"
+#include "shell/sound/sound.h"
+#include "world/messages.h"
 
 namespace trollwick {
 
@@ -17,9 +17,6 @@ namespace {
 constexpr int kDisplayTop = 8;
 constexpr int kMinRange = 10;
 constexpr int kMaxRange = 250;
-constexpr int kAlarmOn = 25;
-constexpr int kAlarmOff = 26;
-constexpr int kNoSoaLcr = 24;
 constexpr int kGenericBlip = 33;
 constexpr int kLargeBlip = 1;
 
@@ -80,7 +77,7 @@ void DrawInColour(Shell& shell, const Catalog& catalog, const PictureDirEntry& e
 
 // The S-O-A-LCR shows a fish by its species' small picture, the LCR by a blip.
 int BlipPicture(const DepthDisplay& d, const FishSlot& fish) {
-  if (d.Mode == kSoaLcrItem) return fish.Species < kSnag ? fish.Species + 32 : fish.Species + 41;
+  if (d.Mode == kSoaLcr) return fish.Species < kSnagSpecies ? fish.Species + 32 : fish.Species + 41;
   const PictureDirEntry* own = PictureOf(d.Catalog, fish.Picture);
   return own != nullptr && own->PicWidth >= 70 ? kLargeBlip : kGenericBlip;
 }
@@ -91,14 +88,14 @@ void DrawFish(DepthDisplay& d, const LcrColours& colours) {
   const int right = narrow ? 255 : 511;
   for (int slot = 1; slot <= kFishSlots; ++slot) {
     const FishSlot& fish = d.Slots[slot];
-    if (fish.Species == 0 || fish.Species == kSnag || fish.Species == kTurtle) continue;
+    if (fish.Species == 0 || fish.Species == kSnagSpecies || fish.Species == kTurtleSpecies) continue;
     const int p = LinePosition(fish.X, fish.Y, d.Far, d.Angler);
     if (p <= 0 || d.Profile[std::size_t(p - 1)] + 10 <= fish.Depth) continue;
     const PictureDirEntry* picture = PictureOf(d.Catalog, BlipPicture(d, fish));
     if (picture == nullptr) continue;
     const int x = std::clamp(narrow ? 128 + p / 2 : 255 + p, left, right - picture->PicWidth);
     const int y = std::clamp(DepthRow(d, fish.Depth), kDisplayTop, d.LowerLimit - picture->PicHeight);
-    DrawInColour(d.Shell, d.Catalog, *picture, x, y, d.Mode == kSoaLcrItem ? colours.Fish : colours.Bottom);
+    DrawInColour(d.Shell, d.Catalog, *picture, x, y, d.Mode == kSoaLcr ? colours.Fish : colours.Bottom);
   }
 }
 
@@ -121,7 +118,7 @@ int LinePosition(double fishX, double fishY, HolePoint farPoint, HolePoint angle
 }
 
 int LcrModeFor(const Character& character) {
-  if (character.Inventory[kSoaLcrItem] > 0) return kSoaLcrItem;
+  if (character.Inventory[kSoaLcr] > 0) return kSoaLcr;
   if (character.Inventory[kLcr] > 0) return kLcr;
   return kLcrOff;
 }
@@ -160,12 +157,12 @@ void DrawDepthDisplay(DepthDisplay& display) {
 
 void ToggleFishAlarm(Shell& shell, const Character& character) {
   GameSettings& settings = shell.Settings;
-  if (character.Inventory[kSoaLcrItem] == 0 || settings.SoundOn != 1) {
-    FlashMessage(shell, kNoSoaLcr);
+  if (character.Inventory[kSoaLcr] == 0 || settings.SoundOn != 1) {
+    FlashMessage(shell, Message::kNoSoaLcr);
     return;
   }
   settings.FishAlarmOn = 1 - settings.FishAlarmOn;
-  const int message = settings.FishAlarmOn != 0 ? kAlarmOn : kAlarmOff;
+  const Message message = settings.FishAlarmOn != 0 ? Message::kAlarmOn : Message::kAlarmOff;
   ShowFishingMessage(shell, message, 22, 7);
   shell.Pc.Delay(2000);
   ShowFishingMessage(shell, message, 22, 0);

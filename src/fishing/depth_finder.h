@@ -11,9 +11,7 @@
 
 namespace trollwick {
 
-inline constexpr int kLcr = 230;
 inline constexpr int kLcrOff = 0;
-inline constexpr int kSoaLcrItem = 231;
 inline constexpr int kProfileFeet = 256;
 
 // A point of the hole in hole units.

@@ -20,11 +20,7 @@ struct Cell {
   int Column, Row;
 };
 
-bool IsWater(int code) { return code >= 25 && code <= 89; }
-
 int CellOf(double units) { return std::clamp(int(std::trunc(units / kCellUnits)) + 1, 1, kGridSize); }
-
-int HabitatCode(const SpeciesRecord& record, int k) { return record.Traits[79 + k]; }
 
 // The first habitat class tried; the others follow in turn.
 int FirstClass(int draw) {
@@ -45,7 +41,7 @@ bool PlaceInHabitat(HoleFish& context, FishSlot& fish, int k) {
   std::vector<Cell> matching, suiting;
   for (int row = 1; row <= kGridSize; ++row) {
     for (int column = 1; column <= kGridSize; ++column) {
-      if (HabitatGroup(context.Hole.Cells[column][row]) != HabitatCode(record, k)) continue;
+      if (HabitatGroup(context.Hole.Cells[column][row]) != record.HabitatCode(k)) continue;
       matching.push_back({column, row});
       if (SuitsDepth(context, column, row, fish.Species)) suiting.push_back({column, row});
     }
@@ -62,13 +58,13 @@ void PlaceInWater(HoleFish& context, FishSlot& fish) {
   const CellGrid& cells = context.Hole.Cells;
   bool anyWater = false;
   for (int column = 1; column <= kGridSize; ++column)
-    for (int row = 1; row <= kGridSize; ++row) anyWater = anyWater || IsWater(cells[column][row]);
+    for (int row = 1; row <= kGridSize; ++row) anyWater = anyWater || kFishWater.Contains(cells[column][row]);
   RandomSource& rng = context.Fish.Shell.Rng;
   Cell cell{};
   do {
     cell.Column = 1 + rng.Random(kGridSize);
     cell.Row = 1 + rng.Random(kGridSize);
-  } while (anyWater && !IsWater(cells[cell.Column][cell.Row]));
+  } while (anyWater && !kFishWater.Contains(cells[cell.Column][cell.Row]));
   PlaceInCell(context.Fish.Shell, fish, cell);
 }
 
@@ -86,16 +82,6 @@ void ChooseDepth(HoleFish& context, FishSlot& fish) {
 
 }  // namespace
 
-int HabitatGroup(int code) {
-  if (code >= 33 && code <= 35) return 33;
-  if (code >= 36 && code <= 47) return 36;
-  if (code >= 48 && code <= 59) return 48;
-  if (code >= 60 && code <= 62) return 60;
-  if (code >= 63 && code <= 65) return 63;
-  if (code >= 72 && code <= 74) return 72;
-  return code;
-}
-
 int BottomInches(const HoleRecord& hole, int column, int row) {
   return 12 * (hole.ColumnDepth[column] + hole.RowDepth[row]);
 }
@@ -111,7 +97,7 @@ int HabitatRank(const HoleFish& fish, int species, int column, int row) {
   const int code = fish.Hole.Cells[column][row];
   int rank = 5;
   for (int k = 4; k >= 1; --k) {
-    if (code == HabitatCode(record, k)) {
+    if (code == record.HabitatCode(k)) {
       rank = k;
       break;
     }
@@ -139,7 +125,7 @@ void CreateFish(HoleFish& context, int slot) {
   MakeNewFish(context.Fish, context.Hole, slot, context.NightFishing);
   FishSlot& fish = context.Fish.Slots[slot];
   RandomSource& rng = context.Fish.Shell.Rng;
-  if (fish.Species == kSnag || fish.Species == kTurtle) {
+  if (fish.Species == kSnagSpecies || fish.Species == kTurtleSpecies) {
     fish.X = 1 + rng.Random(99);
     fish.Y = 1 + rng.Random(99);
     fish.Depth = kSnagDepth;

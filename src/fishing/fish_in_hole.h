@@ -43,8 +43,6 @@ struct RigInWater {
   std::function<bool(int slot)> DrawLeap;
 };
 
-// The group a cell code counts as when a fish looks for its habitat.
-int HabitatGroup(int code);
 int BottomInches(const HoleRecord& hole, int column, int row);
 bool SuitsDepth(const HoleFish& fish, int column, int row, int species);
 // 1..4 for a cell of one of the species' habitats, 5 for any other; one worse when its

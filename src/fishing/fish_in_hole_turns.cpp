@@ -6,8 +6,9 @@
 #include "fishing/depth_finder.h"
 #include "fishing/fish_in_hole.h"
 #include "pictures/new_fish.h"
-#include "shell/screen.h"
-#include "shell/sound.h"
+#include "shell/screen/screen.h"
+#include "shell/sound/sound.h"
+#include "world/messages.h"
 
 namespace trollwick {
 
@@ -17,7 +18,7 @@ constexpr double kNearRig = 47;  // hole units plus feet of depth
 constexpr int kNoDepthLimit = 255;
 constexpr double kHoleEdge = 100;
 
-bool IsSnagOrTurtle(int species) { return species == kSnag || species == kTurtle; }
+bool IsSnagOrTurtle(int species) { return species == kSnagSpecies || species == kTurtleSpecies; }
 
 const SpeciesRecord& RecordOf(const HoleFish& context, const FishSlot& fish) {
   return SpeciesOf(context.Fish.Catalog, fish.Species);
@@ -107,11 +108,11 @@ void Leap(HoleFish& context, int slot, RigInWater& rig) {
   FishSlot& fish = context.Fish.Slots[slot];
   const bool hooked = slot == rig.HookedSlot;
   fish.State = kLeapt;
-  if (hooked) PrintAt(shell, 1, 22, 7, 0, "He leaps!");
+  if (hooked) ShowFishingMessage(shell, Message::kLeaps, 22, 7);
   const bool shown = shell.Screen.GraphicsActive != 0 && !context.NightFishing && rig.DrawLeap && rig.DrawLeap(slot);
   if (!shown && hooked) shell.Pc.Delay(1000);
   NoiseRoll(shell, std::uint8_t(Clamp(10, 250, int(std::trunc(fish.Weight * 16)))));
-  if (hooked) PrintAt(shell, 1, 22, 0, 0, "He leaps!");
+  if (hooked) ShowFishingMessage(shell, Message::kLeaps, 22, 0);
   if (rig.Stamina <= 0) fish.Speed = 1;
   fish.Depth = 1;  // back just under the surface
 }

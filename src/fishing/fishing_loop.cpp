@@ -13,16 +13,15 @@
 #include "fishing/retrieve.h"
 #include "fishing/retrieve_side_view.h"
 #include "fishing/text_side_view.h"
-#include "shell/keyboard.h"
-#include "shell/screen.h"
-#include "shell/sound.h"
+#include "shell/screen/keyboard.h"
+#include "shell/screen/screen.h"
+#include "shell/sound/sound.h"
 #include "world/map_view.h"
+#include "world/messages.h"
 
 namespace trollwick {
 
 namespace {
-
-constexpr int kLcrItem = 229;  // the depth finder that shows a deeper bottom
 
 struct Loop {
   HoleVisit& Visit;
@@ -46,7 +45,7 @@ struct Loop {
   int TargetRow;
 };
 
-void ShowAndWait(Loop& loop, int row, const std::string& text, bool beep,
+void ShowAndWait(Loop& loop, int row, std::string_view text, bool beep,
                  std::optional<CoachMoment> coach = std::nullopt) {
   PrintAt(loop.Shell, 1, row, 7, 0, text);
   if (beep) ErrorBeep(loop.Shell);
@@ -54,6 +53,10 @@ void ShowAndWait(Loop& loop, int row, const std::string& text, bool beep,
   WaitKey(loop.Shell);
   if (coach) CoachStops(loop.Shell);
   PrintAt(loop.Shell, 1, row, 0, 0, text);
+}
+
+void ShowAndWait(Loop& loop, int row, Message message, bool beep, std::optional<CoachMoment> coach = std::nullopt) {
+  ShowAndWait(loop, row, FishingMessageText(message), beep, coach);
 }
 
 void LoseMinutes(Loop& loop, double minutes) {
@@ -69,7 +72,7 @@ void FindWaterLine(Loop& loop) {
   if (mode == 9) loop.SurfaceY = 173, lowest = 400;
   if (mode == 7) loop.SurfaceY = 115, lowest = 267;
   int bottom = loop.SurfaceY + loop.Visit.Hole.DeepestDepth;
-  if (loop.Character.Inventory[kLcrItem] != 0) bottom += 12;
+  if (loop.Character.Inventory[kSunglasses] != 0) bottom += 12;
   loop.BottomY = std::min(bottom, lowest);
   loop.View.SurfaceY = loop.SurfaceY;
   loop.View.BottomY = loop.BottomY;
@@ -114,24 +117,22 @@ void Tangle(Loop& loop) {
   const double chance = TangleChance(loop.Catalog, loop.Session.Rig, loop.Spot.SinkWeight);
   if (shell.Rng.RandomReal() >= chance) return;
   loop.Spot.CastOk = false;
-  const std::string text = "Your line gets tangled up!";
-  PrintAt(shell, 1, 22, 7, 0, text);
+  ShowFishingMessage(shell, Message::kTangled, 22, 7);
   ErrorBeep(shell);
   LoseMinutes(loop, 1 + shell.Rng.Random(3));
   WaitKey(shell);
-  PrintAt(shell, 1, 22, 0, 0, text);
+  ShowFishingMessage(shell, Message::kTangled, 22, 0);
   if (RigReelRecord(loop.Catalog, loop.Session.Rig).ReelType == kBaitcastReel && shell.Rng.RandomReal() < chance)
     Backlash(loop);
 }
 
 void HookYourself(Loop& loop) {
-  const std::string text = "YEEOOWWW!!! YOU HOOK YOURSELF!!!";
-  PrintAt(loop.Shell, 1, 22, 7, 0, text);
+  ShowFishingMessage(loop.Shell, Message::kHookedYourself, 22, 7);
   RandomTone(loop.Shell, 1100, 110, 570);
   LoseMinutes(loop, 1);
   loop.Spot.CastOk = false;
   WaitKey(loop.Shell);
-  PrintAt(loop.Shell, 1, 22, 0, 0, text);
+  ShowFishingMessage(loop.Shell, Message::kHookedYourself, 22, 0);
 }
 
 HolePoint ScatteredTarget(Loop& loop, HolePoint target) {
@@ -149,9 +150,9 @@ HolePoint ScatteredTarget(Loop& loop, HolePoint target) {
 
 RetrieveContext RetrieveContextOf(Loop& loop, GaugeContext& gauges) {
   HoleContext& hole = loop.Visit.Context;
-  return RetrieveContext{loop.Shell, loop.Catalog, loop.Visit.Hole,   loop.Character, loop.Session,   loop.Cast,
-                         loop.Spot,  loop.Profile, loop.Visit.Fish(), gauges,         hole.Map.Hooks, loop.Visit.Player,
-                         {},         &loop.Fight};
+  return RetrieveContext{loop.Shell,     loop.Catalog,      loop.Visit.Hole, loop.Character,    loop.Session,
+                         loop.Cast,      loop.Spot,         loop.Profile,    loop.Visit.Fish(), gauges,
+                         hole.Map.Hooks, loop.Visit.Player, loop.Fight};
 }
 
 const CatchRules& RulesOf(const Loop& loop) {
@@ -164,8 +165,7 @@ FightContext FightContextOf(Loop& loop, RetrieveContext& context) {
 }
 
 void CaughtATree(Loop& loop, double feet) {
-  const std::string text = "Looks like you caucherself a Tree Bass!";
-  PrintAt(loop.Shell, 1, 22, 7, 0, text);
+  ShowFishingMessage(loop.Shell, Message::kTreeBass, 22, 7);
   ErrorBeep(loop.Shell);
   loop.Spot.CastOk = false;
   loop.Cast.LineOut = feet;
@@ -174,13 +174,13 @@ void CaughtATree(Loop& loop, double feet) {
   FightContext endings = FightContextOf(loop, context);
   SnagOutcome(endings);
   WaitKey(loop.Shell);
-  PrintAt(loop.Shell, 1, 22, 0, 0, text);
+  ShowFishingMessage(loop.Shell, Message::kTreeBass, 22, 0);
   if (loop.Session.Rig.RigBait == 0) loop.Spot.LeaveSpot = true;
 }
 
 void CrackBobber(Loop& loop) {
   Rig& rig = loop.Session.Rig;
-  ShowAndWait(loop, 24, "Your bobber cracks on the rock!", true);
+  ShowAndWait(loop, 24, Message::kBobberCracks, true);
   auto& count = loop.Character.Inventory[rig.RigBobber];
   if (count > 0) count -= 1;
   loop.Session.ItemsLost += 1;
@@ -193,8 +193,8 @@ void CrackBobber(Loop& loop) {
 
 bool BobberCracks(Loop& loop, bool rock, int landingCode) {
   if (loop.Session.Rig.RigBobber == 0) return false;
-  if (rock || landingCode == 94) return true;
-  return landingCode >= 63 && landingCode <= 65 && loop.Shell.Rng.RandomReal() < 0.5;
+  if (rock || landingCode == kCliffs) return true;
+  return kRocks.Contains(landingCode) && loop.Shell.Rng.RandomReal() < 0.5;
 }
 
 void FlightDot(Loop& loop, double x, double y) {
@@ -219,8 +219,8 @@ void FlyTheRig(Loop& loop) {
   // The rig comes down where its line ends: where a tree, a rock or a stop cell stopped it,
   // or at the cast limit when that is a whole number of feet; otherwise at the target.
   const int code = LandingCode(loop.Visit.Hole, flight.LandingPoint);
-  if (!IsWaterCode(code)) {
-    ShowAndWait(loop, 23, "Try casting in the water!", true);
+  if (!kFishWater.Contains(code)) {
+    ShowAndWait(loop, 23, Message::kCastOnLand, true);
     spot.CastOk = false;
   }
   if (BobberCracks(loop, flight.Rock, code)) CrackBobber(loop);
@@ -272,7 +272,7 @@ void StartRetrieve(Loop& loop) {
   if (loop.TextSide)
     StartTextSideView(*loop.TextSide, loop.Session.Rig, spot.CastDistance, spot.SinkWeight, spot.Stock);
   spot.RodDown = false;
-  if (spot.Stock == 0) ShowAndWait(loop, 22, "Action seems to have terminated!", false, CoachMoment::kFishedOut);
+  if (spot.Stock == 0) ShowAndWait(loop, 22, Message::kActionTerminated, false, CoachMoment::kFishedOut);
   FishSlots& slots = loop.Visit.Slots;
   for (int slot = 1; slot <= std::min(spot.Stock, kFishSlots); ++slot) {
     slots[slot].ScreenX.Fill(0);
@@ -296,12 +296,12 @@ void Retrieve(Loop& loop) {
   GaugeContext gauges{loop.Shell, loop.Catalog, loop.PlayerName, loop.HoleName, loop.Session};
   RetrieveContext context = RetrieveContextOf(loop, gauges);
   FightContext endings = FightContextOf(loop, context);
-  context.Endings = &endings;
+  FightTurns fight(endings);
   if (loop.Shell.Screen.GraphicsActive != 0) context.Side = &loop.View;
   if (loop.TextSide) context.TextSide = &*loop.TextSide;
   RigInWater& rig = loop.Spot.Rig;
   rig.DrawLeap = [&context](int slot) { return DrawLeap(context, *context.Side, slot); };
-  while (!loop.Spot.CastEnded) RetrieveTurn(context);
+  while (!loop.Spot.CastEnded) RetrieveTurn(context, fight);
   CoachStops(loop.Shell);
   rig.DrawLeap = nullptr;
 }
@@ -320,7 +320,7 @@ void BaitOffAtTheEnd(Loop& loop) {
   }
   if (rig.RigBait == 0 && !loop.Spot.LeaveSpot) {
     loop.Spot.LeaveSpot = true;
-    ShowAndWait(loop, 23, loop.Spot.BaitStolen ? "He stole the bait!" : "The bait fell off!", true,
+    ShowAndWait(loop, 23, loop.Spot.BaitStolen ? Message::kBaitStolen : Message::kBaitFellOff, true,
                 CoachMoment::kRebait);
   }
 }
@@ -333,7 +333,7 @@ bool TurnIsOver(const Loop& loop) {
 
 void AskToCastAgain(Loop& loop) {
   Shell& shell = loop.Shell;
-  PrintAt(shell, 1, 24, 7, 0, "Cast to same spot (Y/N):");
+  ShowFishingMessage(shell, Message::kAskSameSpot, 24, 7);
   if (!AskYesNo(shell)) {
     loop.Spot.LeaveSpot = true;
     return;

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "characters/inventory.h"
-#include "shell/screen.h"
+#include "shell/screen/screen.h"
 
 namespace trollwick {
 
@@ -58,7 +58,7 @@ void DrawRigNames(GaugeContext& context) {
   const Rig& rig = context.Session.Rig;
   const int mode = context.Shell.Screen.DisplayMode;
   const int rods = context.Catalog.TackleCatalog.CategoryCount[kRodCategory];
-  const bool spinning = rig.RigRod != 0 && rig.RigRod - 124 > rods;
+  const bool spinning = rig.RigRod != 0 && rig.RigRod - kFirstCastingRod + 1 > rods;
   const int items[] = {rig.RigRod, rig.RigReel, rig.RigLine, rig.RigBait};
   for (int i = 0; i < 4; ++i)
     PrintAt(context.Shell, 33, 18 + i, 7, 0, RigGaugeName(context.Catalog, items[i], i == 0 && spinning, mode));

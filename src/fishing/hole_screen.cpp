@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "shell/keyboard.h"
-#include "shell/screen.h"
+#include "shell/screen/keyboard.h"
+#include "shell/screen/screen.h"
 #include "world/hazards.h"
 #include "world/map_movement.h"
 #include "world/map_view.h"
+#include "world/messages.h"
 
 namespace trollwick {
 
@@ -44,9 +45,9 @@ std::uint8_t* StockByte(HoleVisit& visit, int hole) {
 void ViewDepths(HoleVisit& visit) {
   Shell& shell = ShellOf(visit);
   PrintAt(shell, 1, 24, 0, 0, "One moment...");
-  PrintAt(shell, 1, 24, 7, 0, "Want to view depths (Y/N):");
+  ShowFishingMessage(shell, Message::kAskViewDepths, 24, 7);
   if (!AskYesNo(shell)) return;
-  PrintAt(shell, 1, 24, 0, 0, "Want to view depths (Y/N):");
+  ShowFishingMessage(shell, Message::kAskViewDepths, 24, 0);
   for (int r = 1; r <= 10; ++r)
     for (int c = 1; c <= 10; ++c)
       PrintAt(shell, 3 * c, 2 * r, 15, 0, std::to_string(visit.Hole.ColumnDepth[c] + visit.Hole.RowDepth[r]));
@@ -77,7 +78,7 @@ bool Arrive(HoleVisit& visit, int hole) {
   ClearScreen(shell);
   DrawHoleOnEveryPage(visit);
   const int code = visit.Hole.Cells[visit.Column][visit.Row];
-  if (session.InBoat == 0 && code > 32 && code < 90) {
+  if (session.InBoat == 0 && kTooDeepToWade.Contains(code)) {
     PrintAt(shell, 1, 23, 15, 0, "YOU STEPPED OUT INTO THE WATER!!!");
     Incident(context.Map, visit.Player);
     return false;

@@ -11,8 +11,6 @@
 
 namespace trollwick {
 
-inline constexpr int kSoaLcr = 231;  // the depth finder that also charts the hole
-
 // What the session lends the hole screen.
 struct HoleContext {
   MapContext& Map;  // the view, CurrentHole and LastMoveKey, the session's services

@@ -9,10 +9,10 @@
 #include "fishing/fishing_loop.h"
 #include "fishing/hole_screen.h"
 #include "shell/clock_ticks.h"
-#include "shell/instructions.h"
-#include "shell/keyboard.h"
-#include "shell/screen.h"
-#include "shell/sound.h"
+#include "shell/screen/instructions.h"
+#include "shell/screen/keyboard.h"
+#include "shell/screen/screen.h"
+#include "shell/sound/sound.h"
 #include "world/map_movement.h"
 #include "world/map_view.h"
 
@@ -43,7 +43,7 @@ bool BaitCostsMoreThanFishEarn(const HoleVisit& visit) {
   if (context.Notes == nullptr || !relaxing || !ShellOfConst(visit).Aid.Speaking) return false;
   const Catalog& catalog = context.Map.View.Catalog;
   long spent = 0;
-  for (int bait = 1; bait <= kMaxBaitItems; ++bait) {
+  for (int bait = 1; bait <= kLastBaitItem; ++bait) {
     const int used = context.Notes->BaitAtStart[bait] - context.Character.Inventory[bait];
     if (used > 0) spent += long(used) * catalog.TackleCatalog.Items[bait].Price;
   }

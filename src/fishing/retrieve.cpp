@@ -11,19 +11,18 @@
 #include "fishing/cast.h"
 #include "fishing/coach.h"
 #include "fishing/depth_finder.h"
-#include "fishing/messages.h"
 #include "fishing/retrieve_side_view.h"
 #include "fishing/text_side_view.h"
-#include "shell/instructions.h"
-#include "shell/keyboard.h"
-#include "shell/keys.h"
-#include "shell/screen.h"
+#include "shell/screen/instructions.h"
+#include "shell/screen/keyboard.h"
+#include "shell/screen/keys.h"
+#include "shell/screen/screen.h"
+#include "world/messages.h"
 
 namespace trollwick {
 
 namespace {
 
-constexpr int kNoAntireverse = 89;
 constexpr int kDeepestGaugeDepth = 3047;  // inches
 constexpr const char* kRodDownText = "Beware! Rod is set down!";
 
@@ -46,7 +45,7 @@ void SwitchAntireverse(RetrieveContext& context) {
   SpotState& spot = context.Spot;
   if (spot.DragInForce == kFreespool) return;
   if (RigReelRecord(context.Catalog, context.Session.Rig).ReelType == kSpincastReel) {
-    FlashMessage(context.Shell, kNoAntireverse);
+    FlashMessage(context.Shell, Message::kNoAntireverse);
     return;
   }
   spot.DragInForce = spot.DragInForce == kAntireverseOff ? context.Session.Rig.DragSetting : kAntireverseOff;
@@ -74,25 +73,14 @@ void ShowKeyHelp(RetrieveContext& context) {
   }
 }
 
-// A turn of the handle against a hooked fish: line comes in only while the fish swims
-// slower than the angler pulls.
-void ReelAgainstFish(RetrieveContext& context, double turn) {
-  if (context.Fight == nullptr) return;
-  FightState& fight = *context.Fight;
-  FishSlot& fish = context.Fish.Fish.Slots[context.Spot.Rig.HookedSlot];
-  if (fight.Pressure > 0) fight.Pressure -= 1;
-  if (fish.Speed < fight.Pressure || BeatenFishGivesIn(context, fight, fish))
-    context.Cast.LineOut = std::max(context.Cast.LineOut - turn, 0.0);
-}
-
 // One turn of the handle.
-void TurnHandle(RetrieveContext& context) {
+void TurnHandle(RetrieveContext& context, FightSteps& fight) {
   SpotState& spot = context.Spot;
   spot.RodBend = std::max(1, spot.RodBend - 1);
   const double turn = RigReelRecord(context.Catalog, context.Session.Rig).RetrieveRate / 12.0;
   const bool far = context.Cast.LineOut > 127;
   if (FishHooked(context)) {
-    ReelAgainstFish(context, turn);
+    fight.ReelAgainstFish(turn);
   } else {
     if (spot.RodDown) {
       spot.RodDown = false;
@@ -109,10 +97,10 @@ void TurnHandle(RetrieveContext& context) {
   }
 }
 
-void ReelInAndLeave(RetrieveContext& context) {
+void ReelInAndLeave(RetrieveContext& context, FightSteps& fight) {
   if (FishHooked(context)) return;
   if (context.Hole.SnagFactor > context.Shell.Rng.Random(1000)) {
-    if (context.Endings != nullptr) Snag(*context.Endings);
+    fight.Snag();
     context.Spot.BaitStolen = false;
   }
   context.Spot.LeaveSpot = true;
@@ -137,22 +125,20 @@ void HandleExtendedKey(RetrieveContext& context, int code) {
   }
 }
 
-void HandleOrdinaryKey(RetrieveContext& context, int code) {
+void HandleOrdinaryKey(RetrieveContext& context, int code, FightSteps& fight) {
   SpotState& spot = context.Spot;
   if (code == kEnter) {
-    TurnHandle(context);
+    TurnHandle(context, fight);
   } else if (code == kSpace) {
     if (spot.DragInForce < 20)
       spot.DragInForce = context.Session.Rig.DragSetting;
-    else if (FishHooked(context) && context.Fight != nullptr)
-      PullHarder(context, *context.Fight);
-    else if (!FishHooked(context) && context.Endings != nullptr)
-      HookSet(*context.Endings);
+    else
+      fight.SpaceKey();
   } else if (code < 128 && std::isalpha(code) != 0) {
-    if (spot.DragInForce != kFreespool && context.Fight != nullptr) context.Fight->Pressure = 0;
+    if (spot.DragInForce != kFreespool) context.Fight.Pressure = 0;
     spot.DragInForce = kFreespool;
   } else if (code == kEsc) {
-    ReelInAndLeave(context);
+    ReelInAndLeave(context, fight);
   } else if (code == kKeyHelp) {
     ShowKeyHelp(context);
   }
@@ -179,7 +165,7 @@ void FishTurns(RetrieveContext& context) {
   FishSlots& slots = context.Fish.Fish.Slots;
   RigInWater& rig = context.Spot.Rig;
   rig.BaitOn = context.Session.Rig.RigBait != 0;  // a stolen bait draws no fish
-  const int nibbling = context.Fight != nullptr ? context.Fight->NibbleSlot : 0;
+  const int nibbling = context.Fight.NibbleSlot;
   RetrieveView* side = context.Side;
   if (side != nullptr) TakeRigOff(context, *side);
   for (int slot = 1; slot <= kFishSlots; ++slot) {
@@ -247,15 +233,15 @@ bool BottomSnags(RetrieveContext& context) {
   return spot.Momentum > 0 && context.Shell.Rng.Random(100) < chance && !FishHooked(context);
 }
 
-void HandleRetrieveKey(RetrieveContext& context, RetrieveKey key) {
+void HandleRetrieveKey(RetrieveContext& context, RetrieveKey key, FightSteps& fight) {
   if (key.Extended)
     HandleExtendedKey(context, key.Code);
   else
-    HandleOrdinaryKey(context, key.Code);
+    HandleOrdinaryKey(context, key.Code, fight);
 }
 
 int EffectiveDragOf(const RetrieveContext& context) {
-  if (context.Fight != nullptr && context.Fight->DragStuck) return 100;
+  if (context.Fight.DragStuck) return 100;
   const Rig& rig = context.Session.Rig;
   const int capacity =
       ReelCapacity(context.Catalog, rig.RigReel - (kFirstReelItem - 1), RigLineTest(context.Catalog, rig));
@@ -287,7 +273,7 @@ void PaceTurn(Platform& pc, PacingClock& clock, int speedUp) {
   clock.Hundredths = now.Hundredths;
 }
 
-void RetrieveTurn(RetrieveContext& context) {
+void RetrieveTurn(RetrieveContext& context, FightSteps& fight) {
   Shell& shell = context.Shell;
   SpotState& spot = context.Spot;
   CastState& cast = context.Cast;
@@ -307,7 +293,7 @@ void RetrieveTurn(RetrieveContext& context) {
       TextRodStep(context, *context.TextSide);
       DrawTextSideView(*context.TextSide);
     }
-    if (context.Endings != nullptr) Snag(*context.Endings);
+    fight.Snag();
     cast.RodDrawForce = cast.Force * 10;
     cast.Force = 0;
     spot.CastEnded = true;
@@ -316,19 +302,13 @@ void RetrieveTurn(RetrieveContext& context) {
   if (context.Side != nullptr) MoveRigOnSideView(context, *context.Side);
   if (context.TextSide != nullptr) TextRigStep(context, *context.TextSide);
   FishTurns(context);
-  if (FishHooked(context) && context.Endings != nullptr)
-    HookedFishChecks(*context.Endings);
-  else if (context.Fight != nullptr)
-    BiteEvent(context, *context.Fight);
+  fight.FishAtTheRig();
   CoachRetrieveTurn(context);
-  if (const auto key = WaitingKey(shell)) HandleRetrieveKey(context, *key);
-  if (context.Endings != nullptr) {
-    LandingCheck(*context.Endings);
-    NibbleTimeout(*context.Endings);
-  }
+  if (const auto key = WaitingKey(shell)) HandleRetrieveKey(context, *key, fight);
+  fight.AfterTheKeys();
   UpdateLineGauges(context);
   cast.EffectiveDrag = EffectiveDragOf(context);
-  if (FishHooked(context) && context.Fight != nullptr) FightTurn(context, *context.Fight);
+  if (FishHooked(context)) fight.FightTurn();
   UpdateEffectiveDrag(shell, cast.Shown, cast.EffectiveDrag);
   StepClock(context);
   CoachRetrieveTurn(context);
@@ -337,7 +317,7 @@ void RetrieveTurn(RetrieveContext& context) {
   if (context.Session.TimeLeft < 0 && !FishHooked(context)) spot.LeaveSpot = true;
   UpdateDragSet(shell, cast.Shown, context.Session.Rig.DragSetting);
   UpdateForce(shell, cast.Shown, cast.ShownForce);
-  if (context.Endings != nullptr) LineBreakCheck(*context.Endings);
+  fight.LineBreakCheck();
 }
 
 }  // namespace trollwick

@@ -26,9 +26,23 @@ struct PacingClock {
 };
 
 struct FightState;
-struct FightContext;
 struct RetrieveView;
 struct TextSideView;
+
+// The fish's side of a retrieve turn: the bite, the fight and how they end. The game
+// plays it with FightTurns (bite_and_fight_outcomes.h); a test of the rig and of the fish
+// swimming around it supplies steps that play less, or nothing.
+class FightSteps {
+ public:
+  virtual ~FightSteps() = default;
+  virtual void Snag() = 0;                        // the rig has caught on the bottom
+  virtual void SpaceKey() = 0;                    // the hook set, or more pressure on a fish
+  virtual void ReelAgainstFish(double turn) = 0;  // a turn of the handle with a fish on
+  virtual void FishAtTheRig() = 0;                // a hooked fish's checks, else a bite
+  virtual void AfterTheKeys() = 0;                // a landing, a nibble that runs out
+  virtual void FightTurn() = 0;                   // with a fish on
+  virtual void LineBreakCheck() = 0;
+};
 
 struct RetrieveContext {
   trollwick::Shell& Shell;
@@ -43,10 +57,9 @@ struct RetrieveContext {
   GaugeContext Gauges;
   MapHooks& Hooks;  // the time gauge
   int Player = 1;
-  PacingClock Clock;
-  FightState* Fight = nullptr;       // the fish on the line or at the bait; none outside a cast
-  FightContext* Endings = nullptr;   // how a bite, a fight or a snag ends
-  RetrieveView* Side = nullptr;      // the side view, where one is drawn
+  FightState& Fight;  // the fish on the line or at the bait
+  PacingClock Clock{};
+  RetrieveView* Side = nullptr;      // the side view, on graphics displays
   TextSideView* TextSide = nullptr;  // its text cells, on text screens where the aid is on
 };
 
@@ -57,7 +70,7 @@ struct RetrieveKey {
   bool Extended = false;
 };
 
-void RetrieveTurn(RetrieveContext& context);
+void RetrieveTurn(RetrieveContext& context, FightSteps& fight);
 
 // Bottom depth (inches) under the rig as it hangs from the line out.
 int BottomUnderRig(const DepthProfile& profile, double lineOut, double rigDepth);
@@ -65,7 +78,7 @@ int BottomUnderRig(const DepthProfile& profile, double lineOut, double rigDepth)
 double SinkRig(const RetrieveContext& context, int sinkKind);
 // Whether a rig dragging over the bottom snags this turn.
 bool BottomSnags(RetrieveContext& context);
-void HandleRetrieveKey(RetrieveContext& context, RetrieveKey key);
+void HandleRetrieveKey(RetrieveContext& context, RetrieveKey key, FightSteps& fight);
 // The drag acting on the fish: it doubles as the spool empties.
 int EffectiveDragOf(const RetrieveContext& context);
 // Waits until the next turn may start, at SpeedUp turns per second.

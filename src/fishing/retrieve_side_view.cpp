@@ -5,16 +5,14 @@
 
 #include "fishing/bite_and_fight.h"
 #include "fishing/depth_finder.h"
-#include "fishing/messages.h"
 #include "pictures/rig_images.h"
 #include "pictures/rod_picture.h"
-#include "shell/screen.h"
+#include "shell/screen/screen.h"
+#include "world/messages.h"
 
 namespace trollwick {
 
 namespace {
-
-constexpr int kNoLcrMessage = 23;
 
 int Scale(const Shell& shell) { return IsWideScreen(shell) ? 4 : 2; }
 
@@ -25,9 +23,9 @@ int RightLimit(const RetrieveContext& context) {
 
 bool Tilted(const RetrieveContext& context) {
   double pull = context.Spot.SinkWeight + context.Cast.ShownForce;
-  if (context.Fight != nullptr && context.Fight->NibbleSlot != 0)
-    pull += context.Shell.Rng.RandomReal() * 10 * context.Fish.Fish.Slots[context.Fight->NibbleSlot].Weight;
-  if (context.Session.Rig.RigBobber == kRattleBobber) pull *= 2;
+  if (context.Fight.NibbleSlot != 0)
+    pull += context.Shell.Rng.RandomReal() * 10 * context.Fish.Fish.Slots[context.Fight.NibbleSlot].Weight;
+  if (context.Session.Rig.RigBobber == kKeenBobber) pull *= 2;
   return pull > 1.5;
 }
 
@@ -119,7 +117,7 @@ void DrawSlotOnSideView(RetrieveContext& context, RetrieveView& view, int slot) 
   const SpotState& spot = context.Spot;
   int x = view.LureX;
   int y = view.LureY;
-  const bool held = slot == spot.Rig.HookedSlot || (context.Fight != nullptr && slot == context.Fight->NibbleSlot);
+  const bool held = slot == spot.Rig.HookedSlot || slot == context.Fight.NibbleSlot;
   if (!held) {
     int p = LinePosition(fish.X, fish.Y, spot.FarPoint, spot.Angler);
     if (p > 63 && (spot.LcrMode != kLcrOff || p > 127)) p = 0;
@@ -164,7 +162,7 @@ void ToggleDepthFinder(RetrieveContext& context) {
     shell.Pc.NoSound();
     spot.LcrMode = LcrModeFor(context.Character);
     if (spot.LcrMode == kLcrOff) {
-      FlashMessage(shell, kNoLcrMessage);
+      FlashMessage(shell, Message::kNoLcr);
       return;
     }
     const int range = AskLcrRange(shell);

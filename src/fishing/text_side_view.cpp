@@ -11,7 +11,7 @@
 #include "fishing/depth_finder.h"
 #include "fishing/retrieve.h"
 #include "pictures/side_view.h"
-#include "shell/screen.h"
+#include "shell/screen/screen.h"
 
 namespace trollwick {
 
@@ -299,9 +299,9 @@ void TextRigStep(const RetrieveContext& context, TextSideView& view) {
   view.BobberDrawn = false;
   if (rig.RigBobber == 0) return;
   // A nibbling fish tilts the bobber: the side view draws how hard it pulls.
-  const bool nibbling = context.Fight != nullptr && context.Fight->NibbleSlot != 0;
+  const bool nibbling = context.Fight.NibbleSlot != 0;
   double pull = context.Spot.SinkWeight + context.Cast.ShownForce;
-  if (rig.RigBobber == kRattleBobber) pull *= 2;
+  if (rig.RigBobber == kKeenBobber) pull *= 2;
   view.BobberTilted = nibbling || pull > 1.5;
   view.BobberX = view.LureX;
   view.BobberY = view.SurfaceY - 12;
@@ -313,7 +313,7 @@ void TextFishStep(const RetrieveContext& context, TextSideView& view) {
   view.RodDown = context.Spot.RodDown;
   if (context.Spot.Stock <= 0) return;  // the fish take no turn, and stay where they were drawn
   const SpotState& spot = context.Spot;
-  const int nibbling = context.Fight != nullptr ? context.Fight->NibbleSlot : 0;
+  const int nibbling = context.Fight.NibbleSlot;
   for (int slot = 1; slot <= kFishSlots; ++slot) {
     const FishSlot& fish = view.Slots[slot];
     if (fish.Species == 0) {

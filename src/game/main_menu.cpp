@@ -3,10 +3,10 @@
 #include "game/startup.h"
 #include "records/records_display.h"
 #include "sessions/game_mode_menu.h"
-#include "shell/instructions.h"
-#include "shell/keyboard.h"
-#include "shell/screen.h"
-#include "shell/sound.h"
+#include "shell/screen/instructions.h"
+#include "shell/screen/keyboard.h"
+#include "shell/screen/screen.h"
+#include "shell/sound/sound.h"
 #include "world/user_worlds.h"
 
 namespace trollwick {

@@ -3,9 +3,9 @@
 #include "catalog/codec.h"
 #include "catalog/startup_data.h"
 #include "pictures/screensaver.h"
-#include "shell/configuration.h"
-#include "shell/keyboard.h"
-#include "shell/screen.h"
+#include "shell/screen/keyboard.h"
+#include "shell/screen/screen.h"
+#include "shell/settings/configuration.h"
 
 namespace trollwick {
 

@@ -1,7 +1,7 @@
 #include "game/startup.h"
-#include "shell/configuration.h"
-#include "shell/keyboard.h"
-#include "shell/screen.h"
+#include "shell/screen/keyboard.h"
+#include "shell/screen/screen.h"
+#include "shell/settings/configuration.h"
 #include "world/user_worlds.h"
 
 namespace trollwick {

@@ -6,7 +6,7 @@ namespace trollwick {
 
 namespace {
 
-constexpr int kBlackVariant = 32;
+constexpr int kBlackBassPicture = 32;
 constexpr int kSmallShiner = 33;
 
 int ChooseSpecies(FishPictureContext& fish, const HoleRecord& hole) {
@@ -22,8 +22,8 @@ int ChooseSpecies(FishPictureContext& fish, const HoleRecord& hole) {
 }
 
 int ChoosePicture(Shell& shell, int species) {
-  if (species >= 1 && species <= kTurtle) {
-    if (species == 30 && shell.Rng.RandomReal() < 0.1) return kBlackVariant;
+  if (species >= 1 && species <= kTurtleSpecies) {
+    if (species == kBlackBass && shell.Rng.RandomReal() < 0.1) return kBlackBassPicture;
     return species;
   }
   if (species >= 34 && species <= 43) return species + 31;
@@ -31,7 +31,7 @@ int ChoosePicture(Shell& shell, int species) {
 }
 
 void ChooseLengthAndWeight(Shell& shell, const SpeciesRecord& record, FishSlot& fish) {
-  if (fish.Species == kSnag || fish.Species == kTurtle) {
+  if (fish.Species == kSnagSpecies || fish.Species == kTurtleSpecies) {
     fish.Length = 2;
     fish.Weight = 1;
     return;
@@ -53,7 +53,7 @@ void UseSmallPicture(int mode, const SpeciesRecord& record, FishSlot& fish) {
   const auto& bounds = record.SizeBounds;
   const bool narrow = mode == kCga || mode == kEga;
   if (!(narrow || std::trunc(fish.Length) < bounds[2] + 1) || !(fish.Length < bounds[3] + 0.4)) return;
-  if (fish.Species == kSnag || fish.Species == kTurtle)
+  if (fish.Species == kSnagSpecies || fish.Species == kTurtleSpecies)
     fish.Picture = kSmallShiner;
   else
     fish.Picture += fish.Picture < 64 ? 32 : 10;

@@ -8,9 +8,6 @@
 
 namespace trollwick {
 
-inline constexpr int kSnag = 32;  // lies on the bottom
-inline constexpr int kTurtle = 33;
-
 // The species' record, or an empty one for a number no species has.
 const SpeciesRecord& SpeciesOf(const Catalog& catalog, int species);
 // Clears the slot and makes its new fish up to its screen x.

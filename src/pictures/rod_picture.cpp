@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "shell/screen.h"
+#include "shell/screen/screen.h"
 
 namespace trollwick {
 
@@ -80,8 +80,8 @@ void DrawTip(Platform& pc, const RodShape& shape, int colour, int pivotY) {
 }  // namespace
 
 int RodEntryOf(int rodItem) {
-  const int entry = rodItem >= 141 ? rodItem - 140 : rodItem - 124;
-  return RodTable::Contains(entry) && rodItem >= 125 ? entry : 0;
+  const int entry = rodItem >= kFirstSpinningRod ? rodItem - kFirstSpinningRod + 1 : rodItem - kFirstCastingRod + 1;
+  return RodTable::Contains(entry) && rodItem >= kFirstCastingRod ? entry : 0;
 }
 
 void DrawRod(Shell& shell, const Catalog& catalog, int rodItem, int colour, int bend, ScreenPoint pivot,

@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "shell/clock_ticks.h"
-#include "shell/keyboard.h"
-#include "shell/screen.h"
+#include "shell/screen/keyboard.h"
+#include "shell/screen/screen.h"
 
 namespace trollwick {
 

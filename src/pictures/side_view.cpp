@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "shell/screen.h"
+#include "shell/screen/screen.h"
 
 namespace trollwick {
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <string>
 
+#include "catalog/catalog_species.h"
 #include "records/ranked_insertion.h"
-#include "shell/keyboard.h"
+#include "shell/screen/keyboard.h"
 
 namespace trollwick {
 
 namespace {
 
-constexpr int kBlackVariant = 32;
 constexpr int kMaxStoredPoints = 65535;
 
 std::string Padded(std::string_view text, std::size_t width) {
@@ -125,7 +125,7 @@ void CheckPlayerRecords(RecordCheckContext& context, const RecordHolder& player)
 void CheckCatchRecords(RecordCheckContext& context, const RecordHolder& player, int k) {
   if (k < 1 || k > player.Session.CatchCount) return;
   const CatchRecord& fish = player.Session.Catches[k];
-  const int s = fish.Species == kBlackVariant ? 30 : fish.Species;
+  const int s = ScoredSpecies(fish.Species);
   CheckTop20(context, player, fish, s);
   CheckBiggestOfSpecies(context, player, fish, s);
   CheckLineClass(context, player, fish, s);

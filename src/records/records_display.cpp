@@ -2,8 +2,8 @@
 
 #include "characters/species_names.h"
 #include "records/records_file.h"
-#include "shell/keyboard.h"
-#include "shell/screen.h"
+#include "shell/screen/keyboard.h"
+#include "shell/screen/screen.h"
 
 namespace trollwick {
 

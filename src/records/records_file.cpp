@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "records/records_layout.h"
-#include "shell/keyboard.h"
-#include "shell/sound.h"
+#include "shell/screen/keyboard.h"
+#include "shell/sound/sound.h"
 
 namespace trollwick {
 

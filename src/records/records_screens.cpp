@@ -4,8 +4,8 @@
 #include <string>
 
 #include "records/records_display.h"
-#include "shell/keyboard.h"
-#include "shell/screen.h"
+#include "shell/screen/keyboard.h"
+#include "shell/screen/screen.h"
 
 namespace trollwick {
 

@@ -10,8 +10,7 @@ constexpr std::size_t kLabelLength = 25;
 
 std::string WorldLabel(const TackleCatalog& catalog, const UserWorldList& userWorlds, int world) {
   if (world == 1) return "City Park Lake";
-  if (world >= 2 && world <= 8) return std::string(catalog.Items[world + 195].Name);
-  if (world >= 20 && world <= 25) return std::string(catalog.Items[world + 184].Name);
+  if (const int ticket = TripItem(world); ticket != 0) return std::string(catalog.Items[ticket].Name);
   if (!IsUserWorld(world)) return "Unknown";
   const int index = UserWorldIndex(userWorlds, world);
   const std::string name = index == 0 ? "Unknown" : std::string(userWorlds.Entries[index].Description);

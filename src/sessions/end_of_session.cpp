@@ -7,9 +7,9 @@
 #include "characters/text_format.h"
 #include "records/record_checks.h"
 #include "records/records_file.h"
-#include "shell/keyboard.h"
-#include "shell/screen.h"
-#include "shell/sound.h"
+#include "shell/screen/keyboard.h"
+#include "shell/screen/screen.h"
+#include "shell/sound/sound.h"
 
 namespace trollwick {
 

@@ -4,7 +4,7 @@
 #include "characters/species_names.h"
 #include "characters/text_format.h"
 #include "sessions/end_of_session.h"
-#include "shell/screen.h"
+#include "shell/screen/screen.h"
 
 namespace trollwick {
 

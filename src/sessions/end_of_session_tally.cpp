@@ -8,8 +8,6 @@ namespace trollwick {
 
 namespace {
 
-constexpr int kLastBait = 24;
-
 // Counts are bytes: they stop at 255 instead of wrapping to nothing.
 void AddItem(Character& character, int item, int count) {
   if (item < 1 || item > 255 || count <= 0) return;
@@ -43,7 +41,7 @@ void ReturnRig(Shell& shell, Character& character, PlayerSession& session) {
     if (shell.Rng.Random(100) <= rig.LineOnReel % 100) ++spools;
     AddItem(character, rig.RigLine, spools);
   }
-  if (rig.RigBait > kLastBait) {
+  if (rig.RigBait > kLastBaitItem) {
     AddItem(character, rig.RigBait, 1);
   } else if (rig.RigBait != 0 && session.ItemsLost < 255) {
     ++session.ItemsLost;

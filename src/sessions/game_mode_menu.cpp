@@ -12,9 +12,9 @@
 #include "pictures/rig_images.h"
 #include "sessions/end_of_session.h"
 #include "sessions/tournament_options.h"
-#include "shell/keyboard.h"
-#include "shell/screen.h"
-#include "shell/sound.h"
+#include "shell/screen/keyboard.h"
+#include "shell/screen/screen.h"
+#include "shell/sound/sound.h"
 #include "world/map_view.h"
 #include "world/user_worlds.h"
 #include "world/world_file.h"
@@ -142,9 +142,9 @@ int ChooseTournamentWorld(SessionContext& context) {
   WriteAt(shell, 10, 4, "Tournament at which world: ");
   screen.TextLines[1] = "No Tournaments at City Park Lake";
   // Entries stand for items 197 on; the menu holds no more than the item table does.
-  const int trips = std::min(context.Catalog.TackleCatalog.CategoryCount[kTripCategory], 255 - 196);
+  const int trips = std::min(context.Catalog.TackleCatalog.CategoryCount[kTripCategory], 255 - (kFirstTripTicket - 1));
   for (int k = 2; k <= trips + 1; ++k) {
-    screen.TextLines[k] = context.Catalog.TackleCatalog.Items[195 + k].Name;
+    screen.TextLines[k] = context.Catalog.TackleCatalog.Items[kFirstTripTicket - 2 + k].Name;
     if (!EveryoneCanGo(context, TournamentWorld(k))) screen.TextLines[k] = "Not Available";
   }
   const int count = trips + 2;
@@ -308,12 +308,6 @@ void ReleasePlayers(SessionContext& context) {
 }
 
 }  // namespace
-
-int TripItem(int world) {
-  if (world >= 2 && world <= 8) return 195 + world;
-  if (world >= 20 && world <= 25) return 184 + world;
-  return 0;
-}
 
 std::string WorldDisplayName(const Catalog& catalog, int world, const UserWorldList& userWorlds) {
   if (world == 1) return "City Park Lake";

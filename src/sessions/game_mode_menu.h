@@ -9,13 +9,8 @@
 
 namespace trollwick {
 
-inline constexpr int kNightFishingItem = 187;
-inline constexpr int kSecondBoatItem = 188;
-
 void GameModeMenu(SessionContext& context);
 
-// The trip item of a world: 195 + w for worlds 2-8, 184 + w for worlds 20-25, else 0.
-int TripItem(int world);
 // The world's name in the relaxing character menu.
 std::string WorldDisplayName(const Catalog& catalog, int world, const UserWorldList& userWorlds = {});
 // The world a tournament-menu entry stands for (entry k: world k up to 8, k + 11 above).

@@ -4,14 +4,14 @@
 #include <cstdlib>
 
 #include "fishing/hole_screen.h"
-#include "fishing/messages.h"
 #include "shell/clock_ticks.h"
-#include "shell/keyboard.h"
-#include "shell/screen.h"
-#include "shell/sound.h"
+#include "shell/screen/keyboard.h"
+#include "shell/screen/screen.h"
+#include "shell/sound/sound.h"
 #include "world/hazards.h"
 #include "world/map_movement.h"
 #include "world/map_view.h"
+#include "world/messages.h"
 
 namespace trollwick {
 
@@ -98,7 +98,7 @@ class SessionLoop {
     const Square at = world.SecondBoatSquare;
     if (sessions_.SecondBoat == 0 || at.X == 0 || at.Y == 0) return;
     const int tile = TileAt(world, at.X, at.Y);
-    SetTileAt(world, at.X, at.Y, std::uint8_t(tile >= 33 && tile <= 35 ? tile - 7 : 26));
+    SetTileAt(world, at.X, at.Y, std::uint8_t(BoatLeftAt(tile)));
   }
 
   void SetUp() {
@@ -219,7 +219,7 @@ class SessionLoop {
     PlayerSession& s = Current();
     s.TimeLeft -= 1.0 / 60;
     const int tile = TileAt(context_.World, s.X, s.Y);
-    if (tile >= 36 && tile <= 59) ApplyCurrent(sessions_.Map, tile);
+    if (kCurrent.Contains(tile)) ApplyCurrent(sessions_.Map, tile);
     const int key = ForcedCurrentKey(sessions_.Map);
     if (key != 0 && !sessions_.TurnOver) Move(key);
   }
@@ -314,10 +314,10 @@ class SessionLoop {
       // One character wider than the 40-column text map: there it starts a row higher, so
       // that it wraps whole onto row 24 and leaves the world line alone.
       const int row = shell_.Screen.GraphicsActive == 0 && shell_.Pc.TextMode() == kTextMode40 ? 23 : 24;
-      ShowFishingMessage(shell_, 92, row, 7);
+      ShowFishingMessage(shell_, Message::kToTheWeighIn, row, 7);
       ErrorBeep(shell_);
       WaitKey(shell_);
-      ShowFishingMessage(shell_, 92, row, 0);
+      ShowFishingMessage(shell_, Message::kToTheWeighIn, row, 0);
       return;
     }
     PrintAt(shell_, 1, 24, 7, 0, "Want to end your session now? (Y/N):");

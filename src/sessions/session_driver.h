@@ -31,7 +31,6 @@ class SessionMapHooks final : public MapHooks {
   void StopMotor(int player) override;
   void StatusLines(int player, bool noHelp) override;
   void UpdateTimeLeft(int player) override;
-  void ShowMessage(int number, int row, int colour) override;
 
  private:
   SessionContext& context_;

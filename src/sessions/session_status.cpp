@@ -4,11 +4,10 @@
 #include <string>
 
 #include "characters/angler.h"
-#include "fishing/messages.h"
 #include "sessions/session_driver.h"
-#include "shell/keyboard.h"
-#include "shell/screen.h"
-#include "shell/sound.h"
+#include "shell/screen/keyboard.h"
+#include "shell/screen/screen.h"
+#include "shell/sound/sound.h"
 
 namespace trollwick {
 
@@ -94,9 +93,5 @@ void SessionMapHooks::StopMotor(int player) { trollwick::StopMotor(context_, pla
 void SessionMapHooks::StatusLines(int player, bool noHelp) { trollwick::StatusLines(context_, player, noHelp); }
 
 void SessionMapHooks::UpdateTimeLeft(int player) { trollwick::UpdateTimeLeft(context_, player); }
-
-void SessionMapHooks::ShowMessage(int number, int row, int colour) {
-  ShowFishingMessage(context_.Shell, number, row, colour);
-}
 
 }  // namespace trollwick

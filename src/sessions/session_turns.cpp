@@ -4,15 +4,12 @@
 #include <string>
 
 #include "sessions/session_driver.h"
-#include "shell/keyboard.h"
-#include "shell/screen.h"
+#include "shell/screen/keyboard.h"
+#include "shell/screen/screen.h"
 
 namespace trollwick {
 
 namespace {
-
-constexpr int kBoatMarkerOther = 97;
-constexpr int kWalkerMarkerOther = 99;
 
 void StartTrack(SessionContext& context, int position, int player) {
   Track& track = context.Sessions.Tracks[position];
@@ -115,14 +112,14 @@ int TurnSlot(int sessionHours, int round, double timeLeft) {
 void ShowOtherAngler(SessionContext& context, int cellX, int cellY, int player, int slot, int under) {
   if (cellX == 8 && cellY == 5) return;
   const SessionsState& sessions = context.Sessions;
-  int code = SessionOf(context, player).InBoat == 1 ? kBoatMarkerOther : kWalkerMarkerOther;
+  int code = SessionOf(context, player).InBoat == 1 ? kOtherAngler : kOtherWalker;
   if (slot != 1) {
     int position = 0;
     for (int c = 3; c >= 1 && position == 0; --c)
       if (sessions.TurnOrder[c] == player) position = c;
     const bool inBoat = position >= 1 && position < Players(context) && slot >= 0 && slot < 72 &&
                         sessions.Tracks[position].InBoat[std::size_t(slot)];
-    code = inBoat ? kBoatMarkerOther : kWalkerMarkerOther;
+    code = inBoat ? kOtherAngler : kOtherWalker;
   }
   DrawMarker(context, cellX, cellY, code, under);
 }

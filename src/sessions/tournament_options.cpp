@@ -4,9 +4,9 @@
 
 #include "characters/species_names.h"
 #include "characters/text_format.h"
-#include "shell/keyboard.h"
-#include "shell/screen.h"
-#include "shell/sound.h"
+#include "shell/screen/keyboard.h"
+#include "shell/screen/screen.h"
+#include "shell/sound/sound.h"
 
 namespace trollwick {
 
@@ -111,7 +111,8 @@ void ChangeWinnings(Shell& shell, SessionSettings& settings) {
 // Limits and lengths share their presets: none, the species' suggestion, or the editor
 // (also when the preset chosen is already in effect).
 void ChangePreset(SessionContext& context, Table<std::uint8_t, 1, kSpecies>& values, int row, const char* none,
-                  int noneValue, int customValue, int trait, const char* another, const char* question) {
+                  int noneValue, int customValue, int (SpeciesRecord::*suggested)() const, const char* another,
+                  const char* question) {
   const int marker = values[kPresetMarker];
   const int start = marker == noneValue ? 1 : marker == kSuggested ? 2 : 3;
   const int choice = ChooseOfThree(context.Shell, row, none, "2. Suggested", "3. Custom", start);
@@ -120,7 +121,8 @@ void ChangePreset(SessionContext& context, Table<std::uint8_t, 1, kSpecies>& val
     for (int s = 1; s <= kLastMainSpecies; ++s) values[s] = std::uint8_t(noneValue);
   } else if (choice == 2 && marker != kSuggested) {
     values[kPresetMarker] = kSuggested;
-    for (int s = 1; s <= kLastPresetSpecies; ++s) values[s] = context.Catalog.SpeciesTable[s].Traits[trait];
+    for (int s = 1; s <= kLastPresetSpecies; ++s)
+      values[s] = std::uint8_t((context.Catalog.SpeciesTable[s].*suggested)());
   } else {
     values[kPresetMarker] = std::uint8_t(customValue);
     EditLimit(context, values, another, question);
@@ -211,11 +213,13 @@ void TournamentOptions(SessionContext& context) {
     switch (choice) {
       case 1: ChangeWinnings(shell, settings); break;
       case 2:
-        ChangePreset(context, settings.DailyLimit, 14, "1. No Daily Limits", kNoLimit, kCustomLimits, 78,
+        ChangePreset(context, settings.DailyLimit, 14, "1. No Daily Limits", kNoLimit, kCustomLimits,
+                     &SpeciesRecord::SuggestedDailyLimit,
                      "Another species (Y/N):", "Daily Limit For This Species (0-99):");
         break;
       case 3:
-        ChangePreset(context, settings.MinimumLength, 15, "1. No Min Length Limits", kNoMinimum, kCustomLengths, 79,
+        ChangePreset(context, settings.MinimumLength, 15, "1. No Min Length Limits", kNoMinimum, kCustomLengths,
+                     &SpeciesRecord::SuggestedMinLength,
                      "Another Species (Y/N):", "Min Length Limit For This Species (0-99):");
         break;
       case 4: ChangeSpeciesAllowed(context); break;

@@ -1,6 +1,6 @@
 #include "shell/aid_line.h"
 
-#include "shell/screen.h"
+#include "shell/screen/screen.h"
 
 namespace trollwick {
 

@@ -2,9 +2,9 @@
 #include <cmath>
 
 #include "shell/clock_ticks.h"
-#include "shell/keyboard.h"
-#include "shell/screen.h"
-#include "shell/sound.h"
+#include "shell/screen/keyboard.h"
+#include "shell/screen/screen.h"
+#include "shell/sound/sound.h"
 #include "world/hazards.h"
 #include "world/map_movement.h"
 
@@ -34,77 +34,109 @@ struct GridMove {
   bool Error = false;
 };
 
-// The terrain rules of the grid cell a move aims at.
-void CellRules(MapContext& context, int source, int key, int player, int column, int& row, GridMove& move) {
-  Shell& shell = context.View.Shell;
-  BoundedString<80>& message = shell.Screen.MessageLine;
-  const AnglerRef angler = context.Hooks.Angler(player);
-  const CellGrid& cells = Cells(context, source);
-  const int cell = cells[move.Nc][move.Nr];
-  const bool inBoat = angler.InBoat == 1;
-  auto back = [&] {
-    move.Nc = column;
-    move.Nr = row;
-  };
-  if (!inBoat && cell == 3) {
+// One grid step meeting the terrain of the cell it aims at.
+struct CellStep {
+  MapContext& Context;
+  trollwick::Shell& Shell;
+  int Player;
+  const AnglerRef Angler;
+  const CellGrid& Cells;
+  int Column;  // where the angler stands
+  int& Row;    // kOutOfGrid once a hazard throws him out
+  GridMove& Move;
+  int Cell;
+  bool InBoat;  // as the step began
+
+  void Back() {
+    Move.Nc = Column;
+    Move.Nr = Row;
+  }
+  // Refused, with a one-in-ten chance of capsizing a boat that has bumped three times.
+  void RefuseWithCapsizeChance() {
+    Back();
+    Move.Error = true;
+    if (Shell.Rng.Random(10) == 0 && InBoat && Angler.IncidentState > 2) CapsizeOut(Context, Player, Angler, Row);
+  }
+  // Back from a bump: three bumps are counted, the next may capsize.
+  void Bump() {
+    BumpMessage(Shell, Cell);
+    Back();
+    if (Angler.IncidentState < 3)
+      ++Angler.IncidentState;
+    else
+      CapsizeOut(Context, Player, Angler, Row);
+  }
+};
+
+void HorsenettleOrSoundKey(CellStep& step, int key) {
+  Shell& shell = step.Shell;
+  if (!step.InBoat && step.Cell == kHorsenettle) {
     Horsenettle(shell);
-    move.Error = true;
+    step.Move.Error = true;
   } else if (key == 'S' || key == 's') {
     PrintAt(shell, 1, 22, 7, 0, "Toggle Sound");
     shell.Settings.SoundOn = 1 - shell.Settings.SoundOn;
     shell.Pc.Delay(1000);
   }
-  if (cell > 90) {
-    back();
-    move.Error = true;
-    BlockedMessage(shell, cell);
-    if (shell.Rng.Random(10) == 0 && inBoat && angler.IncidentState > 2) CapsizeOut(context, player, angler, row);
+}
+
+void BoatBump(CellStep& step) {
+  Shell& shell = step.Shell;
+  DrawGridView(step.Context.View, step.Cells, step.Move.Nc, step.Move.Nr, true);
+  if (step.Angler.Motor == 1 || step.Angler.Motor == 2) {
+    ++step.Angler.MotorCost;
+    if (shell.Rng.RandomReal() < 0.2) step.Context.Hooks.StopMotor(step.Player);
   }
-  if (!inBoat && Between(cell, 29, 90)) {
-    message = "You can't walk on water!";
-    move.Error = true;
-    back();
+  step.Move.Error = true;
+  DrawGridView(step.Context.View, step.Cells, step.Column, step.Row, true);
+  step.Bump();
+}
+
+void OverTheWaterfall(CellStep& step, int key) {
+  step.Move.Error = true;
+  if (key == kKeyUp) {
+    step.Shell.Screen.MessageLine = "You can't go up a waterfall!";
+    step.Back();
+  } else {
+    Waterfall(step.Context, step.Player);
+    step.Row = kOutOfGrid;
   }
-  if (inBoat) {
-    if (cell < 25) {
-      back();
-      move.Error = true;
-      message = "You can't move there!";
-      if (shell.Rng.Random(10) == 0 && angler.IncidentState > 2) CapsizeOut(context, player, angler, row);
-    } else if (Between(cell, 60, 65) || cell == 78) {
-      DrawGridView(context.View, cells, move.Nc, move.Nr, true);
-      if (angler.Motor == 1 || angler.Motor == 2) {
-        ++angler.MotorCost;
-        if (shell.Rng.RandomReal() < 0.2) context.Hooks.StopMotor(player);
-      }
-      move.Error = true;
-      DrawGridView(context.View, cells, column, row, true);
-      BumpMessage(shell, cell);
-      back();
-      if (angler.IncidentState < 3)
-        ++angler.IncidentState;
-      else
-        CapsizeOut(context, player, angler, row);
-    } else if (cell == 75) {
-      move.Error = true;
-      if (key == kKeyUp) {
-        message = "You can't go up a waterfall!";
-        back();
-      } else {
-        Waterfall(context, player);
-        row = kOutOfGrid;
-      }
-    }
+}
+
+void BoatCellRules(CellStep& step, int key) {
+  if (step.Cell < kLowestBoatCode) {
+    step.Shell.Screen.MessageLine = "You can't move there!";
+    step.RefuseWithCapsizeChance();
+  } else if (BoatBumps(step.Cell)) {
+    BoatBump(step);
+  } else if (step.Cell == kWaterfall) {
+    OverTheWaterfall(step, key);
   }
-  if (!inBoat && cell == 17) {
-    move.Error = true;
+}
+
+// The terrain rules of the grid cell a move aims at, in the order the game applies them
+// (the order of their random draws included).
+void CellRules(MapContext& context, int source, int key, int player, int column, int& row, GridMove& move) {
+  const CellGrid& cells = Cells(context, source);
+  const AnglerRef angler = context.Hooks.Angler(player);
+  CellStep step{
+      context,           context.View.Shell, player, angler, cells, column, row, move, cells[move.Nc][move.Nr],
+      angler.InBoat == 1};
+  HorsenettleOrSoundKey(step, key);
+  if (IsBlocked(step.Cell)) {
+    BlockedMessage(step.Shell, step.Cell);
+    step.RefuseWithCapsizeChance();
+  } else if (!step.InBoat && kWater.Contains(step.Cell)) {
+    step.Shell.Screen.MessageLine = "You can't walk on water!";
+    step.Move.Error = true;
+    step.Back();
+  }
+  if (step.InBoat) {
+    BoatCellRules(step, key);
+  } else if (step.Cell == kThinIce) {
+    step.Move.Error = true;
     DrawGridView(context.View, cells, move.Nc, move.Nr, false);
-    BumpMessage(shell, cell);
-    back();
-    if (angler.IncidentState < 3)
-      ++angler.IncidentState;
-    else
-      CapsizeOut(context, player, angler, row);
+    step.Bump();
   }
 }
 
@@ -177,7 +209,7 @@ void MoveWithinGrid(MapContext& context, int source, int player, int& column, in
         redraw = true;
         if (source != 0 && InGrid(column, row)) {
           const int cell = Cells(context, source)[column][row];
-          if (Between(cell, 36, 59)) ApplyCurrent(map, cell);
+          if (kCurrent.Contains(cell)) ApplyCurrent(map, cell);
         }
         if (const int key = ForcedCurrentKey(map); key != 0) SteppedKey(context, source, key, player, column, row);
       }

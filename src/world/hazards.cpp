@@ -2,16 +2,15 @@
 
 #include <string>
 
-#include "shell/keyboard.h"
-#include "shell/screen.h"
-#include "shell/sound.h"
+#include "shell/screen/keyboard.h"
+#include "shell/screen/screen.h"
+#include "shell/sound/sound.h"
 #include "world/map_movement.h"
+#include "world/messages.h"
 
 namespace trollwick {
 
 namespace {
-
-constexpr int kLastBaitItem = 24;
 
 // Tallies of what a session lost are bytes; they stop at the top instead of wrapping.
 void CountUp(std::uint8_t& tally) {
@@ -136,7 +135,7 @@ void Incident(MapContext& context, int player) {
   if (angler.Status != 0 && hole >= 1 && hole < kRapidsHoleBase && angler.HoleStock.Contains(stockIndex))
     angler.HoleStock[stockIndex] = 0;
   PrintAt(shell, 1, 24, 15, 0, "The incident causes a delay of " + std::to_string(delay) + " minutes");
-  context.Hooks.ShowMessage(94, 25, 15);
+  ShowFishingMessage(context.View.Shell, Message::kPressSpace, 25, 15);
   WaitForSpace(shell);
   RedrawMapView(context.View, angler.X, angler.Y, angler.InBoat == 1,
                 [&] { context.Hooks.StatusLines(player, false); });
@@ -175,9 +174,9 @@ void RunRapids(MapContext& context, int rapids, int player) {
   int row = 5;
   PrintAt(shell, 1, 22, 15, 0, "Rapids!");
   NoiseBurst(shell, 470'000, 1024);
-  context.Hooks.ShowMessage(77, 23, 7);
+  ShowFishingMessage(context.View.Shell, Message::kRunTheRapids, 23, 7);
   WaitKey(shell);
-  context.Hooks.ShowMessage(77, 23, 0);
+  ShowFishingMessage(context.View.Shell, Message::kRunTheRapids, 23, 0);
   switch (context.Map.LastMoveKey) {
     case kKeyUp: row = 10; break;
     case kKeyDown: row = 1; break;
@@ -203,15 +202,15 @@ void RunRapids(MapContext& context, int rapids, int player) {
     if (d == 3) ++angler.X;
     if (d == 4) --angler.X;
     if (row != kOutOfGrid) {
-      context.Hooks.ShowMessage(78, 23, 7);
+      ShowFishingMessage(context.View.Shell, Message::kThroughTheRapids, 23, 7);
       WaitKey(shell);
-      context.Hooks.ShowMessage(78, 23, 0);
+      ShowFishingMessage(context.View.Shell, Message::kThroughTheRapids, 23, 0);
     }
   } else {
-    context.Hooks.ShowMessage(79, 23, 7);
+    ShowFishingMessage(context.View.Shell, Message::kChicken, 23, 7);
     RandomTone(shell, 1000, 300, 1000);
     WaitKey(shell);
-    context.Hooks.ShowMessage(79, 23, 0);
+    ShowFishingMessage(context.View.Shell, Message::kChicken, 23, 0);
     if (row == 0) --angler.Y;
     if (row > 10) ++angler.Y;
     if (column == 0) --angler.X;

@@ -2,22 +2,17 @@
 
 #include <string>
 
-#include "shell/instructions.h"
-#include "shell/keyboard.h"
-#include "shell/screen.h"
-#include "shell/sound.h"
+#include "shell/screen/instructions.h"
+#include "shell/screen/keyboard.h"
+#include "shell/screen/screen.h"
+#include "shell/sound/sound.h"
 #include "world/hazards.h"
+#include "world/messages.h"
 
 namespace trollwick {
 
 namespace {
 
-constexpr int kMotorItem = 121;
-constexpr int kJetMotorItem = 122;
-constexpr int kBigBoatItem = 123;
-constexpr int kCoordinateFinder = 189;
-
-bool Between(int value, int low, int high) { return value >= low && value <= high; }
 bool Owns(const AnglerRef& angler, int item) { return angler.Inventory[item] > 0; }
 
 // Applies an arrow key to (x, y) and names its direction in MessageLine.
@@ -81,12 +76,12 @@ void Bump(MapContext& context, int player, const AnglerRef& angler, Step& step) 
 }
 
 void OnFootTerrain(MapContext& context, int player, const AnglerRef& angler, Step& step) {
-  if (step.Code == 17) {
+  if (step.Code == kThinIce) {
     Bump(context, player, angler, step);
-  } else if (step.Code == 3) {
+  } else if (step.Code == kHorsenettle) {
     Horsenettle(context.View.Shell);
     ItemLossDraws(context, angler, step);
-  } else if (step.Code == 16 && context.View.Shell.Rng.RandomReal() < 0.08) {
+  } else if (step.Code == kBriarThicket && context.View.Shell.Rng.RandomReal() < 0.08) {
     ItemLossDraws(context, angler, step);
   }
 }
@@ -96,10 +91,10 @@ void BoatExit(MapContext& context, int x, int y, const AnglerRef& angler, Step& 
   if (angler.Motor != 0) {
     shell.Screen.MessageLine = "Turn your motor off first!";
     step.Error = true;
-  } else if (InsideRegions(context.View.World, x, y) > 0 && Between(step.Code, 30, 35)) {
+  } else if (InsideRegions(context.View.World, x, y) > 0 && kBoatLanding.Contains(step.Code)) {
     shell.Screen.MessageLine = "Exit Boat";
     angler.InBoat = 0;
-    SetTileAt(context.View.World, step.Nx, step.Ny, step.Code >= 33 ? step.Code - 7 : 26);
+    SetTileAt(context.View.World, step.Nx, step.Ny, BoatLeftAt(step.Code));
     step.LeftBoat = true;
   } else {
     shell.Screen.MessageLine = "You can't exit right there";
@@ -114,10 +109,10 @@ void CommandKey(MapContext& context, int player, int x, int y, const AnglerRef& 
     case 'e':
       if (angler.InBoat == 1) {
         BoatExit(context, x, y, angler, step);
-      } else if (Between(step.Code, 26, 28)) {
+      } else if (kBoatsAtShore.Contains(step.Code)) {
         shell.Screen.MessageLine = "Enter Boat";
         angler.InBoat = 1;
-        SetTileAt(context.View.World, step.Nx, step.Ny, std::uint8_t(step.Code + 7));
+        SetTileAt(context.View.World, step.Nx, step.Ny, std::uint8_t(step.Code + kBoardedOffset));
       }
       break;
     case 'm':
@@ -163,16 +158,16 @@ void RefuseWithCapsizeChance(MapContext& context, int player, const AnglerRef& a
 void BoatTerrain(MapContext& context, int player, int x, int y, const AnglerRef& angler, Step& step) {
   Shell& shell = context.View.Shell;
   const int code = step.Code;
-  if (code < 25) {
+  if (code < kLowestBoatCode) {
     shell.Screen.MessageLine = "You cannot move there!";
     RefuseWithCapsizeChance(context, player, angler, step, x, y);
-  } else if (Between(code, 60, 65) || code == 78) {
+  } else if (BoatBumps(code)) {
     if (angler.Motor == 1 || angler.Motor == 2) {
       ++angler.MotorCost;
       if (shell.Rng.RandomReal() < 0.2) context.Hooks.StopMotor(player);
     }
     Bump(context, player, angler, step);
-  } else if (Between(code, 66, 68)) {
+  } else if (kRapidsStart.Contains(code)) {
     context.Map.LastMoveKey = step.Key;
     const int r = RapidsAt(context.View.World, step.Nx, step.Ny);
     if (r == 0) return;  // a start square without its run in the file is plain water
@@ -186,7 +181,7 @@ void BoatTerrain(MapContext& context, int player, int x, int y, const AnglerRef&
       step.Error = true;
       shell.Screen.MessageLine = "You can't go up rapids!";
     }
-  } else if (code == 75) {
+  } else if (code == kWaterfall) {
     step.Error = true;
     if (step.Key == kKeyUp) {
       shell.Screen.MessageLine = "You can't go up a waterfall!";
@@ -201,11 +196,11 @@ void BoatTerrain(MapContext& context, int player, int x, int y, const AnglerRef&
 // Game minutes of the step; the code is that of the square aimed at, even when refused.
 double StepMinutes(const MapContext& context, int key, int code, int motor) {
   double t = StepSeconds(context.View.Catalog, code) / 60.0;
-  if (Between(code, 36, 47)) {
-    const int f = FlowRelation(key, code % 4);
+  if (kSlowCurrent.Contains(code)) {
+    const int f = FlowRelation(key, FlowDirection(code));
     if (f > 0) t = f / 6.0;
-  } else if (Between(code, 48, 59)) {
-    const int f = FlowRelation(key, code % 4);
+  } else if (kFastCurrent.Contains(code)) {
+    const int f = FlowRelation(key, FlowDirection(code));
     if (f == 1) t = 1.0 / 12;
     if (f == 2) t = 0.5;
   }
@@ -222,13 +217,13 @@ int ChooseMotor(MapContext& context, const AnglerRef& angler) {
   const bool hasMotor = Owns(angler, kMotorItem);
   if (hasMotor && (Owns(angler, kJetMotorItem) || Owns(angler, kBigBoatItem))) {
     if (context.View.World.SmallMotorsOnly == 1) return 1;
-    context.Hooks.ShowMessage(17, 22, 7);
+    ShowFishingMessage(context.View.Shell, Message::kAskJetMotor, 22, 7);
     int m = AskYesNo(shell) ? 2 : 1;
-    context.Hooks.ShowMessage(17, 22, 0);
+    ShowFishingMessage(context.View.Shell, Message::kAskJetMotor, 22, 0);
     if (m == 1 && Owns(angler, kBigBoatItem)) {
-      context.Hooks.ShowMessage(27, 22, 7);
+      ShowFishingMessage(context.View.Shell, Message::kAskBigBoat, 22, 7);
       if (AskYesNo(shell)) m = 3;
-      context.Hooks.ShowMessage(27, 22, 0);
+      ShowFishingMessage(context.View.Shell, Message::kAskBigBoat, 22, 0);
     }
     return m;
   }
@@ -261,17 +256,17 @@ bool StartMotor(MapContext& context, int player, int y) {
   const int m = ChooseMotor(context, angler);
   angler.MotorCost = std::uint16_t(angler.MotorCost + m);
   if (m == 1 || shell.Rng.RandomReal() < 0.3) {
-    context.Hooks.ShowMessage(75, 23, 7);
+    ShowFishingMessage(context.View.Shell, Message::kMotorTrouble, 23, 7);
     CrankMotor(shell);
     angler.TimeLeft -= shell.Rng.RandomReal() * 5;
-    context.Hooks.ShowMessage(75, 23, 0);
+    ShowFishingMessage(context.View.Shell, Message::kMotorTrouble, 23, 0);
   }
   PrintAt(shell, 33, 10, 7, 0, "Motor On");
-  context.Hooks.ShowMessage(76, 23, 7);
+  ShowFishingMessage(context.View.Shell, Message::kMotorRunning, 23, 7);
   const int frequency = (m - 1) * 300 + 250;
   RevUp(shell, frequency);
   for (int i = 0; i < 200; ++i) MotorPulse(shell, frequency);
-  context.Hooks.ShowMessage(76, 23, 0);
+  ShowFishingMessage(context.View.Shell, Message::kMotorRunning, 23, 0);
   message = "";
   angler.Motor = std::uint8_t(m);
   return false;
@@ -292,19 +287,19 @@ void MapMove(MapContext& context, int key, int player, int& x, int& y) {
   std::string_view word;
   StepByKey(shell, key, step.Nx, step.Ny, word);
   step.Code = TileAt(context.View.World, step.Nx, step.Ny);
-  if (context.Hooks.OtherAnglerAt(player, step.Nx, step.Ny)) step.Code = 97;
+  if (context.Hooks.OtherAnglerAt(player, step.Nx, step.Ny)) step.Code = kOtherAngler;
 
   if (angler.InBoat == 0) OnFootTerrain(context, player, angler, step);
   CommandKey(context, player, x, y, angler, step);
 
-  if (step.Code > 90) {
+  if (IsBlocked(step.Code)) {
     BlockedMessage(shell, step.Code);
     RefuseWithCapsizeChance(context, player, angler, step, x, y);
   }
-  if (Between(step.Code, 69, 71)) {
+  if (kHoleSquare.Contains(step.Code)) {
     if (step.Nx != x || step.Ny != y) map.CurrentHole = HoleAt(context.View.World, step.Nx, step.Ny);
     map.LastMoveKey = step.Key;
-  } else if (angler.InBoat == 0 && Between(step.Code, 29, 90) && !step.LeftBoat) {
+  } else if (angler.InBoat == 0 && kWater.Contains(step.Code) && !step.LeftBoat) {
     // Stepping out of the boat leaves the angler on the old water code of the square.
     shell.Screen.MessageLine = "You can't walk on water!";
     step.Error = true;
@@ -326,19 +321,19 @@ void MapMove(MapContext& context, int key, int player, int& x, int& y) {
 void BlockedMessage(Shell& shell, int code) {
   std::string_view text = "You cannot move there!";
   switch (code) {
-    case 93: text = "STAY AWAY FROM THE DAM!"; break;
-    case 102: text = "Don`t go in that cave!"; break;  // grave accents, as the game always had
-    case 94: text = "You can`t climb those cliffs!"; break;
-    case 101: text = "There aren`t any fish up in the hills!"; break;
-    case 97: text = "You ran into another angler!"; break;
+    case kDam: text = "STAY AWAY FROM THE DAM!"; break;
+    case kCave: text = "Don`t go in that cave!"; break;  // grave accents, as the game always had
+    case kCliffs: text = "You can`t climb those cliffs!"; break;
+    case kHills: text = "There aren`t any fish up in the hills!"; break;
+    case kOtherAngler: text = "You ran into another angler!"; break;
     default: break;
   }
   shell.Screen.MessageLine = text;
 }
 
 void BumpMessage(Shell& shell, int code) {
-  if (Between(code, 63, 65)) shell.Screen.MessageLine = "You ran up on the rocks!";
-  if (Between(code, 60, 62)) shell.Screen.MessageLine = "You ran up on a log!";
+  if (kRocks.Contains(code)) shell.Screen.MessageLine = "You ran up on the rocks!";
+  if (kLogs.Contains(code)) shell.Screen.MessageLine = "You ran up on a log!";
 }
 
 void Horsenettle(Shell& shell) {
@@ -365,9 +360,9 @@ int FlowRelation(int key, int direction) {
 }
 
 void ApplyCurrent(MapState& map, int code) {
-  if (!Between(code, 36, 59)) return;
-  const int push = code >= 48 ? 4 : 2;
-  switch (code % 4) {
+  if (!kCurrent.Contains(code)) return;
+  const int push = kFastCurrent.Contains(code) ? 4 : 2;
+  switch (FlowDirection(code)) {
     case 0: map.DriftY -= push; break;
     case 1: map.DriftY += push; break;
     case 2: map.DriftX += push; break;

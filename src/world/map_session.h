@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "shell/bounded_string.h"
-#include "shell/keys.h"
+#include "shell/screen/keys.h"
 #include "shell/table.h"
 #include "world/map_view.h"
 
@@ -52,8 +52,6 @@ class MapHooks {
   virtual void StopMotor(int player) = 0;
   virtual void StatusLines(int player, bool noHelp) = 0;
   virtual void UpdateTimeLeft(int player) = 0;
-  // A numbered fishing message at column 1 of a row (colour 0 erases it).
-  virtual void ShowMessage(int number, int row, int colour) = 0;
 };
 
 struct MapContext {

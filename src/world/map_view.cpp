@@ -4,16 +4,17 @@
 #include <cmath>
 #include <string>
 
-#include "shell/screen.h"
+#include "shell/screen/screen.h"
 
 namespace trollwick {
 
 namespace {
 
 constexpr int kTileSize = 16;
-constexpr int kFirstWater = 36;
-constexpr int kFirstFastWater = 48;
-constexpr int kLastWater = 59;
+// The water frames drawn as a water picture scrolled by a shift; the last three current
+// codes have no frame of their own and are never drawn.
+constexpr TileRange kScrolledWaterFrames{39, 56};
+constexpr TileRange kUnframedCurrent{57, kFastCurrent.Last};
 
 // Frames of phases 1..3 for each of the twelve water codes of a kind (by code - 36, mod 12).
 constexpr int kWaterFrames[12][3] = {
@@ -21,12 +22,9 @@ constexpr int kWaterFrames[12][3] = {
     {44, 43, 42}, {42, 43, 44}, {54, 55, 56}, {56, 55, 54}, {47, 46, 45}, {45, 46, 47},
 };
 
-constexpr int kOpenWater = 29;
-
-bool IsWater(int code) { return code >= kFirstWater && code <= kLastWater; }
-bool IsWalker(int code) { return code == kWalkerMarker || code == kWalkerMarker - 1; }
-// Water, rapids, weeds and the rest a walker can only stand in by wading (29-90).
-bool StandsInWater(int marker, int under) { return IsWalker(marker) && under >= kOpenWater && under <= 90; }
+bool IsWalker(int code) { return code == kWalkerMarker || code == kOtherWalker; }
+// Water, rapids, weeds and the rest a walker can only stand in by wading.
+bool StandsInWater(int marker, int under) { return IsWalker(marker) && kWater.Contains(under); }
 bool Drawable(int code) { return code >= 1 && code <= kMaxTileCode; }
 
 // The cells of a view that are drawn, and where the view sits on the screen.
@@ -38,10 +36,10 @@ struct ViewLayout {
 
 // The picture and shift that make the scrolled water frames 39..56.
 void WaterPictureOf(int code, int& picture, int& shift) {
-  const int k = code - 39;
+  const int k = code - kScrolledWaterFrames.First;
   const int group = k / 3;
   const int step = (k % 3 + 1) * 4;
-  picture = kFirstWater + group % 3;
+  picture = kSlowCurrent.First + group % 3;
   shift = group < 3 ? step : 100 + step;
 }
 
@@ -74,7 +72,7 @@ void DrawCells(MapViewContext& view, const ViewLayout& layout, bool inBoat, Code
         DrawTextCell(view, i + 5, j + 2, code, under);
         continue;
       }
-      if (IsWater(code)) code = WaterFrame(code, phase(code));
+      if (kCurrent.Contains(code)) code = WaterFrame(code, phase(code));
       const int px = screen.HorizontalScale * (i - 1) * kTileSize + layout.PixelLeft;
       pc.PutImage(px, (j - 1) * kTileSize + 8, MarkerImage(view.World, code, under), PutMode::Copy);
     }
@@ -90,17 +88,17 @@ void DrawCells(MapViewContext& view, const ViewLayout& layout, bool inBoat, Code
 }  // namespace
 
 int WaterFrame(int code, int phase) {
-  const int row = (code - kFirstWater) % 12;
-  if (phase == 0) return kFirstWater + row / 4;
+  const int row = (code - kCurrent.First) % 12;
+  if (phase == 0) return kCurrent.First + row / 4;
   return kWaterFrames[row][(phase - 1) % 3];
 }
 
-int MapWaterPhase(int code, int seconds) { return code >= kFirstFastWater ? seconds % 4 : (seconds / 2) % 4; }
+int MapWaterPhase(int code, int seconds) { return code >= kFastCurrent.First ? seconds % 4 : (seconds / 2) % 4; }
 
 int GridPhase(Platform& pc) { return int(std::trunc(pc.GetTime().Hundredths / kGridTickHundredths)) % 4; }
 
 int GridWaterPhase(int code, int hundredths) {
-  if (code >= kFirstFastWater) return int(std::trunc(hundredths / kGridTickHundredths)) % 4;
+  if (code >= kFastCurrent.First) return int(std::trunc(hundredths / kGridTickHundredths)) % 4;
   return (hundredths / 25) % 4;
 }
 
@@ -118,9 +116,9 @@ void DrawTilePixels(trollwick::Shell& shell, const Catalog& catalog, int px, int
     for (int j = 1; j <= kTileSize; ++j) {
       int colour = picture.At((j - 1 + hs) % kTileSize + 1, (i - 1 + vs) % kTileSize + 1);
       if (colour == transparent) continue;
-      if (mode == kCga && code == 73 && colour == 7) colour = 0;
+      if (mode == kCga && code == kLilyPads && colour == 7) colour = 0;
       if (mode == kHercules) {
-        if (code >= 72 && code <= 74) {
+        if (kWeeds.Contains(code)) {
           if (colour == 7) colour = 0;
         } else if (colour == 6 || colour == 10) {
           colour = 7;
@@ -176,17 +174,17 @@ void PrepareTileImages(MapViewContext& view) {
   }
   const int scale = screen.HorizontalScale;
   for (int code = 1; code <= kMaxTileCode; ++code) {
-    if (view.Catalog.TileCodeSet[std::size_t(code)] && (code < 57 || code > 59)) {
+    if (view.Catalog.TileCodeSet[std::size_t(code)] && !kUnframedCurrent.Contains(code)) {
       int picture = code;
       int shift = 0;
-      if (code >= 39 && code <= 56) WaterPictureOf(code, picture, shift);
+      if (kScrolledWaterFrames.Contains(code)) WaterPictureOf(code, picture, shift);
       DrawTilePicture(shell, view.Catalog, 0, 0, picture, shift);
     }
     // Every code keeps an image, drawn or not, so no lookup can miss.
     view.World.Images.TileImage[code] = pc.GetImage(scale, 1, 17 * scale - 1, kTileSize);
   }
   // The walker's picture stands on grass: its corner colour.
-  for (int marker : {kWalkerMarker - 1, kWalkerMarker}) {
+  for (int marker : {kOtherWalker, kWalkerMarker}) {
     DrawTilePicture(shell, view.Catalog, 0, 0, kOpenWater, 0);
     DrawTilePixels(shell, view.Catalog, 0, 0, marker, 0, view.Catalog.TilePictures[marker].At(1, 1));
     view.World.Images.WalkerOnWater[marker] = pc.GetImage(scale, 1, 17 * scale - 1, kTileSize);

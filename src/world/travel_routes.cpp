@@ -9,15 +9,15 @@ namespace trollwick {
 namespace {
 
 constexpr int kMenuLines = 80;      // TextLines: City Park Lake, the trips, the user worlds
-constexpr int kLastTripName = 255;  // trip names are items 196 + trip
+constexpr int kLastTripName = 255;  // the item table ends there
 constexpr int kFirstFarEntry = 9;   // entries from 9 stand for worlds from 20
 constexpr int kFarWorldShift = 11;
 
 }  // namespace
 
 int TravelTrips(const Catalog& catalog) {
-  const int count = catalog.TackleCatalog.CategoryCount[kTripTicketCategory];
-  return std::clamp(count, 0, std::min(kMenuLines - 2, kLastTripName - 196));
+  const int count = catalog.TackleCatalog.CategoryCount[kTripCategory];
+  return std::clamp(count, 0, std::min(kMenuLines - 2, kLastTripName - (kFirstTripTicket - 1)));
 }
 
 int TravelEntryWorld(int entry) { return entry < kFirstFarEntry ? entry : entry + kFarWorldShift; }
@@ -31,12 +31,12 @@ int CurrentTravelEntry(int world) {
 
 int TripTicket(const Catalog& catalog, int entry) {
   if (entry < 2 || entry > TravelTrips(catalog) + 1) return 0;
-  const int item = catalog.TackleCatalog.CategoryFirst[kTripTicketCategory] + entry - 2;
+  const int item = catalog.TackleCatalog.CategoryFirst[kTripCategory] + entry - 2;
   return item >= 1 && item <= 256 ? item : 0;
 }
 
 std::string_view TripName(const Catalog& catalog, int entry) {
-  return catalog.TackleCatalog.Items[std::clamp(195 + entry, 0, kLastTripName)].Name;
+  return catalog.TackleCatalog.Items[std::clamp(kFirstTripTicket - 2 + entry, 0, kLastTripName)].Name;
 }
 
 bool IsBaseWorld(const Catalog& catalog, int world) {

@@ -8,7 +8,6 @@
 
 namespace trollwick {
 
-inline constexpr int kTripTicketCategory = 8;
 inline constexpr int kCityParkLake = 1;
 
 // The trips the menu shows: the catalog's trip category, held to what the menu and the
@@ -21,7 +20,7 @@ int TravelEntryWorld(int entry);
 int CurrentTravelEntry(int world);
 // The ticket item of a trip entry (2 and above), 0 for one that has none.
 int TripTicket(const Catalog& catalog, int entry);
-// The name the menu gives a trip entry: item 195 + entry.
+// The name the menu gives a trip entry: the ticket of trip entry - 1, 197 for entry 2.
 std::string_view TripName(const Catalog& catalog, int entry);
 // A built-in world in the base set keeps the character there; the others are fished once.
 bool IsBaseWorld(const Catalog& catalog, int world);

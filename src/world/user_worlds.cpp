@@ -3,9 +3,9 @@
 #include <charconv>
 
 #include "catalog/layout_streams.h"
-#include "shell/keyboard.h"
-#include "shell/screen.h"
-#include "shell/sound.h"
+#include "shell/screen/keyboard.h"
+#include "shell/screen/screen.h"
+#include "shell/sound/sound.h"
 #include "world/world_file.h"
 
 namespace trollwick {

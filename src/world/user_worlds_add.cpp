@@ -2,9 +2,9 @@
 #include <memory>
 #include <vector>
 
-#include "shell/keyboard.h"
-#include "shell/screen.h"
-#include "shell/sound.h"
+#include "shell/screen/keyboard.h"
+#include "shell/screen/screen.h"
+#include "shell/sound/sound.h"
 #include "world/user_worlds.h"
 #include "world/world_file.h"
 #include "world/world_layout.h"

@@ -1,8 +1,8 @@
 #include "world/world_file.h"
 
-#include "shell/keyboard.h"
-#include "shell/screen.h"
-#include "shell/sound.h"
+#include "shell/screen/keyboard.h"
+#include "shell/screen/screen.h"
+#include "shell/sound/sound.h"
 #include "world/world_layout.h"
 
 namespace trollwick {
@@ -85,9 +85,9 @@ std::string RecordFault(const WorldState& world) {
     for (int y = region.Y + 1; y <= region.Y + region.Height; ++y)
       for (int x = region.X + 1; x <= region.X + region.Width; ++x) {
         const int code = TileAt(world, x, y);
-        if (code >= 69 && code <= 71 && HoleAt(world, x, y) == 0)
+        if (kHoleSquare.Contains(code) && HoleAt(world, x, y) == 0)
           return "the hole square " + SquareName(x, y) + " has no hole";
-        if (code >= 66 && code <= 68 && RapidsAt(world, x, y) == 0)
+        if (kRapidsStart.Contains(code) && RapidsAt(world, x, y) == 0)
           return "the rapids square " + SquareName(x, y) + " has no rapids run";
       }
   }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "catalog/hole_record.h"
+#include "catalog/terrain.h"
 #include "platform/platform.h"
 #include "shell/bounded_string.h"
 #include "shell/table.h"
@@ -19,10 +20,6 @@ inline constexpr int kUserWorldMarker = 148;   // first byte of every user world
 inline constexpr int kIdentitySpeciesMap = 247;
 inline constexpr int kUserStockOffset = 220;  // user worlds' hole stock lies above this
 inline constexpr int kFirstUserWorld = 31;
-
-// Tile codes the map itself treats specially.
-inline constexpr int kBoatMarker = 98;
-inline constexpr int kWalkerMarker = 100;
 
 struct Square {
   int X = 0;

@@ -24,7 +24,7 @@ struct QuickRigFixture {
     for (int k = 1; k <= 8; ++k) catalog.LineTest[k] = 4 + 2 * k;
     session.TimeLeft = 120;
     character.Inventory.Fill(0);
-    for (const int item : {125, 157, 1, kHooks, 184, 183, 182, 186}) character.Inventory[item] = 1;
+    for (const int item : {125, 157, 1, kHookItem, 184, 183, 182, 186}) character.Inventory[item] = 1;
     character.Inventory[238] = 2;
   }
   RigContext Context() { return RigContext{pc.shell, catalog, character, session, baitAllowed}; }
@@ -68,7 +68,7 @@ TEST(QuickRig, OfferedOnlyWhileEverythingIsOwned) {
   } cases[] = {
       {"all of it", 0, true, true},        {"no rod", 125, true, false},
       {"no line", 238, true, false},       {"no bait", 1, true, false},
-      {"no hook", kHooks, true, false},    {"no bobber", 184, true, false},
+      {"no hook", kHookItem, true, false},    {"no bobber", 184, true, false},
       {"no half ounce", 183, true, false}, {"a tournament for lures", 0, false, false},
   };
   for (const Case& c : cases) {

@@ -214,7 +214,7 @@ TEST(AskBobberDepth, AnIllegalNumberSaysSo) {
 TEST(ModifyRig, TheFerociousBaitTakesMinutesToHook) {
   RigFixture f("1{Enter}8{Enter}x7{Enter}");
   f.character.Inventory[8] = 1;
-  f.character.Inventory[kHooks] = 1;
+  f.character.Inventory[kHookItem] = 1;
   f.pc.random.Integers = {2};  // 2 + 3 minutes
   RigContext context = f.Context();
   ModifyRig(context, 1);
@@ -242,7 +242,7 @@ TEST(ModifyRig, BaitWithoutAHookOrInALuresOnlyTournamentIsRefused) {
     f.character.Inventory[3] = 1;
     f.character.Inventory[1] = 1;
     f.character.Inventory[25] = 1;
-    f.character.Inventory[kHooks] = std::uint8_t(c.hooks);
+    f.character.Inventory[kHookItem] = std::uint8_t(c.hooks);
     RigContext context = f.Context();
     ModifyRig(context, 1);
     EXPECT_EQ(f.rig().RigBait, c.bait) << c.keys;

@@ -4,11 +4,12 @@
 
 #include <cstdlib>
 
+#include "fight_steps.h"
 #include "fish_fixture.h"
 #include "fishing/bite_and_fight_outcomes.h"
 #include "fishing/retrieve_side_view.h"
 #include "pictures/rig_images.h"
-#include "shell/screen.h"
+#include "shell/screen/screen.h"
 
 namespace trollwick {
 namespace {
@@ -19,7 +20,6 @@ using testing::NoHooks;
 
 constexpr int kWorm = 2;
 constexpr int kLure = 30;
-constexpr int kRod = 125;
 
 // A pike in slot 7 close to the rig and drawn to it, a worm on a rod that shows every
 // bite, 10 lb line, and a hole that always bites.
@@ -31,15 +31,15 @@ struct FightFixture : FishFixture {
     catalog.RodTable[1].Length = 72;
     catalog.TackleCatalog.CategoryCount[1] = 11;
     SpeciesRecord& pike = catalog.SpeciesTable[kPike];
-    pike.Traits[72] = 60;  // holds a tenth of a minute at most
-    pike.Traits[73] = 50;  // tug
-    pike.Traits[74] = 50;  // half as keen at night
+    pike.Traits[trait::kHoldTime] = 60;  // holds a tenth of a minute at most
+    pike.Traits[trait::kTug] = 50;
+    pike.Traits[trait::kNightActivity] = 50;  // half as keen at night
     catalog.SpeciesPref[kPike][kWorm] = {80, 20, 10};
     catalog.SpeciesPref[kPike][11 + kLure - 24] = {40, 20, 10};
     catalog.BaitTable[kWorm].Attraction = 50;
     catalog.SpeciesBait[kPike][kWorm] = {30, 40};
     character.Inventory.Fill(0);
-    session.Rig = {kRod, 157, 235, 0, kWorm, 0, 0, 100, 50, 12};
+    session.Rig = {kFirstCastingRod, kFirstReelItem, kFirstLineItem, 0, kWorm, 0, 0, 100, 50, 12};
     session.TimeLeft = 30;
     FishSlot& fish = slots[7];
     fish.Species = kPike;
@@ -68,7 +68,7 @@ struct FightFixture : FishFixture {
                            GaugeContext{keyedShell, catalog, name, name, session},
                            hooks,
                            1,
-                           {}};
+                           fight};
   }
   std::string Log() {
     std::string text;
@@ -324,10 +324,10 @@ struct HookSetFixture : FightFixture {
     catalog.RodTable[1].HookSetPower = 100;
     catalog.ReelTable[1].FailChance = 10;
     SpeciesRecord& pike = catalog.SpeciesTable[kPike];
-    pike.Traits[69] = 52;  // throws the hook half the time
-    pike.Traits[75] = 5;   // breaks 10 lb line at the hook set 5 times in 100
-    pike.Traits[76] = 2;
-    pike.Traits[77] = 4;
+    pike.Traits[trait::kCanThrowHook] = 52;  // throws the hook half the time
+    pike.Traits[trait::kBreakOff] = 5;       // breaks 10 lb line at the hook set 5 times in 100
+    pike.Traits[trait::kLeastStamina] = 2;
+    pike.Traits[trait::kMostStamina] = 4;
     fight.NibbleSlot = 7;
     spot.Rig.Depth = 30;
     spot.Stock = 5;
@@ -452,7 +452,7 @@ TEST(HookedFishChecks, GettingOffPerTurn) {
   };
   for (const Case& c : cases) {
     FightFixture f("{Wait 5000}x");  // typed once the fish is gone: the flush before the wait loses earlier keys
-    f.catalog.SpeciesTable[kPike].Traits[70] = 25;
+    f.catalog.SpeciesTable[kPike].Traits[trait::kThrowsHook] = 25;
     f.spot.Rig.HookedSlot = 7;
     f.spot.Rig.Stamina = 10;
     f.spot.Stock = 3;
@@ -496,7 +496,7 @@ TEST(FightTurn, EveryBeatenFishComesInToAReelingAngler) {
     f.catalog.BaitTable[kWorm] = {1.0, 255, 100, 0, 0, 0};  // sinks to the bottom, 20 feet down
     f.profile.fill(240);
     f.spot.SinkWeight = 1;
-    f.catalog.SpeciesTable[kPike].Traits[65] = 20;
+    f.catalog.SpeciesTable[kPike].Traits[trait::kMaxRiseSpeed] = 20;
     f.spot.Stock = 3;
     f.spot.Rig.HookedSlot = 7;
     f.spot.Rig.Stamina = 0;
@@ -508,10 +508,10 @@ TEST(FightTurn, EveryBeatenFishComesInToAReelingAngler) {
     f.slots[7].Speed = std::int16_t(c.speed);
     f.fight.Pressure = c.pressure;
     RetrieveContext context = f.Context();
-    context.Fight = &f.fight;
+    testing::FightWithoutEndings fight(context);
     int turns = 0;
     while (f.cast.LineOut > 0 && turns < 400) {
-      RetrieveTurn(context);
+      RetrieveTurn(context, fight);
       ++turns;
     }
     EXPECT_EQ(f.cast.LineOut, 0) << c.what;
@@ -529,7 +529,7 @@ TEST(HookedFishChecks, AFishThatGetsOffLeavesTheLureOnTheSideView) {
   OpenScreen(shell, kPlayScreen);
   f.catalog.PictureBuffer.assign(kPictureBufferSize, 0xEE);
   f.catalog.PictureDir[kPike] = {8, 4, 1, 13};
-  f.catalog.SpeciesTable[kPike].Traits[70] = 25;
+  f.catalog.SpeciesTable[kPike].Traits[trait::kThrowsHook] = 25;
   f.catalog.Picture18[35].Pixels.fill(0);
   f.catalog.Picture18[35].At(1, 1) = 10;  // the bare rig: one dot
   RigImages images;
@@ -692,7 +692,7 @@ TEST(NibbleTimeout, TheFishLetsGoOrPullsTheRodIn) {
     EXPECT_EQ(f.fight.NibbleSlot, letGo ? 0 : 7) << c.what;
     EXPECT_EQ(f.slots[7].State, letGo ? kWandering : kApproaching) << c.what;
     EXPECT_EQ(f.cast.Force, letGo ? 0 : 3) << c.what;
-    EXPECT_EQ(f.session.Rig.RigRod, c.pulledIn ? 0 : kRod) << c.what;
+    EXPECT_EQ(f.session.Rig.RigRod, c.pulledIn ? 0 : kFirstCastingRod) << c.what;
     EXPECT_EQ(f.session.Rig.LineOnReel, c.pulledIn ? 0 : 100) << c.what;
     EXPECT_EQ(f.session.LineLostFeet, c.pulledIn ? 100 : 0) << c.what;
     EXPECT_EQ(f.spot.LeaveSpot, c.pulledIn) << c.what;

@@ -15,11 +15,9 @@ namespace {
 using testing::RecordingRandom;
 using testing::SpotFixture;
 
-constexpr int kSpinningRod = 141;  // spinning version of rod 1
-constexpr int kCastingRod = 125;
-constexpr int kSpinningReelItem = 157;
-constexpr int kSpincastReelItem = 158;
-constexpr int kBaitcastReelItem = 159;
+constexpr int kSpinningReelItem = kFirstReelItem;  // the reels as the fixture makes them
+constexpr int kSpincastReelItem = kFirstReelItem + 1;
+constexpr int kBaitcastReelItem = kFirstReelItem + 2;
 
 struct CastFixture : ::testing::Test {
   CastFixture() {
@@ -30,8 +28,8 @@ struct CastFixture : ::testing::Test {
     for (int i = 1; i <= 8; ++i) catalog.LineTest[i] = 2 * i;  // 2, 4, ... 16 lb
     catalog.TackleCatalog.CategoryCount[1] = 11;
     catalog.BaitTable[1].SinkWeight = 0.25;
-    catalog.LureTable[1].SinkWeight = 3;                                        // item 25
-    rig = Rig{kSpinningRod, kSpinningReelItem, 238, 0, 1, 0, 0.0, 300, 50, 0};  // 8 lb line
+    catalog.LureTable[1].SinkWeight = 3;                                             // item 25
+    rig = Rig{kFirstSpinningRod, kSpinningReelItem, 238, 0, 1, 0, 0.0, 300, 50, 0};  // 8 lb line
     for (int c = 1; c <= 10; ++c)
       for (int r = 1; r <= 10; ++r) hole.Cells[c][r] = 25;
     for (int i = 1; i <= 10; ++i) hole.ColumnDepth[i] = hole.RowDepth[i] = 3;
@@ -47,13 +45,13 @@ TEST_F(CastFixture, TackleMismatchMultipliesEachFault) {
     int rod, reel, line;
     double expected;
   } cases[] = {
-      {kSpinningRod, kSpinningReelItem, 238, 1.0},        // matched and in range
-      {kSpinningRod, kSpinningReelItem, 235, 2.0 * 2.0},  // 2 lb below both minimums of 4
-      {kSpinningRod, kSpinningReelItem, 242, 16.0 / 12 * 16.0 / 12},
-      {kSpinningRod, kSpincastReelItem, 238, 1.5},  // a spinning rod wants a spinning reel
-      {kCastingRod, kSpinningReelItem, 238, 1.5},   // a casting rod wants a spincast or baitcast reel
-      {kCastingRod, kSpincastReelItem, 238, 1.0},
-      {kCastingRod, kBaitcastReelItem, 238, 1.0},
+      {kFirstSpinningRod, kSpinningReelItem, 238, 1.0},        // matched and in range
+      {kFirstSpinningRod, kSpinningReelItem, 235, 2.0 * 2.0},  // 2 lb below both minimums of 4
+      {kFirstSpinningRod, kSpinningReelItem, 242, 16.0 / 12 * 16.0 / 12},
+      {kFirstSpinningRod, kSpincastReelItem, 238, 1.5},  // a spinning rod wants a spinning reel
+      {kFirstCastingRod, kSpinningReelItem, 238, 1.5},   // a casting rod wants a spincast or baitcast reel
+      {kFirstCastingRod, kSpincastReelItem, 238, 1.0},
+      {kFirstCastingRod, kBaitcastReelItem, 238, 1.0},
   };
   for (const Case& c : cases) {
     rig.RigRod = std::uint8_t(c.rod);
@@ -195,11 +193,11 @@ TEST_F(CastFixture, TheBottomBlendsEachCellWithANeighbour) {
 TEST_F(CastFixture, OnlyWaterCodesTakeTheRig) {
   hole.Cells[1][1] = 10;
   hole.Cells[10][10] = 90;
-  EXPECT_FALSE(IsWaterCode(LandingCode(hole, {0, 0})));
-  EXPECT_FALSE(IsWaterCode(LandingCode(hole, {99, 99})));
-  EXPECT_TRUE(IsWaterCode(LandingCode(hole, {50, 50})));
-  EXPECT_TRUE(IsWaterCode(24 + 1));
-  EXPECT_TRUE(IsWaterCode(89));
+  EXPECT_FALSE(kFishWater.Contains(LandingCode(hole, {0, 0})));
+  EXPECT_FALSE(kFishWater.Contains(LandingCode(hole, {99, 99})));
+  EXPECT_TRUE(kFishWater.Contains(LandingCode(hole, {50, 50})));
+  EXPECT_TRUE(kFishWater.Contains(24 + 1));
+  EXPECT_TRUE(kFishWater.Contains(89));
 }
 
 TEST(FishingLoop, EachWayACastEndsWithItsDrawsAndItsCost) {

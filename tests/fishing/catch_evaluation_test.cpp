@@ -69,7 +69,7 @@ struct Landing {
     for (int s : {kMinnow, kRare, kLargemouth}) {
       catalog.SpeciesTable[s] = Sized(2, 4, 20, 24);
       catalog.SpeciesTable[s].Names[1] = "Fish " + std::to_string(s);
-      catalog.SpeciesTable[s].Traits[64] = 10;  // points a pound
+      catalog.SpeciesTable[s].Traits[trait::kPointsPerPound] = 10;
     }
     catalog.UnusualSpecies.set(kRare);
     catalog.LineTest[3] = 10;

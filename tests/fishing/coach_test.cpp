@@ -24,7 +24,7 @@ struct CoachFixture : FishFixture {
   RetrieveContext Context() {
     return RetrieveContext{shell, catalog, hole,    character, session,
                            cast,  spot,    profile, Fish(),    GaugeContext{shell, catalog, name, name, session},
-                           hooks, 1,       {},      &fight};
+                           hooks, 1,       fight};
   }
   Character character = NewCharacter("Hal", "HAL.C2", "");
   PlayerSession session;

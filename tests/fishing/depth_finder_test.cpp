@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/screen.h"
+#include "shell/screen/screen.h"
 #include "support/test_pc.h"
 
 namespace trollwick {
@@ -44,18 +44,16 @@ TEST(LcrModeFor, TheBetterAidOwned) {
   EXPECT_EQ(LcrModeFor(character), kLcrOff);
   character.Inventory[kLcr] = 1;
   EXPECT_EQ(LcrModeFor(character), kLcr);
-  character.Inventory[kSoaLcrItem] = 1;
-  EXPECT_EQ(LcrModeFor(character), kSoaLcrItem);
+  character.Inventory[kSoaLcr] = 1;
+  EXPECT_EQ(LcrModeFor(character), kSoaLcr);
 }
 
 TEST(DepthFinderColours, ByDisplayAndAid) {
   struct Case {
     int mode, aid, water, bottom, fish;
   };
-  const Case cases[] = {{kCga, kSoaLcrItem, 1, 3, 2},
-                        {kHercules, kSoaLcrItem, 0, 1, 1},
-                        {kEga, kSoaLcrItem, 3, 1, 12},
-                        {kVga, kLcr, 3, 1, 1}};
+  const Case cases[] = {
+      {kCga, kSoaLcr, 1, 3, 2}, {kHercules, kSoaLcr, 0, 1, 1}, {kEga, kSoaLcr, 3, 1, 12}, {kVga, kLcr, 3, 1, 1}};
   for (const Case& c : cases) {
     const LcrColours colours = DepthFinderColours(c.mode, c.aid);
     EXPECT_EQ(colours.Water, c.water) << c.mode;
@@ -76,7 +74,7 @@ TEST(ToggleFishAlarm, OnlyForOwnersWithTheSoundOn) {
   for (const Case& c : cases) {
     TestPc pc;
     Character character = NewCharacter("Lu", "LU.C2", "");
-    character.Inventory[kSoaLcrItem] = c.owner ? 1 : 0;
+    character.Inventory[kSoaLcr] = c.owner ? 1 : 0;
     pc.shell.Settings.SoundOn = c.soundOn;
     pc.shell.Settings.FishAlarmOn = 1;
     ToggleFishAlarm(pc.shell, character);

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "fishing/fish_in_hole.h"
-#include "world/map_session.h"
 #include "support/test_pc.h"
+#include "world/map_session.h"
 
 namespace trollwick::testing {
 
@@ -50,16 +50,16 @@ struct FishFixture {
     pike.SizeBounds[2] = 12;
     pike.SizeBounds[3] = 20;
     pike.SizeBounds[4] = 30;
-    pike.Traits[63] = 10;   // weight divisor
-    pike.Traits[65] = 6;    // rise speed
-    pike.Traits[66] = 4;    // rise acceleration
-    pike.Traits[67] = 24;   // least depth
-    pike.Traits[68] = 120;  // greatest depth
-    pike.Traits[71] = 0;    // never leaps by itself
-    pike.Traits[80] = 36;
-    pike.Traits[81] = 60;
-    pike.Traits[82] = 17;
-    pike.Traits[83] = 99;
+    pike.Traits[trait::kWeightDivisor] = 10;
+    pike.Traits[trait::kMaxRiseSpeed] = 6;
+    pike.Traits[trait::kRiseAcceleration] = 4;
+    pike.Traits[trait::kMinDepth] = 24;
+    pike.Traits[trait::kMaxDepth] = 120;
+    pike.Traits[trait::kLeapChance] = 0;  // never leaps by itself
+    pike.Traits[trait::kFirstHabitat] = 36;
+    pike.Traits[trait::kFirstHabitat + 1] = 60;
+    pike.Traits[trait::kFirstHabitat + 2] = 17;
+    pike.Traits[trait::kFirstHabitat + 3] = 99;
     catalog.SpeciesMap.Fill(kPike);
     catalog.SpeciesMap[2] = kSnagSpecies;
     hole.SpeciesOdds.Fill(255);
@@ -78,7 +78,6 @@ struct FishFixture {
   }
   HoleFish Fish() { return HoleFish{{shell, catalog, pictures, slots}, hole, false}; }
 
-  static constexpr int kSnagSpecies = 32;
   TestPc pc;
   RecordingRandom random;
   Shell shell;
@@ -96,7 +95,6 @@ class NoHooks final : public MapHooks {
   void StopMotor(int) override {}
   void StatusLines(int, bool) override {}
   void UpdateTimeLeft(int) override {}
-  void ShowMessage(int, int, int) override {}
 };
 
 }  // namespace trollwick::testing

@@ -60,7 +60,7 @@ TEST(CreateFish, HabitatClassesAreTriedInTurn) {
 
 TEST(CreateFish, WithoutItsHabitatAFishLooksForWaterAtRandom) {
   FishFixture f;
-  for (int k = 80; k <= 83; ++k) f.catalog.SpeciesTable[kPike].Traits[k] = 99;
+  for (int k = 0; k < trait::kHabitats; ++k) f.catalog.SpeciesTable[kPike].Traits[trait::kFirstHabitat + k] = 99;
   f.random.Values = {0.5, 0.5, 0.5, 0.5, 0.5, 10, /*land (1, 1)*/ 0, 0, /*water (5, 6)*/ 4, 5, 0, 0, 0.5};
   HoleFish fish = f.Fish();
   CreateFish(fish, 1);
@@ -97,7 +97,7 @@ TEST(CreateFish, DepthsOfFishWithAndWithoutADepthLimit) {
   };
   for (const Case& c : cases) {
     FishFixture f;
-    f.catalog.SpeciesTable[kPike].Traits[68] = std::uint8_t(c.maxDepth);
+    f.catalog.SpeciesTable[kPike].Traits[trait::kMaxDepth] = std::uint8_t(c.maxDepth);
     f.random.Values = {0.5, 0.5, 0.5, 0.5, 0.5, 10, 0, 0.5, 0.5};
     f.random.Values.insert(f.random.Values.end(), c.depthDraws.begin(), c.depthDraws.end());
     HoleFish fish = f.Fish();
@@ -115,7 +115,7 @@ TEST(CreateFish, ASnagLiesAnywhereAt47Inches) {
   f.random.Values = {0.5, 0.5, 41, 6};
   HoleFish fish = f.Fish();
   CreateFish(fish, 1);
-  EXPECT_EQ(f.slots[1].Species, FishFixture::kSnagSpecies);
+  EXPECT_EQ(f.slots[1].Species, kSnagSpecies);
   EXPECT_DOUBLE_EQ(f.slots[1].Length, 2);
   EXPECT_DOUBLE_EQ(f.slots[1].X, 42);
   EXPECT_DOUBLE_EQ(f.slots[1].Y, 7);
@@ -140,17 +140,11 @@ TEST(HabitatRank, ClassOfTheCellAndItsDepth) {
     int column, row, rank;
   };
   // (7, 4) has code 47, not 36 itself: ranks compare codes, not groups.
-  f.catalog.SpeciesTable[kPike].Traits[80] = 47;
+  f.catalog.SpeciesTable[kPike].Traits[trait::kFirstHabitat] = 47;
   const Case cases[] = {{7, 4, 1}, {3, 2, 6}, {2, 9, 6}, {5, 5, 5}, {1, 1, 5}};
   for (const Case& c : cases) EXPECT_EQ(HabitatRank(fish, kPike, c.column, c.row), c.rank) << c.column << "," << c.row;
   EXPECT_TRUE(SuitsDepth(fish, 7, 4, kPike));
   EXPECT_FALSE(SuitsDepth(fish, 3, 2, kPike));
-}
-
-TEST(HabitatGroup, CodesAndTheirGroups) {
-  const std::pair<int, int> cases[] = {{32, 32}, {33, 33}, {35, 33}, {36, 36}, {47, 36}, {48, 48}, {59, 48},
-                                       {60, 60}, {62, 60}, {63, 63}, {65, 63}, {66, 66}, {72, 72}, {74, 72}};
-  for (const auto& [code, group] : cases) EXPECT_EQ(HabitatGroup(code), group) << code;
 }
 
 }  // namespace

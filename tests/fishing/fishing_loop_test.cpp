@@ -8,7 +8,7 @@
 #include <array>
 #include <filesystem>
 
-#include "shell/screen.h"
+#include "shell/screen/screen.h"
 #include "spot_fixture.h"
 
 namespace trollwick {
@@ -32,9 +32,9 @@ void PutPike(HoleVisit& visit, int slot, double x, double y, double depth) {
 
 void MakePikeSpecies(Catalog& catalog) {
   SpeciesRecord& pike = catalog.SpeciesTable[kPikeSpecies];
-  pike.Traits[65] = 20;  // rise speed
-  pike.Traits[66] = 4;   // rise acceleration
-  pike.Traits[68] = 255;
+  pike.Traits[trait::kMaxRiseSpeed] = 20;
+  pike.Traits[trait::kRiseAcceleration] = 4;
+  pike.Traits[trait::kMaxDepth] = 255;
 }
 
 // A cast comes down where its line ends: over a rock or a tree row that stopped it, or at

@@ -6,12 +6,13 @@
 
 #include <cstdlib>
 
+#include "fight_steps.h"
 #include "fish_fixture.h"
 #include "fishing/bite_and_fight.h"
 #include "fishing/retrieve_side_view.h"
 #include "pictures/rig_images.h"
-#include "shell/keyboard.h"
-#include "shell/screen.h"
+#include "shell/screen/keyboard.h"
+#include "shell/screen/screen.h"
 
 namespace trollwick {
 namespace {
@@ -22,7 +23,7 @@ using testing::NoHooks;
 constexpr int kSinker = 1;  // a bait of sink kind 130
 constexpr int kFloater = 2;
 constexpr int kDiver = 3;
-constexpr int kSpincast = 158;
+constexpr int kSpincast = kFirstReelItem + 1;
 
 // 50 feet of line out over a 10-foot bottom, a reel of 48 inches a turn, 10 lb line.
 struct RetrieveFixture : FishFixture {
@@ -34,7 +35,7 @@ struct RetrieveFixture : FishFixture {
     catalog.ReelTable[1] = ReelRecord{kSpinningReel, 50, 0, 0, 4, 12, 100, 48, 10};
     catalog.ReelTable[2] = ReelRecord{kSpincastReel, 50, 0, 0, 4, 12, 100, 48, 10};
     catalog.LineTest[1] = 10;
-    session.Rig = {125, 157, 235, 0, kSinker, 0, 0, 250, 50, 0};
+    session.Rig = {kFirstCastingRod, kFirstReelItem, kFirstLineItem, 0, kSinker, 0, 0, 250, 50, 0};
     session.TimeLeft = 30;
     cast.LineOut = 50;
     spot.SinkWeight = 1.0;
@@ -46,7 +47,7 @@ struct RetrieveFixture : FishFixture {
   RetrieveContext Context() {
     return RetrieveContext{shell, catalog, hole,    character, session,
                            cast,  spot,    profile, Fish(),    GaugeContext{shell, catalog, name, name, session},
-                           hooks, 1,       {},      nullptr};
+                           hooks, 1,       fight};
   }
 
   Character character = NewCharacter("Hal", "HAL.C2", "");
@@ -55,6 +56,8 @@ struct RetrieveFixture : FishFixture {
   SpotState spot;
   DepthProfile profile{};
   NoHooks hooks;
+  FightState fight;
+  testing::NoFight noFight;  // the rig and the fish around it, with no bite and no fight
   std::string name = "Hal";
 };
 
@@ -158,7 +161,7 @@ TEST(RetrieveKeys, EachKeyDoesItsOneThing) {
     f.spot.DragInForce = c.dragInForce;
     f.session.Rig.RigReel = std::uint8_t(c.reel);
     RetrieveContext context = f.Context();
-    HandleRetrieveKey(context, c.key);
+    HandleRetrieveKey(context, c.key, f.noFight);
     EXPECT_EQ(f.session.Rig.DragSetting, c.drag) << c.what;
     EXPECT_EQ(f.spot.DragInForce, c.expectedDragInForce) << c.what;
     EXPECT_EQ(f.spot.RodDown, c.rodDown) << c.what;
@@ -168,11 +171,11 @@ TEST(RetrieveKeys, EachKeyDoesItsOneThing) {
 TEST(RetrieveKeys, DragStaysBetween20And100) {
   RetrieveFixture f;
   RetrieveContext context = f.Context();
-  for (int i = 0; i < 30; ++i) HandleRetrieveKey(context, {72, true});
+  for (int i = 0; i < 30; ++i) HandleRetrieveKey(context, {72, true}, f.noFight);
   EXPECT_EQ(f.session.Rig.DragSetting, 100);
-  for (int i = 0; i < 30; ++i) HandleRetrieveKey(context, {75, true});
+  for (int i = 0; i < 30; ++i) HandleRetrieveKey(context, {75, true}, f.noFight);
   EXPECT_EQ(f.session.Rig.DragSetting, 70);
-  for (int i = 0; i < 30; ++i) HandleRetrieveKey(context, {80, true});
+  for (int i = 0; i < 30; ++i) HandleRetrieveKey(context, {80, true}, f.noFight);
   EXPECT_EQ(f.session.Rig.DragSetting, 20);
 }
 
@@ -182,13 +185,13 @@ TEST(RetrieveKeys, TheHandleBringsInTheLineUntilItIsAllIn) {
   f.spot.RodDown = true;
   f.spot.RodBend = 3;
   RetrieveContext context = f.Context();
-  HandleRetrieveKey(context, {kEnter, false});
+  HandleRetrieveKey(context, {kEnter, false}, f.noFight);
   EXPECT_DOUBLE_EQ(f.cast.LineOut, 0);
   EXPECT_FALSE(f.spot.CastEnded);
   EXPECT_FALSE(f.spot.RodDown);  // picked up
   EXPECT_EQ(f.spot.Momentum, 5);
   EXPECT_EQ(f.spot.RodBend, 2);
-  HandleRetrieveKey(context, {kEnter, false});
+  HandleRetrieveKey(context, {kEnter, false}, f.noFight);
   EXPECT_TRUE(f.spot.CastEnded);
   EXPECT_FALSE(f.spot.LeaveSpot);
 }
@@ -201,8 +204,7 @@ TEST(RetrieveKeys, ReelingInPast127FeetBringsBackTheNearerWindow) {
     f.shell.Screen.DisplayMode = kEga;
     OpenScreen(f.shell, kPlayScreen);
     f.cast.LineOut = 129;
-    FightState fight;
-    fight.Pressure = 10;
+    f.fight.Pressure = 10;
     if (fishOn) {
       f.spot.Rig.HookedSlot = 1;
       f.slots[1].Species = testing::kPike;
@@ -214,8 +216,8 @@ TEST(RetrieveKeys, ReelingInPast127FeetBringsBackTheNearerWindow) {
     view.BottomY = 150;
     RetrieveContext context = f.Context();
     context.Side = &view;
-    context.Fight = &fight;
-    HandleRetrieveKey(context, {kEnter, false});
+    testing::ReelingOnly reeling(context);
+    HandleRetrieveKey(context, {kEnter, false}, reeling);
     EXPECT_DOUBLE_EQ(f.cast.LineOut, 125) << fishOn;
     EXPECT_EQ(side.WindowStart, 64) << fishOn;
   }
@@ -243,7 +245,7 @@ TEST(BottomSnag, TheRodIsDrawnBentAsItIsRemembered) {
   view.LureY = 120;
   RetrieveContext context = f.Context();
   context.Side = &view;
-  RetrieveTurn(context);
+  RetrieveTurn(context, f.noFight);
   ASSERT_TRUE(f.spot.CastEnded);
   EXPECT_DOUBLE_EQ(f.cast.RodDrawForce, 100);
   EraseRod(context, view);
@@ -328,13 +330,13 @@ TEST(RetrieveKeys, EscReelsInUnlessAFishIsOn) {
   RetrieveFixture f;
   f.spot.Rig.HookedSlot = 3;
   RetrieveContext context = f.Context();
-  HandleRetrieveKey(context, {kEsc, false});
+  HandleRetrieveKey(context, {kEsc, false}, f.noFight);
   EXPECT_FALSE(f.spot.CastEnded);
   EXPECT_TRUE(f.random.Log.empty());
   f.spot.Rig.HookedSlot = 0;
   f.spot.BaitStolen = true;
   f.random.Values = {50};  // below the hole's snag factor: snagged on the way in
-  HandleRetrieveKey(context, {kEsc, false});
+  HandleRetrieveKey(context, {kEsc, false}, f.noFight);
   EXPECT_TRUE(f.spot.CastEnded);
   EXPECT_TRUE(f.spot.LeaveSpot);
   EXPECT_FALSE(f.spot.BaitStolen);
@@ -394,8 +396,7 @@ TEST(RetrieveTurn, EveryFishTakesItsOwnTurn) {
   f.session.Rig.RigBait = 0;  // stolen: the rig still reads as baited from the cast
   f.spot.Rig.BaitOn = true;
   f.spot.Rig.HookedSlot = 1;
-  FightState fight;
-  fight.NibbleSlot = 2;
+  f.fight.NibbleSlot = 2;
   for (int slot = 1; slot <= 4; ++slot) {
     FishSlot& fish = f.slots[slot];
     fish.Species = testing::kPike;
@@ -407,8 +408,7 @@ TEST(RetrieveTurn, EveryFishTakesItsOwnTurn) {
   }
   f.random.Values.assign(40, 0.5);
   RetrieveContext context = f.Context();
-  context.Fight = &fight;
-  RetrieveTurn(context);
+  RetrieveTurn(context, f.noFight);
   EXPECT_DOUBLE_EQ(f.slots[1].Depth, f.spot.Rig.Depth);
   EXPECT_DOUBLE_EQ(f.slots[2].Depth, f.spot.Rig.Depth);
   EXPECT_EQ(f.slots[3].Speed, 0);  // rising would have added the pike's acceleration
@@ -424,7 +424,7 @@ TEST(RetrieveTurn, ATurnIsASecondOfTheAnglersTime) {
   f.spot.FarPoint = {45, 300};
   f.cast.LineOut = 51;
   RetrieveContext context = f.Context();
-  RetrieveTurn(context);
+  RetrieveTurn(context, f.noFight);
   EXPECT_NEAR(f.session.TimeLeft, 30 - 1.0 / 60, 1e-9);
   EXPECT_EQ(f.spot.Momentum, 2);
   EXPECT_DOUBLE_EQ(f.spot.Rig.Y, 45 + 255 * 51 / 255.0);
@@ -432,7 +432,7 @@ TEST(RetrieveTurn, ATurnIsASecondOfTheAnglersTime) {
   EXPECT_EQ(f.spot.Frame, 2);
   EXPECT_FALSE(f.spot.CastEnded);
   f.session.TimeLeft = 0;
-  RetrieveTurn(context);
+  RetrieveTurn(context, f.noFight);
   EXPECT_TRUE(f.spot.CastEnded);  // out of time with no fish on
   EXPECT_TRUE(f.spot.LeaveSpot);
 }

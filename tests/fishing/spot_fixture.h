@@ -12,9 +12,8 @@
 
 namespace trollwick::testing {
 
-inline constexpr int kSpinningRodItem = 141;  // spinning version of rod 1
-inline constexpr int kSpinningReelItem = 157;
-inline constexpr int kBaitcastReelItem = 159;
+inline constexpr int kSpinningReelItem = kFirstReelItem;  // the reels as the fixture makes them
+inline constexpr int kBaitcastReelItem = kFirstReelItem + 2;
 
 // A spot of open water with a sandy bank along row 10, fished with a matched spinning rig
 // and a worm; the script of keys answers every message and the recast question.
@@ -35,7 +34,7 @@ class SpotFixture : public testing::MapFixture {
     catalog.LineTest[4] = 8;
     catalog.TackleCatalog.CategoryCount[1] = 11;
     catalog.BaitTable[1].SinkWeight = 1;
-    session.Rig = Rig{kSpinningRodItem, kSpinningReelItem, 238, 0, 1, 0, 0.0, 300, 50, 0};
+    session.Rig = Rig{kFirstSpinningRod, kSpinningReelItem, 238, 0, 1, 0, 0.0, 300, 50, 0};
     session.TimeLeft = 60;
     character.Inventory.Fill(0);
   }

@@ -8,13 +8,14 @@
 #include <cmath>
 #include <sstream>
 
+#include "fight_steps.h"
 #include "fish_fixture.h"
 #include "fishing/bite_and_fight.h"
 #include "fishing/retrieve.h"
 #include "fishing/retrieve_side_view.h"
 #include "pictures/rig_images.h"
 #include "platform/pc/png_writer.h"
-#include "shell/screen.h"
+#include "shell/screen/screen.h"
 
 namespace trollwick {
 namespace {
@@ -81,7 +82,7 @@ struct ViewFixture : FishFixture {
   RetrieveContext Context() {
     RetrieveContext context{shell, catalog, hole,    character, session,
                             cast,  spot,    profile, Fish(),    GaugeContext{shell, catalog, name, name, session},
-                            hooks, 1,       {},      &fight};
+                            hooks, 1,       fight};
     return context;
   }
 
@@ -117,13 +118,14 @@ TEST(TextSideView, EveryTurnPlacesAllAsTheGraphicsSideViewDoes) {
   AttachGraphics(f, context);
   StartTextSideView(f.text, f.session.Rig, f.cast.LineOut, f.spot.SinkWeight, f.spot.Stock);
   context.TextSide = &f.text;
+  testing::FightWithoutEndings steps(context);
   f.random.Values.clear();  // now and then a fish moves, drifting along the line
   for (int i = 0; i < 1000; ++i) f.random.Values.push_back(i % 4 == 0 ? 0.05 : 0.6);
   int fishSeen = 0;
   for (int turn = 1; turn <= 12; ++turn) {
     SCOPED_TRACE(turn);
-    if (turn % 3 == 0) HandleRetrieveKey(context, {kEnter, false});
-    RetrieveTurn(context);
+    if (turn % 3 == 0) HandleRetrieveKey(context, {kEnter, false}, steps);
+    RetrieveTurn(context, steps);
     EXPECT_EQ(f.text.LureX, f.view.LureX);
     EXPECT_EQ(f.text.LureY, f.view.LureY);
     EXPECT_EQ(f.text.LureShown, f.cast.LureShown);
@@ -155,13 +157,14 @@ TEST(TextSideView, DrawsNoNumberAndChangesNothing) {
   RetrieveContext b = viewed.Context();
   StartTextSideView(viewed.text, viewed.session.Rig, viewed.cast.LineOut, viewed.spot.SinkWeight, viewed.spot.Stock);
   b.TextSide = &viewed.text;
+  testing::FightWithoutEndings stepsA(a), stepsB(b);
   for (int turn = 1; turn <= 12; ++turn) {
     if (turn % 3 == 0) {
-      HandleRetrieveKey(a, {kEnter, false});
-      HandleRetrieveKey(b, {kEnter, false});
+      HandleRetrieveKey(a, {kEnter, false}, stepsA);
+      HandleRetrieveKey(b, {kEnter, false}, stepsB);
     }
-    RetrieveTurn(a);
-    RetrieveTurn(b);
+    RetrieveTurn(a, stepsA);
+    RetrieveTurn(b, stepsB);
   }
   EXPECT_EQ(plain.random.Log, viewed.random.Log);
   EXPECT_EQ(plain.cast.LineOut, viewed.cast.LineOut);
@@ -188,7 +191,8 @@ TEST(TextSideView, TheCellsShowWaterBottomRigAndTheNoticeLeftAlone) {
   context.TextSide = &f.text;
   PrintAt(f.shell, 2, 7, 7, 0, "Beware! Rod is set down!");
   f.spot.RodDown = true;
-  RetrieveTurn(context);
+  testing::FightWithoutEndings steps(context);
+  RetrieveTurn(context, steps);
   EXPECT_EQ(f.pc.Row(7).substr(1, 24), "Beware! Rod is set down!");
   for (int col = 8; col <= 14; ++col) EXPECT_EQ(f.pc.Devices().Text.Cell(col, 9).Char, '_') << col;
   const TextCell& water = f.pc.Devices().Text.Cell(20, 12);
@@ -211,7 +215,8 @@ TEST(TextSideView, PicturesOfBothViewsAtTheSameMoment) {
   AttachGraphics(f, context);
   StartTextSideView(f.text, f.session.Rig, f.cast.LineOut, f.spot.SinkWeight, f.spot.Stock);
   context.TextSide = &f.text;
-  for (int turn = 1; turn <= 6; ++turn) RetrieveTurn(context);
+  testing::FightWithoutEndings steps(context);
+  for (int turn = 1; turn <= 6; ++turn) RetrieveTurn(context, steps);
   const std::string dir = ::testing::TempDir();
   EXPECT_TRUE(WritePng(dir + "side_view_ega.png", RenderDisplay(f.pc.Devices())));
   f.pc.machine.CloseGraphics();

@@ -14,7 +14,7 @@
 #include "records/records_file.h"
 #include "records/records_layout.h"
 #include "scenarios/scenario.h"
-#include "shell/configuration.h"
+#include "shell/settings/configuration.h"
 #include "support/test_pc.h"
 #include "world/user_worlds.h"
 #include "world/world_layout.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/screen.h"
+#include "shell/screen/screen.h"
 #include "support/test_pc.h"
 
 namespace trollwick {
@@ -49,11 +49,11 @@ Catalog SceneCatalog() {
     species.SizeBounds[2] = 6;
     species.SizeBounds[3] = 10;
     species.SizeBounds[4] = 14;
-    species.Traits[63] = 30;
-    species.Traits[65] = 20;  // MaxRiseSpeed
-    species.Traits[66] = 3;   // RiseAcceleration
-    species.Traits[67] = 10;  // MinDepth
-    species.Traits[68] = 50;  // MaxDepth
+    species.Traits[trait::kWeightDivisor] = 30;
+    species.Traits[trait::kMaxRiseSpeed] = 20;
+    species.Traits[trait::kRiseAcceleration] = 3;
+    species.Traits[trait::kMinDepth] = 10;
+    species.Traits[trait::kMaxDepth] = 50;
   }
   SetIdentitySpeciesMap(catalog);
   for (int hole = 1; hole <= 12; ++hole) catalog.DefaultHoles[hole].SpeciesOdds[hole] = 255;
@@ -223,8 +223,8 @@ TEST_F(ScreensaverTest, ASceneFishGetsAScreenPlaceAndASpeed) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.SpeedReal);
-    for (SpeciesRecord& species : catalog.SpeciesTable) species.Traits[68] = 111;  // 101 depths
-    catalog.SpeciesTable[1].Traits[65] = std::uint8_t(c.MaxRise);
+    for (SpeciesRecord& species : catalog.SpeciesTable) species.Traits[trait::kMaxDepth] = 111;  // 101 depths
+    catalog.SpeciesTable[1].Traits[trait::kMaxRiseSpeed] = std::uint8_t(c.MaxRise);
     pc = std::make_unique<TestPc>();
     shell = std::make_unique<Shell>(pc->machine, random);
     shell->Screen.DisplayMode = shell->Screen.GraphicsActive = c.Mode;

@@ -127,9 +127,9 @@ struct FishOnSideViewTest : SideViewTest {
   FishOnSideViewTest() {
     testing::PutSmallPicture(catalog);
     SpeciesRecord& species = catalog.SpeciesTable[1];
-    species.Traits[65] = 5;
-    species.Traits[66] = 1;
-    species.Traits[68] = 200;
+    species.Traits[trait::kMaxRiseSpeed] = 5;
+    species.Traits[trait::kRiseAcceleration] = 1;
+    species.Traits[trait::kMaxDepth] = 200;
     slots[1].Species = 1;
     slots[1].Picture = 1;
     slots[1].Length = 5;
@@ -273,7 +273,7 @@ TEST_F(FishOnSideViewTest, LandedFishSinksAsItSwimsOffAndStopsAtTheBottom) {
 }
 
 TEST_F(FishOnSideViewTest, FishSwimsOffForAtMost256Steps) {
-  catalog.SpeciesTable[1].Traits[65] = 0;  // it cannot move: it stays at its first place
+  catalog.SpeciesTable[1].Traits[trait::kMaxRiseSpeed] = 0;  // it cannot move: it stays at its first place
   SideView view = View();
   FishSwimsOff(view, 1, 72, 167, 510);
   EXPECT_EQ(pc.random.Draws, 256);

@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "platform/headless/headless_host.h"
-#include "shell/keyboard.h"
+#include "shell/screen/keyboard.h"
 #include "support/test_pc.h"
 
 namespace trollwick {

@@ -10,7 +10,7 @@
 #include "characters/tackle_fixture.h"
 #include "game/startup.h"
 #include "scenarios/scenario.h"
-#include "shell/keyboard.h"
+#include "shell/screen/keyboard.h"
 #include "world/world_file.h"
 
 namespace trollwick {

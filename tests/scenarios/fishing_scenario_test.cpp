@@ -28,8 +28,6 @@ void PrepareGame(Scenario& game, int displayMode, int extraItem = 0) {
 }
 
 // A relaxing session, up the pier to its hole and into it.
-constexpr int kLcr = 230;
-constexpr int kSoaLcr = 231;
 
 std::string ToThePier(int displayMode) {
   return routes::ToTheMap(displayMode) + routes::kUpThePier + routes::kIntoTheHole;

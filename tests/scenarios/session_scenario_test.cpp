@@ -9,7 +9,7 @@
 #include "characters/character_file.h"
 #include "scenarios/scenario.h"
 #include "sessions/session_driver.h"
-#include "shell/screen.h"
+#include "shell/screen/screen.h"
 #include "support/routes.h"
 #include "world/hazards.h"
 #include "world/map_fixture.h"

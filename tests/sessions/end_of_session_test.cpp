@@ -19,9 +19,9 @@ constexpr int kLargemouth = 10;
 // Two species worth 20 and 10 points a pound, named as the summary shows them.
 void AddSpecies(Catalog& catalog) {
   catalog.SpeciesTable[kLargemouth].Names[1] = "Largemouth Bass";
-  catalog.SpeciesTable[kLargemouth].Traits[64] = 20;
+  catalog.SpeciesTable[kLargemouth].Traits[trait::kPointsPerPound] = 20;
   catalog.SpeciesTable[kBlackBass].Names[1] = "Spotted Bass";
-  catalog.SpeciesTable[kBlackBass].Traits[64] = 10;
+  catalog.SpeciesTable[kBlackBass].Traits[trait::kPointsPerPound] = 10;
 }
 
 CatchRecord Fish(int species, double weight, double length = 12) {

@@ -18,8 +18,8 @@ struct OptionsHarness : SessionHarness {
     SetIdentitySpeciesMap(catalog);
     for (int s = 1; s <= kSpecies; ++s) {
       catalog.SpeciesTable[s].Names[1] = "Fish " + std::to_string(s);
-      catalog.SpeciesTable[s].Traits[78] = std::uint8_t(s / 10 + 1);
-      catalog.SpeciesTable[s].Traits[79] = std::uint8_t(s + 5);
+      catalog.SpeciesTable[s].Traits[trait::kDailyLimit] = std::uint8_t(s / 10 + 1);
+      catalog.SpeciesTable[s].Traits[trait::kMinLength] = std::uint8_t(s + 5);
     }
     for (int i = 1; i <= players; ++i) characters.Players[i]->Money = 100;
   }

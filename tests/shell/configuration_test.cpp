@@ -1,8 +1,8 @@
-#include "shell/configuration.h"
+#include "shell/settings/configuration.h"
 
 #include <gtest/gtest.h>
 
-#include "shell/keyboard.h"
+#include "shell/screen/keyboard.h"
 #include "support/test_pc.h"
 
 namespace trollwick {

@@ -1,10 +1,10 @@
-#include "shell/instructions.h"
+#include "shell/screen/instructions.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "shell/keyboard.h"
+#include "shell/screen/keyboard.h"
 #include "support/test_pc.h"
 
 namespace trollwick {

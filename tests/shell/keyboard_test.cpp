@@ -1,4 +1,4 @@
-#include "shell/keyboard.h"
+#include "shell/screen/keyboard.h"
 
 #include <gtest/gtest.h>
 

@@ -175,26 +175,29 @@ MapFixture& RapidsRun(MapFixture& f, int direction) {
 }
 
 TEST(RunRapids, EntersFromTheSideComeFromAndLeavesByAnySide) {
+  constexpr Message kThrough = Message::kThroughTheRapids;
+  constexpr Message kChicken = Message::kChicken;
   struct Case {
     const char* What;
     int Direction, LastKey;
     std::string Keys;
-    int Dx, Dy, Message;
+    int Dx, Dy;
+    Message Shown;
   } cases[] = {
-      {"down a run flowing south", 2, kKeyDown, std::string(10, 'v'), 0, 1, 78},
-      {"up the map on a run flowing north", 1, kKeyUp, std::string(10, '^'), 0, -1, 78},
-      {"east on a run flowing east", 3, kKeyRight, std::string(10, '>'), 1, 0, 78},
-      {"west on a run flowing west", 4, kKeyLeft, std::string(10, '<'), -1, 0, 78},
-      {"back out the way in", 2, kKeyDown, "^", 0, -1, 79},
-      {"out of the side", 3, kKeyRight, "^^^^^", 0, -1, 79},
-      {"entered from the south, one step back south", 2, kKeyUp, "v", 0, 1, 78},
-      {"entered from the south, ten steps north", 2, kKeyUp, std::string(10, '^'), 0, -1, 79},
-      {"entered from the east, ten steps west", 3, kKeyLeft, std::string(10, '<'), -1, 0, 79},
+      {"down a run flowing south", 2, kKeyDown, std::string(10, 'v'), 0, 1, kThrough},
+      {"up the map on a run flowing north", 1, kKeyUp, std::string(10, '^'), 0, -1, kThrough},
+      {"east on a run flowing east", 3, kKeyRight, std::string(10, '>'), 1, 0, kThrough},
+      {"west on a run flowing west", 4, kKeyLeft, std::string(10, '<'), -1, 0, kThrough},
+      {"back out the way in", 2, kKeyDown, "^", 0, -1, kChicken},
+      {"out of the side", 3, kKeyRight, "^^^^^", 0, -1, kChicken},
+      {"entered from the south, one step back south", 2, kKeyUp, "v", 0, 1, kThrough},
+      {"entered from the south, ten steps north", 2, kKeyUp, std::string(10, '^'), 0, -1, kChicken},
+      {"entered from the east, ten steps west", 3, kKeyLeft, std::string(10, '<'), -1, 0, kChicken},
   };
   for (const Case& c : cases) {
     std::string keys = "{Space}";
     for (char k : c.Keys) keys += k == 'v' ? "{Down}" : k == '^' ? "{Up}" : k == '>' ? "{Right}" : "{Left}";
-    keys += "{Space}";
+    keys += "{Snap}{Space}";  // the snap shows how the run ended
     MapFixture f(keys, CentreWorld(30, 66));
     RapidsRun(f, c.Direction);
     f.map.LastMoveKey = c.LastKey;
@@ -202,7 +205,8 @@ TEST(RunRapids, EntersFromTheSideComeFromAndLeavesByAnySide) {
     RunRapids(f.context, 1, 1);
     EXPECT_EQ(f.angler.X, 4 + c.Dx) << c.What;
     EXPECT_EQ(f.angler.Y, 4 + c.Dy) << c.What;
-    EXPECT_EQ(f.messages.back(), c.Message) << c.What;
+    EXPECT_TRUE(f.Showed(c.Shown)) << c.What;
+    EXPECT_FALSE(f.Showed(c.Shown == kThrough ? kChicken : kThrough)) << c.What;
     EXPECT_EQ(f.map.CurrentHole, 0) << c.What;
     EXPECT_TRUE(f.pc.host.ScriptFinished()) << c.What;
   }
@@ -210,7 +214,7 @@ TEST(RunRapids, EntersFromTheSideComeFromAndLeavesByAnySide) {
 
 TEST(RunRapids, ACapsizeInTheRunStillCarriesTheBoatDownstream) {
   // Rocks on row 2 of a run flowing south; the fourth bump capsizes.
-  MapFixture f("{Space}{Down}{Space}", CentreWorld(30, 66));
+  MapFixture f("{Space}{Down}{Snap}{Space}", CentreWorld(30, 66));
   RapidsRun(f, 2);
   f.world.RapidsList[1].Cells[5][2] = 64;
   f.angler.IncidentState = 3;
@@ -219,19 +223,19 @@ TEST(RunRapids, ACapsizeInTheRunStillCarriesTheBoatDownstream) {
   RunRapids(f.context, 1, 1);
   EXPECT_EQ(f.angler.IncidentState, kFirstIncident);
   EXPECT_EQ(f.angler.Y, 5);
-  EXPECT_EQ(std::count(f.messages.begin(), f.messages.end(), 78), 0);
+  EXPECT_FALSE(f.Showed(Message::kThroughTheRapids));
 }
 
 TEST(RunRapids, TheCurrentPushesTheBoatThrough) {
   // Fast water flowing south pushes one cell per four phases; no key is needed to leave.
-  MapFixture f("{Space}{Wait 20000}{Space}", CentreWorld(30, 66));
+  MapFixture f("{Space}{Wait 20000}{Snap}{Space}", CentreWorld(30, 66));
   RapidsRun(f, 2);
   for (int c = 1; c <= 10; ++c)
     for (int r = 1; r <= 10; ++r) f.world.RapidsList[1].Cells[c][r] = 49;
   f.map.LastMoveKey = kKeyDown;
   RunRapids(f.context, 1, 1);
   EXPECT_EQ(f.angler.Y, 5);
-  EXPECT_EQ(f.messages.back(), 78);
+  EXPECT_TRUE(f.Showed(Message::kThroughTheRapids));
 }
 
 TEST(MoveWithinGrid, AHoleIsLeftWithEnterOrEsc) {

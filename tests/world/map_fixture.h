@@ -10,6 +10,7 @@
 #include "support/test_pc.h"
 #include "world/map_movement.h"
 #include "world/map_session.h"
+#include "world/messages.h"
 #include "world/world_model.h"
 
 namespace trollwick::testing {
@@ -99,9 +100,6 @@ class MapFixture : public MapHooks {
   }
   void StatusLines(int, bool) override {}
   void UpdateTimeLeft(int) override {}
-  void ShowMessage(int number, int, int colour) override {
-    if (colour != 0) messages.push_back(number);
-  }
 
   // One map key for the angler at its own square; the game seconds it cost.
   double Key(int key) {
@@ -114,6 +112,15 @@ class MapFixture : public MapHooks {
     return (before - angler.TimeLeft) * 60;
   }
   std::string snaps() const { return pc.snaps.str(); }
+  // Snap n (from 1) of the run.
+  std::string Snap(int n) const {
+    const std::string all = snaps();
+    std::size_t at = 0;
+    for (int i = 1; i <= n && at != std::string::npos; ++i) at = all.find("--- snap", i == 1 ? 0 : at + 1);
+    return at == std::string::npos ? "" : all.substr(at);
+  }
+  // Whether a snap of the run showed the message.
+  bool Showed(Message message) const { return snaps().find(FishingMessageText(message)) != std::string::npos; }
   std::string Message() const { return pc.shell.Screen.MessageLine.Str(); }
   int Tile(int x, int y) const { return TileAt(world, x, y); }
 
@@ -125,7 +132,6 @@ class MapFixture : public MapHooks {
   MapContext context{view, map, *this};
   TestAngler angler;
   std::vector<Square> others;
-  std::vector<int> messages;
   int motorStops = 0;
 };
 

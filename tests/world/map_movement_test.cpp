@@ -290,7 +290,7 @@ TEST(MapMove, SpaceReadsTheCoordinateFinder) {
   without.Key(' ');
   EXPECT_EQ(without.Message(), "You have no coordinate finder!");
   MapFixture with;
-  with.angler.Inventory[189] = 1;
+  with.angler.Inventory[kCoordinateFinder] = 1;
   with.Key(' ');
   EXPECT_EQ(with.Message(), "x: 4  y: 4");
 }
@@ -305,37 +305,44 @@ TEST(MapMove, STogglesSound) {
 }
 
 TEST(StartMotor, TheQuestionsFollowTheInventory) {
+  constexpr Message kJet = Message::kAskJetMotor;
+  constexpr Message kBigBoat = Message::kAskBigBoat;
   struct Case {
     const char* What;
     std::vector<int> Items;
     int SmallMotorsOnly;
     const char* Keys;
     int Motor;
-    std::vector<int> Questions;
+    std::vector<Message> Questions;
   } cases[] = {
-      {"the motor alone", {121}, 0, "", 1, {}},
-      {"the jet motor alone", {122}, 0, "", 2, {}},
-      {"the big boat alone", {123}, 0, "", 3, {}},
-      {"motor and jet motor, yes", {121, 122}, 0, "y", 2, {17}},
-      {"motor and jet motor, no", {121, 122}, 0, "n", 1, {17}},
-      {"motor and big boat, no then yes", {121, 123}, 0, "ny", 3, {17, 27}},
-      {"motor and big boat, no twice", {121, 123}, 0, "nn", 1, {17, 27}},
-      {"all three, yes to the jet", {121, 122, 123}, 0, "y", 2, {17}},
-      {"small motors only takes the motor", {121, 122, 123}, 1, "", 1, {}},
+      {"the motor alone", {kMotorItem}, 0, "", 1, {}},
+      {"the jet motor alone", {kJetMotorItem}, 0, "", 2, {}},
+      {"the big boat alone", {kBigBoatItem}, 0, "", 3, {}},
+      {"motor and jet motor, yes", {kMotorItem, kJetMotorItem}, 0, "y", 2, {kJet}},
+      {"motor and jet motor, no", {kMotorItem, kJetMotorItem}, 0, "n", 1, {kJet}},
+      {"motor and big boat, no then yes", {kMotorItem, kBigBoatItem}, 0, "ny", 3, {kJet, kBigBoat}},
+      {"motor and big boat, no twice", {kMotorItem, kBigBoatItem}, 0, "nn", 1, {kJet, kBigBoat}},
+      {"all three, yes to the jet", {kMotorItem, kJetMotorItem, kBigBoatItem}, 0, "y", 2, {kJet}},
+      {"small motors only takes the motor", {kMotorItem, kJetMotorItem, kBigBoatItem}, 1, "", 1, {}},
   };
   for (const Case& c : cases) {
-    MapFixture f(c.Keys, CentreWorld(30, 30));
+    std::string keys;  // a snap at every answer shows the question it answers
+    for (const char* k = c.Keys; *k != 0; ++k) keys += std::string("{Snap}") + *k;
+    MapFixture f(keys, CentreWorld(30, 30));
     f.world.SmallMotorsOnly = c.SmallMotorsOnly;
     f.angler.InBoat = 1;
     for (int item : c.Items) f.angler.Inventory[item] = 1;
     f.Key('m');
     EXPECT_EQ(f.angler.Motor, c.Motor) << c.What;
     EXPECT_EQ(f.angler.MotorCost, c.Motor) << c.What;
-    std::vector<int> questions;
-    for (int m : f.messages)
-      if (m == 17 || m == 27) questions.push_back(m);
+    std::vector<Message> questions;
+    for (int n = 1; n <= int(c.Questions.size()); ++n) {
+      const std::string row = testing::ScreenRow(f.Snap(n), 22);
+      for (Message question : {kJet, kBigBoat})
+        if (row == FishingMessageText(question)) questions.push_back(question);
+    }
     EXPECT_EQ(questions, c.Questions) << c.What;
-    EXPECT_EQ(f.messages.back(), 76) << c.What;
+    EXPECT_NE(f.pc.Row(10).find("Motor On"), std::string::npos) << c.What;
   }
 }
 
@@ -346,11 +353,11 @@ TEST(StartMotor, RefusalsSayWhy) {
     int Item, World, Y, SmallMotorsOnly;
     const char* Message;
   } cases[] = {
-      {"on foot", false, 121, 1, 4, 0, "You can't start a motor outside a boat!"},
+      {"on foot", false, kMotorItem, 1, 4, 0, "You can't start a motor outside a boat!"},
       {"no motor", true, 0, 1, 4, 0, "You don't have a motor!"},
-      {"jet boat on a small-motor world", true, 122, 1, 4, 1, "No jet boats; 10 HP limit"},
-      {"world 8 south of row 15", true, 121, 8, 16, 0, "Motors are illegal here!"},
-      {"world 8 north of row 200", true, 121, 8, 199, 0, "Motors are illegal here!"},
+      {"jet boat on a small-motor world", true, kJetMotorItem, 1, 4, 1, "No jet boats; 10 HP limit"},
+      {"world 8 south of row 15", true, kMotorItem, 8, 16, 0, "Motors are illegal here!"},
+      {"world 8 north of row 200", true, kMotorItem, 8, 199, 0, "Motors are illegal here!"},
   };
   for (const Case& c : cases) {
     MapFixture f("", CentreWorld(30, c.InBoat ? 30 : 12));
@@ -368,7 +375,7 @@ TEST(StartMotor, RefusalsSayWhy) {
     MapFixture f("", CentreWorld(30, 30));
     f.world.WorldNumber = 8;
     f.angler.InBoat = 1;
-    f.angler.Inventory[121] = 1;
+    f.angler.Inventory[kMotorItem] = 1;
     f.angler.Y = std::int16_t(y);
     f.Key('m');
     EXPECT_EQ(f.angler.Motor, 1) << y;
@@ -377,22 +384,21 @@ TEST(StartMotor, RefusalsSayWhy) {
 
 TEST(StartMotor, TheMotorCranksAndCostsTime) {
   // The motor always cranks; the others only on a draw below 0.3.
+  // A crank costs the next draw times five minutes; the step onto code 30 costs 30
+  // seconds over the motor's speed (2 for the motor, 4 for the jet motor).
   struct Case {
     int Item;
     double Draw;
-    bool Cranks;
-  } cases[] = {{121, 0.9, true}, {122, 0.29, true}, {122, 0.3, false}};
+    double Seconds;
+  } cases[] = {{kMotorItem, 0.9, 0.9 * 5 * 60 + 30.0 / 2},
+               {kJetMotorItem, 0.29, 0.5 * 5 * 60 + 30.0 / 4},
+               {kJetMotorItem, 0.3, 30.0 / 4}};
   for (const Case& c : cases) {
     MapFixture f("", CentreWorld(30, 30));
     f.angler.InBoat = 1;
     f.angler.Inventory[c.Item] = 1;
     f.pc.random.Reals = {c.Draw, 0.5};
-    const double seconds = f.Key('m');
-    const bool cranked = std::find(f.messages.begin(), f.messages.end(), 75) != f.messages.end();
-    EXPECT_EQ(cranked, c.Cranks) << c.Item << " " << c.Draw;
-    if (c.Item == 122 && c.Cranks) {
-      EXPECT_NEAR(seconds, 0.5 * 5 * 60 + 30.0 / 4, 1e-9);
-    }
+    EXPECT_NEAR(f.Key('m'), c.Seconds, 1e-9) << c.Item << " " << c.Draw;
   }
 }
 

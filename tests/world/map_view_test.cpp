@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/screen.h"
+#include "shell/screen/screen.h"
 #include "support/test_pc.h"
 
 namespace trollwick {

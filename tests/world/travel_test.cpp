@@ -20,8 +20,8 @@ TEST(TravelRoutes, EntriesAndTheWorldsTheyLeadTo) {
 TEST(TravelRoutes, TicketsFollowTheTripCategory) {
   Catalog catalog;
   SetStartupDefaults(catalog);
-  catalog.TackleCatalog.CategoryFirst[kTripTicketCategory] = 197;
-  catalog.TackleCatalog.CategoryCount[kTripTicketCategory] = 13;
+  catalog.TackleCatalog.CategoryFirst[kTripCategory] = 197;
+  catalog.TackleCatalog.CategoryCount[kTripCategory] = 13;
   catalog.TackleCatalog.Items[197].Name = "Trip To Two";
   EXPECT_EQ(TravelTrips(catalog), 13);
   EXPECT_EQ(TripTicket(catalog, 1), 0);  // City Park Lake needs none
@@ -30,10 +30,10 @@ TEST(TravelRoutes, TicketsFollowTheTripCategory) {
   EXPECT_EQ(TripTicket(catalog, 15), 0);  // the user-world entry
   EXPECT_EQ(TripName(catalog, 2), "Trip To Two");
   // A trip count the menu and the item numbers cannot hold is held to what they can.
-  catalog.TackleCatalog.CategoryCount[kTripTicketCategory] = 200;
+  catalog.TackleCatalog.CategoryCount[kTripCategory] = 200;
   EXPECT_EQ(TravelTrips(catalog), 59);
   EXPECT_EQ(TripTicket(catalog, 60), 255);
-  catalog.TackleCatalog.CategoryFirst[kTripTicketCategory] = 250;
+  catalog.TackleCatalog.CategoryFirst[kTripCategory] = 250;
   EXPECT_EQ(TripTicket(catalog, 60), 0);
 }
 

@@ -13,7 +13,7 @@
 #include "platform/headless/headless_host.h"
 #include "platform/web/browser_page.h"
 #include "platform/web/web_host.h"
-#include "shell/configuration.h"
+#include "shell/settings/configuration.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "shell/keyboard.h"
+#include "shell/screen/keyboard.h"
 
 #include <algorithm>
 #include <charconv>
 
-#include "shell/screen.h"
+#include "shell/screen/screen.h"
 
 namespace trollwick {
 

@@ -1,4 +1,4 @@
-#include "shell/configuration.h"
+#include "shell/settings/configuration.h"
 
 #include <array>
 #include <cstdint>
@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "shell/keyboard.h"
-#include "shell/screen.h"
-#include "shell/sound.h"
+#include "shell/screen/keyboard.h"
+#include "shell/screen/screen.h"
+#include "shell/sound/sound.h"
 
 namespace trollwick {
 

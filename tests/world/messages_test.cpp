@@ -1,8 +1,8 @@
-#include "fishing/messages.h"
+#include "world/messages.h"
 
 #include <gtest/gtest.h>
 
-#include "shell/screen.h"
+#include "shell/screen/screen.h"
 #include "support/test_pc.h"
 
 namespace trollwick {
@@ -12,16 +12,16 @@ using testing::TestPc;
 
 TEST(FishingMessages, NumbersShowTheirTextAtColumnOne) {
   TestPc pc;
-  ShowFishingMessage(pc.shell, 10, 23, 7);
+  ShowFishingMessage(pc.shell, Message::kTreeBass, 23, 7);
   EXPECT_EQ(pc.Row(23), "Looks like you caucherself a Tree Bass!");
-  ShowFishingMessage(pc.shell, 10, 23, 0);
+  ShowFishingMessage(pc.shell, Message::kTreeBass, 23, 0);
   EXPECT_EQ(pc.Devices().Text.Cell(1, 23).Attribute, 0);
 }
 
 TEST(FishingMessages, ANumberWithoutTextPrintsTheMessageLine) {
   TestPc pc;
   pc.shell.Screen.MessageLine = "Your own words";
-  ShowFishingMessage(pc.shell, 73, 22, 7);
+  ShowFishingMessage(pc.shell, Message{73}, 22, 7);
   EXPECT_EQ(pc.Row(22), "Your own words");
 }
 
@@ -29,7 +29,7 @@ TEST(FishingMessages, FlashShowsBeepsWaitsAndErasesOnGraphicsToo) {
   TestPc pc;
   pc.shell.Screen.DisplayMode = kEga;
   OpenScreen(pc.shell, kPlayScreen);
-  FlashMessage(pc.shell, 79);
+  FlashMessage(pc.shell, Message::kChicken);
   EXPECT_EQ(pc.host.Now(), 128 * 3000 + 2'000'000);
   const auto& pixels = pc.Devices().Graphics.Page(0).Pixels;
   EXPECT_TRUE(std::all_of(pixels.begin(), pixels.end(), [](auto p) { return p == 0; }));

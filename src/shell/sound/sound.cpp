@@ -1,4 +1,4 @@
-#include "shell/sound.h"
+#include "shell/sound/sound.h"
 
 #include <algorithm>
 #include <memory>

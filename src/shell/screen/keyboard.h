@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/keys.h"
+#include "shell/screen/keys.h"
 #include "shell/shell.h"
 
 namespace trollwick {

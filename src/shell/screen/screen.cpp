@@ -1,9 +1,9 @@
-#include "shell/screen.h"
+#include "shell/screen/screen.h"
 
 #include <cmath>
 
 #include "shell/aid_line.h"
-#include "shell/keyboard.h"
+#include "shell/screen/keyboard.h"
 
 namespace trollwick {
 

@@ -1,13 +1,13 @@
-#include "shell/instructions.h"
+#include "shell/screen/instructions.h"
 
 #include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "shell/keyboard.h"
-#include "shell/screen.h"
-#include "shell/sound.h"
+#include "shell/screen/keyboard.h"
+#include "shell/screen/screen.h"
+#include "shell/sound/sound.h"
 
 namespace trollwick {
 
