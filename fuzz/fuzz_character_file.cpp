@@ -1,8 +1,8 @@
 // Any bytes as a character file, chosen from the character list as a player would: a
-// file shorter than a character is refused and left as it was; any other loads, shows its
-// statistics and inventory, and saves back to the file it came from as the same character.
-// While the character is in play its file is held by a lock file beside it; once the
-// player is released, the character file stands alone.
+// file shorter or longer than a character is refused and left as it was; any other loads,
+// shows its statistics and inventory, and saves back to the file it came from as the same
+// character. While the character is in play its file is held by a lock file beside it;
+// once the player is released, the character file stands alone.
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CharactersState characters;
   try {
     SelectCharacter(shell, characters, 1);
-    if (size < kCharacterFileSize) {
+    if (size != kCharacterFileSize) {
       Require(shell.AbortFlag == kAborted && !characters.Players[1]);
       Require(FileBytes(file) == std::vector<std::uint8_t>(data, data + size));
       Require(FilesIn(directory) == std::set<std::string>{"FUZZ.C2"});
