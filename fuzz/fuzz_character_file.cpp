@@ -1,10 +1,14 @@
 // Any bytes as a character file, chosen from the character list as a player would: a
-// file shorter than a character is refused and left as it was; any other loads, shows its
-// statistics and inventory, and saves back to the file it came from as the same character.
+// file shorter or longer than a character is refused and left as it was; any other loads,
+// shows its statistics and inventory, and saves back to the file it came from as the same
+// character. While the character is in play its file is held by a lock file beside it;
+// once the player is released, the character file stands alone.
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
+#include <string>
 
 #include "characters/character_file.h"
 #include "characters/character_menu.h"
@@ -24,8 +28,10 @@ std::vector<std::uint8_t> FileBytes(const std::filesystem::path& path) {
   return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
-std::size_t FilesIn(const std::filesystem::path& directory) {
-  return std::size_t(std::distance(std::filesystem::directory_iterator(directory), {}));
+std::set<std::string> FilesIn(const std::filesystem::path& directory) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(directory)) names.insert(entry.path().filename());
+  return names;
 }
 
 }  // namespace
@@ -48,9 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CharactersState characters;
   try {
     SelectCharacter(shell, characters, 1);
-    if (size < kCharacterFileSize) {
+    if (size != kCharacterFileSize) {
       Require(shell.AbortFlag == kAborted && !characters.Players[1]);
       Require(FileBytes(file) == std::vector<std::uint8_t>(data, data + size));
+      Require(FilesIn(directory) == std::set<std::string>{"FUZZ.C2"});
       return 0;
     }
     Require(shell.AbortFlag != kAborted && characters.Players[1]);
@@ -61,11 +68,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const ProgramEnd&) {
     return 0;  // the keys ran out
   }
-  Require(FilesIn(directory) == 1 && FileBytes(file).size() == kCharacterFileSize);
+  Require(FilesIn(directory) == std::set<std::string>{"FUZZ.C2", ".~fuzz.c2.lock"});
+  Require(FileBytes(file).size() == kCharacterFileSize);
   Require(shell.Data.Open(machine, "FUZZ.C2", kCharacterFileSize));
   Character again;
   again.OpenedFile = "FUZZ.C2";
   Require(LoadCharacter(shell, again));
   Require(EncodeCharacter(again) == EncodeCharacter(*characters.Players[1]));
+  ReleasePlayer(characters, 1);
+  Require(FilesIn(directory) == std::set<std::string>{"FUZZ.C2"});
   return 0;
 }
