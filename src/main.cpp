@@ -84,9 +84,15 @@ struct Options {
   AidChoices Aids;
 };
 
-// The aids of a run: those of the frontend, unless the command line chose.
-PlayAids AidsFor(const AidChoices& choices, bool playerAtScreen) {
-  PlayAids aids = DefaultPlayAids(playerAtScreen);
+// The aids of a run: those of the frontend (its settings file, for a player at the screen),
+// unless the command line chose.
+PlayAids AidsFor(const AidChoices& choices, const FrontendSettings* settings) {
+  PlayAids aids = DefaultPlayAids(settings != nullptr);
+  if (settings != nullptr) {
+    ParseCoachSetting(settings->Coach, aids.Coach);
+    aids.TextSideView = settings->SideView;
+    aids.QuickRigging = settings->QuickRig;
+  }
   if (choices.Coach) aids.Coach = *choices.Coach;
   if (choices.TextSideView) aids.TextSideView = *choices.TextSideView;
   if (choices.QuickRigging) aids.QuickRigging = *choices.QuickRigging;
@@ -286,7 +292,7 @@ int RunHeadless(const Options& options) {
   HeadlessHost host(std::move(script), std::cout, headless);
   if (live) host.TypeAlongFrom(std::cin);
   StartupOptions startup = options.Startup;
-  startup.Aids = AidsFor(options.Aids, false);
+  startup.Aids = AidsFor(options.Aids, nullptr);
   const int status = RunGame(host, options.Directories, startup, [&](PcMachine&) { host.Snap(false); });
   if (!host.ScriptError().empty()) std::cerr << "trollwick: " << options.KeysFile << ": " << host.ScriptError() << "\n";
   return status;
@@ -329,9 +335,9 @@ int RunTerminal(const Options& options, FrontendSetup setup) {
   int status = 0;
   std::string lastScreen;
   {
-    TtyHost host(std::move(setup));
     StartupOptions startup = options.Startup;
-    startup.Aids = AidsFor(options.Aids, true);
+    startup.Aids = AidsFor(options.Aids, &setup.Settings);
+    TtyHost host(std::move(setup));
     status = RunGame(host, options.Directories, startup,
                      [&](PcMachine& machine) { lastScreen = SnapshotText(machine.Devices()); });
   }
@@ -351,14 +357,14 @@ std::optional<int> RunWindow(const Options& options, FrontendSetup setup) {
   int status = 0;
   std::string lastScreen;
   {
+    StartupOptions startup = options.Startup;
+    startup.Aids = AidsFor(options.Aids, &setup.Settings);
     SdlHost host(std::move(setup), options.Fullscreen);
     std::string error;
     if (!host.Open(error)) {
       if (options.Window) std::cerr << "trollwick: no window: " << error << "\n";
       return std::nullopt;
     }
-    StartupOptions startup = options.Startup;
-    startup.Aids = AidsFor(options.Aids, true);
     status = RunGame(host, options.Directories, startup,
                      [&](PcMachine& machine) { lastScreen = SnapshotText(machine.Devices()); });
   }

@@ -29,6 +29,9 @@ TEST(FrontendSettings, ReadsEverySettingAndReportsEachBadLineByItsNumber) {
       "window_size = 1024x768\n"
       "pause_on_focus_loss = true\n"
       "blink = 0\n"
+      "coach = on\n"
+      "side_view = off\n"
+      "quick_rig = no\n"
       "colour = blue\n"
       "volume\n"
       "\n");
@@ -43,8 +46,11 @@ TEST(FrontendSettings, ReadsEverySettingAndReportsEachBadLineByItsNumber) {
   EXPECT_EQ(s.WindowHeight, 768);
   EXPECT_TRUE(s.PauseOnFocusLoss);
   EXPECT_FALSE(s.Blink);
-  EXPECT_EQ(parsed.Problems, (std::vector<std::string>{"line 11: 'colour = blue' is not a setting; ignored",
-                                                       "line 12: 'volume' is not a setting; ignored"}));
+  EXPECT_EQ(s.Coach, "on");
+  EXPECT_FALSE(s.SideView);
+  EXPECT_FALSE(s.QuickRig);
+  EXPECT_EQ(parsed.Problems, (std::vector<std::string>{"line 14: 'colour = blue' is not a setting; ignored",
+                                                       "line 15: 'volume' is not a setting; ignored"}));
 }
 
 TEST(FrontendSettings, ClampsWhatIsOutOfRangeAndKeepsTheDefaultForWhatIsNoValue) {
@@ -80,13 +86,14 @@ TEST(FrontendSettings, ClampsWhatIsOutOfRangeAndKeepsTheDefaultForWhatIsNoValue)
     EXPECT_EQ(parsed.Settings.WindowWidth, c.WindowWidth) << c.Line;
     EXPECT_EQ(parsed.Settings.WindowHeight, c.WindowHeight) << c.Line;
   }
-  for (const char* line : {"mute = maybe", "scaling = blurry", "blink = 2"}) {
+  for (const char* line : {"mute = maybe", "scaling = blurry", "blink = 2", "coach = sometimes"}) {
     const ParsedSettings parsed = ParseFrontendSettings(line);
     ASSERT_EQ(parsed.Problems.size(), 1u) << line;
     EXPECT_NE(parsed.Problems[0].find("; the default kept"), std::string::npos) << parsed.Problems[0];
     EXPECT_FALSE(parsed.Settings.Mute);
     EXPECT_EQ(parsed.Settings.Scale, Scaling::Sharp);
     EXPECT_TRUE(parsed.Settings.Blink);
+    EXPECT_EQ(parsed.Settings.Coach, "new");
   }
 }
 
@@ -97,7 +104,8 @@ TEST(FrontendSettings, TheFirstRunWritesEverySettingWithItsDefaultAndComment) {
   EXPECT_TRUE(first.Problems.empty());
   const std::string text = ReadText(file);
   for (const char* line : {"volume = 100", "mute = off", "scaling = sharp", "aspect_correction = on", "vsync = on",
-                           "fullscreen = off", "window_size = auto", "pause_on_focus_loss = off", "blink = on"}) {
+                           "fullscreen = off", "window_size = auto", "pause_on_focus_loss = off", "blink = on",
+                           "coach = new", "side_view = on", "quick_rig = on"}) {
     const std::size_t at = text.find(std::string("\n") + line + "\n");
     ASSERT_NE(at, std::string::npos) << line << " in\n" << text;
     // Just above it, what it does and its default.

@@ -107,8 +107,15 @@ std::string WindowSize(const FrontendSettings& settings) {
   return std::to_string(settings.WindowWidth) + "x" + std::to_string(settings.WindowHeight);
 }
 
+std::string ReadCoach(std::string_view value, FrontendSettings& settings) {
+  if (value != "off" && value != "new" && value != "on")
+    return "'" + std::string(value) + "' is not off, new or on" + kKept;
+  settings.Coach = std::string(value);
+  return "";
+}
+
 // In the order the file lists them.
-const std::array<SettingRule, 9> kRules{{
+const std::array<SettingRule, 12> kRules{{
     {"volume", "Loudness of the speaker, 0 (silent) to 100 (full). F7 and F8 set it while playing.", ReadVolume,
      [](const FrontendSettings& s) { return std::to_string(s.Volume); }, true},
     {"mute", "Start with the speaker silenced: on or off. Ctrl+U switches it while playing.",
@@ -135,6 +142,14 @@ const std::array<SettingRule, 9> kRules{{
     {"blink", "Blinking text blinks, as on the PC: on or off (then it stays lit).",
      [](std::string_view v, FrontendSettings& s) -> std::string { return ReadSwitch(v, s.Blink); },
      [](const FrontendSettings& s) { return Switch(s.Blink); }, false},
+    {"coach", "The coach's hints on row 24: new (a character's first five sessions), on or off.", ReadCoach,
+     [](const FrontendSettings& s) { return s.Coach; }, false},
+    {"side_view", "Water, rig and fish in the blank half of the text retrieve: on or off.",
+     [](std::string_view v, FrontendSettings& s) -> std::string { return ReadSwitch(v, s.SideView); },
+     [](const FrontendSettings& s) { return Switch(s.SideView); }, false},
+    {"quick_rig", "Item lists start on what you can pick, and a hole offers last time's rig: on or off.",
+     [](std::string_view v, FrontendSettings& s) -> std::string { return ReadSwitch(v, s.QuickRig); },
+     [](const FrontendSettings& s) { return Switch(s.QuickRig); }, false},
 }};
 
 std::string_view Trimmed(std::string_view text) {

@@ -28,6 +28,10 @@ struct FrontendSettings {
   int WindowHeight = 0;
   bool PauseOnFocusLoss = false;
   bool Blink = true;  // blinking text blinks; otherwise it stays on
+  // The newcomer's aids; the command line's --coach, --side-view and --quick-rig choose over them.
+  std::string Coach = "new";  // off, new (a character's first five sessions) or on
+  bool SideView = true;       // water, rig and fish in the text retrieve
+  bool QuickRig = true;       // item lists start on what can be picked; last time's rig in one key
 };
 
 inline constexpr char kFrontendSettingsFile[] = "trollwick.conf";
