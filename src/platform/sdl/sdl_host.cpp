@@ -232,9 +232,10 @@ void SdlHost::Wait(std::int64_t deadline, bool wakeOnKey) {
 // SDL's own wait looks at the window's events several times over, each a call to the
 // kernel, before and after it sleeps; an X connection is slept on directly instead, and its
 // events taken when it has some. (A picture sent reads the server's answer, and events may
-// come along with it: those are taken at once.)
+// come along with it: those are taken at once.) Joysticks send their events elsewhere, so
+// with them SDL waits.
 bool SdlHost::WaitForEvent(SDL_Event& event, int timeoutMillis) {
-  if (displayConnection_ < 0) return SDL_WaitEventTimeout(&event, timeoutMillis);
+  if (displayConnection_ < 0 || SDL_WasInit(SDL_INIT_JOYSTICK)) return SDL_WaitEventTimeout(&event, timeoutMillis);
   if (SDL_PollEvent(&event)) return true;
   return WaitForDisplay(displayConnection_, timeoutMillis) && SDL_PollEvent(&event);
 }
