@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/pc/font8x8.h"
 
@@ -161,6 +162,32 @@ GraphicsImage GraphicsAdapter::GetImage(int x1, int y1, int x2, int y2) const {
   return image;
 }
 
+namespace {
+
+// Puts a row of pixels (an exclusive-or changes exactly the pixels it has bits for), eight
+// at a time in a machine word. Returns whether any pixel changed.
+bool PutRow(const std::uint8_t* source, std::uint8_t* target, std::size_t width, std::uint8_t mask, bool exclusiveOr) {
+  const std::uint64_t wordMask = mask * 0x0101010101010101ull;
+  std::uint64_t differ = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= width; i += 8) {
+    std::uint64_t from = 0, was = 0;
+    std::memcpy(&from, source + i, 8);
+    std::memcpy(&was, target + i, 8);
+    const std::uint64_t put = ((exclusiveOr ? was ^ from : from) & wordMask);
+    differ |= put ^ was;
+    std::memcpy(target + i, &put, 8);
+  }
+  for (; i < width; ++i) {
+    const auto put = std::uint8_t(((exclusiveOr ? target[i] ^ source[i] : source[i])) & mask);
+    differ |= std::uint8_t(put ^ target[i]);
+    target[i] = put;
+  }
+  return differ != 0;
+}
+
+}  // namespace
+
 void GraphicsAdapter::PutImage(int x, int y, const GraphicsImage& image, PutMode mode) {
   if (!open_ || image.Pixels.size() < std::size_t(image.Width * image.Height)) return;
   // Only the part on the screen is put, a row at a time.
@@ -174,23 +201,8 @@ void GraphicsAdapter::PutImage(int x, int y, const GraphicsImage& image, PutMode
   for (int row = firstRow; row <= lastRow; ++row) {
     const std::uint8_t* source = &image.Pixels[std::size_t(row * image.Width + firstCol)];
     std::uint8_t* target = &page.Pixels[std::size_t((y + row) * geometry_.Width + x + firstCol)];
-    std::uint8_t differ = 0;
-    if (mode == PutMode::Xor) {
-      // An exclusive-or changes exactly the pixels it has bits for.
-      for (std::size_t i = 0; i < width; ++i) {
-        const auto put = std::uint8_t((target[i] ^ source[i]) & mask);
-        differ |= std::uint8_t(put ^ target[i]);
-        target[i] = put;
-      }
-    } else {
-      for (std::size_t i = 0; i < width; ++i) {
-        const auto put = std::uint8_t(source[i] & mask);
-        differ |= std::uint8_t(put ^ target[i]);
-        target[i] = put;
-      }
-    }
     // A put that leaves every pixel as it was changes no version.
-    if (differ == 0) continue;
+    if (!PutRow(source, target, width, mask, mode == PutMode::Xor)) continue;
     if (!changed) ++page.Version;
     changed = true;
     page.RowVersions[std::size_t(y + row)] = page.Version;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/pc/screenshot.h"
+#include "platform/sdl/display_connection.h"
 #include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/sdl_keys.h"
 
@@ -155,6 +156,7 @@ bool SdlHost::CreateWindow(std::string& error) {
     return false;
   }
   SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
+  displayConnection_ = DisplayConnectionOf(window_);
   if (settings.Fullscreen) SDL_ShowCursor(SDL_DISABLE);
   return true;
 }
@@ -219,12 +221,23 @@ void SdlHost::Wait(std::int64_t deadline, bool wakeOnKey) {
       if (endEarly && timeout == 0) return;
     }
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, timeout)) {
+    if (WaitForEvent(event, timeout)) {
       HandleEvent(event);
       HandlePendingEvents();
     }
     lastEventCheck_ = Now();
   }
+}
+
+// SDL's own wait looks at the window's events several times over, each a call to the
+// kernel, before and after it sleeps; an X connection is slept on directly instead, and its
+// events taken when it has some. (A picture sent reads the server's answer, and events may
+// come along with it: those are taken at once.) A plugged-in gamepad sends its events
+// elsewhere, so with one SDL waits (and looks at it now and then, as it does itself).
+bool SdlHost::WaitForEvent(SDL_Event& event, int timeoutMillis) {
+  if (displayConnection_ < 0 || SDL_NumJoysticks() > 0) return SDL_WaitEventTimeout(&event, timeoutMillis);
+  if (SDL_PollEvent(&event)) return true;
+  return WaitForDisplay(displayConnection_, timeoutMillis) && SDL_PollEvent(&event);
 }
 
 void SdlHost::HandlePendingEvents() {
@@ -472,6 +485,7 @@ void SdlHost::Refresh() {
   if (!presentPending_ || !Visible()) return;
   if (now - lastPresent_ < kFrameMicros) return;
   presenter_->Present(frame_, changedRows_, showAll_);
+  if (displayConnection_ >= 0) HandlePendingEvents();
   changedRows_ = {};
   showAll_ = presentPending_ = false;
   lastPresent_ = now;

@@ -64,6 +64,7 @@ class SdlHost final : public Host {
  private:
   bool CreateWindow(std::string& error);
   bool CreatePresenter(std::string& error);
+  bool WaitForEvent(SDL_Event& event, int timeoutMillis);
   void HandlePendingEvents();
   void HandleEvent(const SDL_Event& event);
   void HandleKeyPress(const SDL_KeyboardEvent& press);
@@ -95,6 +96,7 @@ class SdlHost final : public Host {
   TimeOfDay startTime_{};
   bool sdlStarted_ = false;
   SDL_Window* window_ = nullptr;
+  int displayConnection_ = -1;  // -1: SDL waits for the events itself
   FrontendSetup setup_;
   FrontendSettings kept_;    // what the settings file says, with what the player changed in play
   bool fullscreen_ = false;  // how the window opens
