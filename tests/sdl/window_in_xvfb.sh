@@ -113,8 +113,12 @@ finish 0
 # with 143.
 openbox --sm-disable >"$work/wm.log" 2>&1 &
 wm=$!
-for _ in $(seq 50); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
-close_window() { wmctrl -c TROLLWICK; }
+# Ready once it lists the windows it manages (on a busy machine that takes a while).
+for _ in $(seq 100); do wmctrl -l >/dev/null 2>&1 && break; sleep 0.1; done
+close_window() {
+  for _ in $(seq 50); do wmctrl -c TROLLWICK 2>/dev/null && return 0; sleep 0.1; done
+  wmctrl -c TROLLWICK
+}
 asking() {
   for _ in $(seq 30); do has_bottom_note && return 0; sleep 0.1; done
   echo "closing the window did not ask"; return 1
