@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "catalog/terrain.h"
 #include "shell/screen/screen.h"
 
 namespace trollwick {
@@ -144,12 +145,11 @@ void DrawHoleSign(MapViewContext& view, int col, int row) {
     PrintAt(shell, col, row, 14, 1, "H");
     return;
   }
-  constexpr int kHoleSquare = 69;
   const CellPixel at = PixelOfCell(shell, col, row);
   const ScreenState& screen = shell.Screen;
   for (int page : {screen.OtherPage, screen.DrawPage}) {
     if (screen.TwoPages) shell.Pc.SetActivePage(page);
-    shell.Pc.PutImage(at.X, at.Y, view.World.Images.TileImage[kHoleSquare], PutMode::Copy);
+    shell.Pc.PutImage(at.X, at.Y, view.World.Images.TileImage[kHoleSquare.First], PutMode::Copy);
     if (!screen.TwoPages) break;
   }
 }
