@@ -111,7 +111,9 @@ finish 0
 # With a window manager, its close button asks first, on the bottom row: N plays on, Y
 # ends with status 0, a second close while asking ends at once, and SIGTERM ends it at once
 # with 143.
-openbox --sm-disable >"$work/wm.log" 2>&1 &
+# The window manager finds its own files where the desktop keeps them, whatever the game is
+# given as its directories.
+XDG_DATA_DIRS=/usr/local/share:/usr/share XDG_CONFIG_DIRS=/etc/xdg openbox --sm-disable >"$work/wm.log" 2>&1 &
 wm=$!
 # Ready once it lists the windows it manages (on a busy machine that takes a while).
 for _ in $(seq 100); do wmctrl -l >/dev/null 2>&1 && break; sleep 0.1; done
