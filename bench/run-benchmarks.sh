@@ -22,7 +22,8 @@ stats() { sort -n | awk '{a[NR] = $1} END {printf "%.1f %.1f %.1f\n", a[int((NR 
 
 echo "| code | CPU time | goal |"
 echo "|---|---|---|"
-"$build/bench/code_benchmarks" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true 2>/dev/null |
+{ "$build/bench/code_benchmarks" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true 2>/dev/null
+  "$build/bench/bench_window_picture" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true 2>/dev/null; } |
   awk '$1 ~ /_median$/ {sub(/_median$/, "", $1); micros = $4 / ($5 == "ns" ? 1000 : $5 == "ms" ? 0.001 : 1)
     goal = $1 == "RetrieveTurnWithALeap" ? (micros < 20 ? "< 20 us" : "< 20 us (missed)") : "-"
     printf "| %s | %s %s | %s |\n", $1, $4, $5, goal}'

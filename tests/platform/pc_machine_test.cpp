@@ -124,10 +124,10 @@ TEST(PcMachine, AWaitForAKeyUntilATimeIsOneWaitToItsFirstMoment) {
     Machine m(100'000, c.Start);
     m.Pc.Delay(2);  // the machine's time is 2 ms into the first hundredth; it owes that
     EXPECT_FALSE(m.Pc.WaitForKeyUntil(c.Until)) << c.Name;
-    ASSERT_EQ(m.Frontend.Waits.size(), 2u) << c.Name;
-    EXPECT_EQ(m.Frontend.Waits[0].Deadline, 2000) << c.Name;
-    EXPECT_TRUE(m.Frontend.Waits[1].WakeOnKey) << c.Name;
-    EXPECT_EQ(m.Frontend.Waits[1].Deadline, c.Deadline) << c.Name;
+    // (what is owed is slept in the same wait)
+    ASSERT_EQ(m.Frontend.Waits.size(), 1u) << c.Name;
+    EXPECT_TRUE(m.Frontend.Waits[0].WakeOnKey) << c.Name;
+    EXPECT_EQ(m.Frontend.Waits[0].Deadline, c.Deadline) << c.Name;
     EXPECT_EQ(m.Frontend.Now(), c.Deadline) << c.Name;
   }
 }
@@ -139,6 +139,34 @@ TEST(PcMachine, AKeyEndsTheWaitUntilATime) {
   EXPECT_EQ(m.Frontend.Now(), 40'000);
   EXPECT_EQ(m.Pc.ReadKey(), 'k');
   EXPECT_FALSE(m.Pc.WaitForKeyUntil(m.Pc.GetTime())) << "a time already reached";
+}
+
+// On a real clock a poll that finds no key shows the screen and owes its time: a run of
+// polls sleeps between them as before, and a poll before a wait for a key until a time
+// costs that wait no second sleep. The game's clock reads the same either way.
+TEST(PcMachine, APollOwesItsTimeToTheNextWait) {
+  Machine m(100'000);
+  EXPECT_FALSE(m.Pc.KeyPressed());
+  ASSERT_EQ(m.Frontend.Waits.size(), 1u);
+  EXPECT_EQ(m.Frontend.Waits[0].Deadline, 0) << "the poll itself does not sleep";
+  EXPECT_EQ(m.Pc.GetTime().Hundredths, 0);
+  EXPECT_FALSE(m.Pc.KeyPressed());
+  ASSERT_EQ(m.Frontend.Waits.size(), 3u);
+  EXPECT_EQ(m.Frontend.Waits[1].Deadline, PcMachine::kPollMicroseconds) << "the first poll's time";
+  EXPECT_EQ(m.Frontend.Now(), PcMachine::kPollMicroseconds);
+  EXPECT_EQ(m.Pc.GetTime().Hundredths, 1) << "10 ms: two polls";
+
+  EXPECT_FALSE(m.Pc.WaitForKeyUntil({8, 0, 0, 9}));
+  ASSERT_EQ(m.Frontend.Waits.size(), 4u);
+  EXPECT_EQ(m.Frontend.Waits[3].Deadline, 90'000);
+
+  // A key during a poll's time ends the wait at once and leaves the rest owed.
+  EXPECT_FALSE(m.Pc.KeyPressed());
+  m.Frontend.KeyAt = 91'000;
+  EXPECT_TRUE(m.Pc.WaitForKeyUntil({8, 0, 0, 20}));
+  EXPECT_EQ(m.Frontend.Now(), 91'000);
+  EXPECT_EQ(m.Pc.GetTime().Hundredths, 9) << "95 ms: the poll's time has passed for the game";
+  EXPECT_EQ(m.Pc.ReadKey(), 'k');
 }
 
 // The headless clock Waits as the game's old loops of polls did, so key scripts replay

@@ -103,15 +103,24 @@ TEST(GraphicsFrame, ShowsTheVisualPageThroughThePalette) {
   EXPECT_EQ(rows.Last, 20);
   EXPECT_EQ(PixelAt(frame, 10, 20), ArgbOf(12));
 
-  // Each band of rows brings the columns that changed in it, and only those are converted.
+  // Each band of rows brings the columns that changed in it, and only those are converted;
+  // a rectangle leaves out columns far from a row's neighbours'.
   devices.Graphics.PutPixel(11, 30, 9);
   devices.Graphics.PutPixel(11, 33, 9);
   devices.Graphics.PutPixel(300, 34, 9);
   devices.Graphics.PutPixel(302, 34, 9);
+  devices.Graphics.PutPixel(12, 35, 9);
+  devices.Graphics.PutPixel(100, 35, 9);
+  devices.Graphics.PutPixel(14, 36, 9);
   rows = frame.Update(devices, {});
-  std::vector<std::array<int, 4>> bands;
+  std::vector<std::array<int, 4>> bands, rectangles;
   rows.ForEachBand([&](int first, int last, int left, int right) { bands.push_back({first, last, left, right}); });
-  EXPECT_EQ(bands, (std::vector<std::array<int, 4>>{{30, 30, 11, 11}, {33, 34, 11, 302}}));
+  EXPECT_EQ(bands, (std::vector<std::array<int, 4>>{{30, 30, 11, 11}, {33, 36, 11, 302}}));
+  rows.ForEachRectangle([&](int first, int last, int left, int right) {
+    rectangles.push_back({first, last, left, right});
+  });
+  EXPECT_EQ(rectangles, (std::vector<std::array<int, 4>>{
+                            {30, 30, 11, 11}, {33, 33, 11, 11}, {34, 34, 300, 302}, {35, 36, 12, 100}}));
   EXPECT_EQ(PixelAt(frame, 302, 34), ArgbOf(9));
   EXPECT_EQ(PixelAt(frame, 301, 34), ArgbOf(0));
   EXPECT_TRUE(frame.Update(devices, {}).Empty());
@@ -120,6 +129,51 @@ TEST(GraphicsFrame, ShowsTheVisualPageThroughThePalette) {
   rows = frame.Update(devices, {});
   EXPECT_EQ(rows.Last - rows.First, 199);
   EXPECT_EQ(PixelAt(frame, 0, 0), ArgbOf(1));
+}
+
+// Whatever is drawn, on either page, the picture kept up to date a step at a time is the
+// visual page converted whole, and the rectangles reported hold every pixel that changed.
+TEST(GraphicsFrame, KeptUpToDateItIsTheWholePageConverted) {
+  for (const int driver : {kEga, kVga}) {
+    PcDevices devices;
+    FrameConverter frame;
+    ASSERT_EQ(devices.Graphics.Open(driver, driver == kEga ? 1 : 2), kGraphicsOk);
+    GraphicsAdapter& graphics = devices.Graphics;
+    const int width = graphics.MaxX() + 1, height = graphics.MaxY() + 1;
+    const GraphicsImage fish{24, 9, std::vector<std::uint8_t>(24 * 9, 5)};
+    unsigned state = 7;
+    auto next = [&](unsigned below) { return (state = state * 1103515245u + 12345u) / 65536u % below; };
+    frame.Update(devices, {});
+    for (int step = 0; step < 400; ++step) {
+      const std::vector<std::uint32_t> before = frame.Pixels();
+      for (int draw = int(next(4)); draw >= 0; --draw) {
+        const int x = int(next(unsigned(width) + 40)) - 20, y = int(next(unsigned(height) + 20)) - 10;
+        switch (next(8)) {
+          case 0: graphics.PutPixel(x, y, int(next(16))); break;
+          case 1: graphics.Line(x, y, x + int(next(50)), y); break;
+          case 2: graphics.PutImage(x, y, fish, PutMode::Xor); break;
+          case 3: graphics.SetActivePage(int(next(2))); break;
+          case 4: graphics.SetVisualPage(int(next(2))); break;
+          case 5:
+            if (next(20) == 0) graphics.ClearDevice();
+            break;
+          default: graphics.PutImage(x, y, fish, PutMode::Copy); break;
+        }
+      }
+      const FrameConverter::Rows rows = frame.Update(devices, {});
+      FrameConverter whole;
+      whole.Update(devices, {});
+      ASSERT_EQ(frame.Pixels(), whole.Pixels()) << "display " << driver << ", step " << step;
+      std::vector<bool> reported(before.size());
+      rows.ForEachRectangle([&](int first, int last, int left, int right) {
+        for (int y = first; y <= last; ++y)
+          for (int x = left; x <= right; ++x) reported[std::size_t(y * width + x)] = true;
+      });
+      for (std::size_t i = 0; i < before.size(); ++i)
+        ASSERT_TRUE(frame.Pixels()[i] == before[i] || reported[i])
+            << "display " << driver << ", step " << step << ": pixel " << i << " changed unreported";
+    }
+  }
 }
 
 TEST(GraphicsFrame, CgaAndHerculesHaveTheirFixedColours) {

@@ -19,17 +19,19 @@ std::uint32_t Argb(Rgb colour) {
   return 0xFF000000u | std::uint32_t(colour.R) << 16 | std::uint32_t(colour.G) << 8 | colour.B;
 }
 
-// The first and last places where two rows that differ differ, looked for eight bytes at a time.
-std::pair<int, int> ChangedStretch(const std::uint8_t* row, const std::uint8_t* before, int width) {
+// The first and last places in columns span.Left..span.Right where two rows differ (none
+// where they do not), looked for eight bytes at a time.
+ColumnSpan ChangedStretch(const std::uint8_t* row, const std::uint8_t* before, ColumnSpan span) {
   auto word = [](const std::uint8_t* at) {
     std::uint64_t value = 0;
     std::memcpy(&value, at, sizeof value);
     return value;
   };
-  int left = 0, right = width - 1;
-  while (left + 8 <= width && word(row + left) == word(before + left)) left += 8;
-  while (row[left] == before[left]) ++left;
-  while (right >= 8 && word(row + right - 7) == word(before + right - 7)) right -= 8;
+  int left = span.Left, right = span.Right;
+  while (left + 7 <= right && word(row + left) == word(before + left)) left += 8;
+  while (left <= right && row[left] == before[left]) ++left;
+  if (left > right) return {};
+  while (right - 7 >= left && word(row + right - 7) == word(before + right - 7)) right -= 8;
   while (row[right] == before[right]) --right;
   return {left, right};
 }
@@ -62,7 +64,7 @@ bool FrameConverter::Resize(int width, int height) {
   return true;
 }
 
-FrameConverter::Rows FrameConverter::Update(const PcDevices& devices, Phases phases) {
+FrameConverter::Rows FrameConverter::Update(PcDevices& devices, Phases phases) {
   if (overlay_ != shownOverlay_ && overlayLines_ > 0) UncoverBottom(overlayLines_);
   Rows rows = devices.ShowingGraphics() ? UpdateGraphics(devices.Graphics) : UpdateText(devices.Text, phases);
   uncovered_ = false;
@@ -164,7 +166,7 @@ FrameConverter::Rows FrameConverter::UpdateText(const TextScreen& text, Phases p
   return rows;
 }
 
-FrameConverter::Rows FrameConverter::UpdateGraphics(const GraphicsAdapter& graphics) {
+FrameConverter::Rows FrameConverter::UpdateGraphics(GraphicsAdapter& graphics) {
   const GraphicsPage& page = graphics.Page(graphics.VisualPage());
   const bool unchanged = !uncovered_ && showingGraphics_ && page.Version == shownPageVersion_ &&
                          graphics.VisualPage() == shownPage_ && graphics.PaletteVersion() == shownPaletteVersion_;
@@ -173,8 +175,9 @@ FrameConverter::Rows FrameConverter::UpdateGraphics(const GraphicsAdapter& graph
   for (int i = 0; i < 16; ++i) palette[std::size_t(i)] = Argb(graphics.ShownColour(i));
   // A flip of the pages or a new background colour often changes only a few rows.
   const bool redrawAll = Resize(page.Width, page.Height) || !showingGraphics_ || palette != shownPalette_;
-  // On the page shown last time only the rows drawn since can differ.
-  const bool samePage = showingGraphics_ && graphics.VisualPage() == shownPage_;
+  // On the page shown last time only the rows drawn since can differ, in the columns drawn.
+  const bool samePage =
+      showingGraphics_ && graphics.VisualPage() == shownPage_ && page.ShownVersion == shownPageVersion_;
   const std::uint64_t shownSince = shownPageVersion_;
   showingGraphics_ = true;
   showingText_ = false;
@@ -183,20 +186,25 @@ FrameConverter::Rows FrameConverter::UpdateGraphics(const GraphicsAdapter& graph
   shownPageVersion_ = page.Version;
   shownPage_ = graphics.VisualPage();
   if (redrawAll) shownIndices_.assign(page.Pixels.size(), 0);
+  const bool onlyDrawn = !redrawAll && !uncovered_ && samePage;
   Rows rows;
   for (int y = 0; y < page.Height; ++y) {
     const std::size_t start = std::size_t(y * page.Width);
     const std::uint8_t* source = &page.Pixels[start];
     std::uint8_t* shown = &shownIndices_[start];
-    if (!redrawAll && !uncovered_ && samePage && page.RowVersions[std::size_t(y)] <= shownSince) continue;
-    if (!redrawAll && std::memcmp(source, shown, std::size_t(page.Width)) == 0) continue;
+    if (onlyDrawn && page.RowVersions[std::size_t(y)] <= shownSince) continue;
+    const ColumnSpan looked = onlyDrawn ? page.RowSpans[std::size_t(y)] : ColumnSpan{0, page.Width - 1};
     // Only the stretch of the row that changed is converted.
-    const auto [left, right] = redrawAll ? std::pair(0, page.Width - 1) : ChangedStretch(source, shown, page.Width);
-    std::memcpy(shown + left, source + left, std::size_t(right - left + 1));
+    const ColumnSpan changed =
+        redrawAll ? looked
+                  : ChangedStretch(source, shown, {std::max(looked.Left, 0), std::min(looked.Right, page.Width - 1)});
+    if (changed.Right < changed.Left) continue;
+    std::memcpy(shown + changed.Left, source + changed.Left, std::size_t(changed.Right - changed.Left + 1));
     std::uint32_t* out = &pixels_[start];
-    for (int x = left; x <= right; ++x) out[x] = shownPalette_[source[x] & 15];
-    rows.Add(y, y, left, right);
+    for (int x = changed.Left; x <= changed.Right; ++x) out[x] = shownPalette_[source[x] & 15];
+    rows.Add(y, y, changed.Left, changed.Right);
   }
+  graphics.MarkShown();
   return rows;
 }
 

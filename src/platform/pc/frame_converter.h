@@ -47,14 +47,43 @@ class FrameConverter {
         band(first, row, left, right);
       }
     }
+    // Calls rectangle(first, last, left, right) for rectangles, top to bottom, that hold
+    // every changed pixel: a run of changed rows is cut where a row changed in columns far
+    // from the others', so that the pixels between them are not taken along.
+    template <class Rectangle>
+    void ForEachRectangle(Rectangle rectangle) const {
+      ForEachBand([&](int first, int last, int, int) {
+        int top = first, left = Changed[std::size_t(first)].Left, right = Changed[std::size_t(first)].Right;
+        for (int row = first + 1; row <= last; ++row) {
+          const Columns& columns = Changed[std::size_t(row)];
+          const int joinedLeft = std::min(left, columns.Left), joinedRight = std::max(right, columns.Right);
+          const long joined = long(row - top + 1) * (joinedRight - joinedLeft + 1);
+          const long apart =
+              long(row - top) * (right - left + 1) + (columns.Right - columns.Left + 1) + kRectanglePixels;
+          if (joined <= apart) {
+            left = joinedLeft;
+            right = joinedRight;
+            continue;
+          }
+          rectangle(top, row - 1, left, right);
+          top = row;
+          left = columns.Left;
+          right = columns.Right;
+        }
+        rectangle(top, last, left, right);
+      });
+    }
+    // What a rectangle costs beyond its pixels, in pixels.
+    static constexpr long kRectanglePixels = 256;
   };
   struct Phases {
     bool TextOn = true;    // blinking characters are shown
     bool CursorOn = true;  // the text cursor is shown
   };
 
-  // Brings the picture up to date and returns the pixel rows that changed.
-  Rows Update(const PcDevices& devices, Phases phases);
+  // Brings the picture up to date and returns the pixel rows that changed; the graphics
+  // adapter learns what has been shown.
+  Rows Update(PcDevices& devices, Phases phases);
   // A line over the bottom of the picture (a question, a note) in the PC's font, dark on
   // light grey, on two rows where one is too narrow; empty for none. What the game shows
   // there comes back when it goes.
@@ -74,7 +103,7 @@ class FrameConverter {
     bool operator==(const ShownCell&) const = default;
   };
   Rows UpdateText(const TextScreen& text, Phases phases);
-  Rows UpdateGraphics(const GraphicsAdapter& graphics);
+  Rows UpdateGraphics(GraphicsAdapter& graphics);
   void DrawCell(int col, int row, const ShownCell& cell);
   std::vector<std::string> OverlayLines() const;
   // Makes the next update convert the bottom rows again, from what the PC shows there.

@@ -60,7 +60,8 @@ int GraphicsAdapter::Open(int driver, int mode) {
   pages_.assign(std::size_t(geometry_.Pages),
                 GraphicsPage{geometry_.Width, geometry_.Height,
                              std::vector<std::uint8_t>(std::size_t(geometry_.Width * geometry_.Height)), 1,
-                             std::vector<std::uint64_t>(std::size_t(geometry_.Height), 1)});
+                             std::vector<std::uint64_t>(std::size_t(geometry_.Height), 1), 0,
+                             std::vector<ColumnSpan>(std::size_t(geometry_.Height), {0, geometry_.Width - 1})});
   active_ = visual_ = 0;
   colour_ = geometry_.Colours - 1;
   background_ = 0;
@@ -91,6 +92,23 @@ void GraphicsAdapter::ClearDevice() {
   std::fill(page.Pixels.begin(), page.Pixels.end(), std::uint8_t{0});
   ++page.Version;
   std::fill(page.RowVersions.begin(), page.RowVersions.end(), page.Version);
+  std::fill(page.RowSpans.begin(), page.RowSpans.end(), ColumnSpan{0, page.Width - 1});
+}
+
+void GraphicsAdapter::MarkShown() {
+  if (!open_) return;
+  GraphicsPage& page = pages_[std::size_t(visual_)];
+  page.ShownVersion = page.Version;
+}
+
+void GraphicsAdapter::RowChanged(GraphicsPage& page, int y, int left, int right) {
+  ColumnSpan& span = page.RowSpans[std::size_t(y)];
+  // The first change since the display looked starts the row's span anew.
+  if (page.RowVersions[std::size_t(y)] <= page.ShownVersion)
+    span = {left, right};
+  else
+    span = {std::min(span.Left, left), std::max(span.Right, right)};
+  page.RowVersions[std::size_t(y)] = page.Version;
 }
 
 void GraphicsAdapter::SetBkColor(int colour) {
@@ -110,7 +128,8 @@ void GraphicsAdapter::SetPixel(GraphicsPage& page, int x, int y, std::uint8_t co
   std::uint8_t& pixel = page.Pixels[std::size_t(y * page.Width + x)];
   if (pixel == colour) return;
   pixel = colour;
-  page.RowVersions[std::size_t(y)] = ++page.Version;
+  ++page.Version;
+  RowChanged(page, y, x, x);
 }
 
 void GraphicsAdapter::PutPixel(int x, int y, int colour) {
@@ -205,7 +224,7 @@ void GraphicsAdapter::PutImage(int x, int y, const GraphicsImage& image, PutMode
     if (!PutRow(source, target, width, mask, mode == PutMode::Xor)) continue;
     if (!changed) ++page.Version;
     changed = true;
-    page.RowVersions[std::size_t(y + row)] = page.Version;
+    RowChanged(page, y + row, x + firstCol, x + lastCol);
   }
 }
 

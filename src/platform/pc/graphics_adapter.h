@@ -19,12 +19,20 @@ struct Rgb {
 // The sixteen colours of the PC, in text colour order.
 const std::array<Rgb, 16>& PcColours();
 
+struct ColumnSpan {
+  int Left = 0, Right = -1;  // none
+};
+
 struct GraphicsPage {
   int Width = 0;
   int Height = 0;
   std::vector<std::uint8_t> Pixels;        // one colour index per pixel, row by row
   std::uint64_t Version = 0;               // counts changes of pixels, for the frontends
   std::vector<std::uint64_t> RowVersions;  // by row: the Version its pixels last changed at
+  // The Version at which the display last showed the page, and by row the columns of every
+  // change since then (of a row unchanged since then, nothing to go by).
+  std::uint64_t ShownVersion = 0;
+  std::vector<ColumnSpan> RowSpans;
 };
 
 struct DisplayGeometry {
@@ -52,6 +60,8 @@ class GraphicsAdapter {
   int ActivePage() const { return active_; }
   int VisualPage() const { return visual_; }
   const GraphicsPage& Page(int page) const { return pages_.at(std::size_t(page)); }
+  // The display has shown the visual page as it is now.
+  void MarkShown();
 
   void ClearDevice();
   int MaxX() const { return geometry_.Width - 1; }
@@ -83,6 +93,8 @@ class GraphicsAdapter {
   void Plot(int x, int y, int colour);
   // A drawing that leaves a pixel as it was changes no version.
   static void SetPixel(GraphicsPage& page, int x, int y, std::uint8_t colour);
+  // Row y changed in columns left..right at the page's current Version.
+  static void RowChanged(GraphicsPage& page, int y, int left, int right);
 
   bool open_ = false;
   int driver_ = 0;

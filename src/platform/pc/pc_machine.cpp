@@ -23,8 +23,17 @@ void PcMachine::WriteLine(std::string_view cp437) {
 bool PcMachine::KeyPressed() {
   if (pendingScan_ >= 0 || !devices_.Keys.Empty()) return true;
   SleepOwedDelays();
-  host_.Wait(host_.Now() + kPollMicroseconds, true);
-  return !devices_.Keys.Empty();
+  if (host_.WaitsInPolls()) {
+    host_.Wait(host_.Now() + kPollMicroseconds, true);
+    return !devices_.Keys.Empty();
+  }
+  // On a real clock the poll's time is owed, as a short delay is: the frontend looks at its
+  // input and shows the screen now, and the next wait sleeps the poll's time with its own,
+  // so a poll just before a wait costs no wake-up of its own.
+  host_.Wait(host_.Now(), true);
+  if (!devices_.Keys.Empty()) return true;
+  delayDue_ = Now() + kPollMicroseconds;
+  return false;
 }
 
 bool PcMachine::WaitForKeyUntil(TimeOfDay until) {
@@ -36,7 +45,9 @@ bool PcMachine::WaitForKeyUntil(TimeOfDay until) {
     return false;
   }
   if (pendingScan_ >= 0 || !devices_.Keys.Empty()) return true;
-  SleepOwedDelays();
+  // What is owed ends before the deadline is slept in the same wait; a key that comes
+  // sooner leaves the rest owed.
+  if (delayDue_ > deadline) SleepOwedDelays();
   while (devices_.Keys.Empty() && host_.Now() < deadline) host_.Wait(deadline, true);
   return !devices_.Keys.Empty();
 }

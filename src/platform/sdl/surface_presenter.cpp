@@ -40,10 +40,10 @@ void SurfacePresenter::Present(const FrameConverter& frame, const FrameConverter
     SDL_UpdateWindowSurface(window_);
     return;
   }
-  // Only the bands that changed, in the columns that changed, are scaled and sent: fish far
-  // apart need not bring the water between them along.
+  // Only the rectangles that changed are scaled and sent: fish far apart need not bring the
+  // water between them along.
   std::vector<SDL_Rect> rects;
-  changed.ForEachBand([&](int first, int last, int left, int right) {
+  changed.ForEachRectangle([&](int first, int last, int left, int right) {
     const SharpScaler::Span rows = scaler_.OutputRowsOf(first, last);
     const SharpScaler::Span columns = scaler_.OutputColumnsOf(left, right);
     if (rows.Last < rows.First || columns.Last < columns.First) return;
