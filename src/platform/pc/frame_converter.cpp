@@ -64,18 +64,27 @@ bool FrameConverter::Resize(int width, int height) {
   return true;
 }
 
-FrameConverter::Rows FrameConverter::Update(PcDevices& devices, Phases phases) {
+void FrameConverter::Rows::Clear() {
+  for (int row = First; row <= Last; ++row) Changed[std::size_t(row)] = {};
+  First = 0;
+  Last = -1;
+}
+
+const FrameConverter::Rows& FrameConverter::Update(PcDevices& devices, Phases phases) {
+  changed_.Clear();
   if (overlay_ != shownOverlay_ && overlayLines_ > 0) UncoverBottom(overlayLines_);
-  Rows rows = devices.ShowingGraphics() ? UpdateGraphics(devices.Graphics) : UpdateText(devices.Text, phases);
+  if (devices.ShowingGraphics())
+    UpdateGraphics(devices.Graphics);
+  else
+    UpdateText(devices.Text, phases);
   uncovered_ = false;
   const std::vector<std::string> lines = OverlayLines();
   // The game drawing under the overlay, or the overlay changing, draws it again on top.
   const int top = height_ - int(lines.size()) * kCellSize;
-  if (!lines.empty() && (overlay_ != shownOverlay_ || (!rows.Empty() && rows.Last >= top)))
-    rows.Add(DrawOverlay(lines));
+  if (!lines.empty() && (overlay_ != shownOverlay_ || (!changed_.Empty() && changed_.Last >= top))) DrawOverlay(lines);
   shownOverlay_ = overlay_;
   overlayLines_ = int(lines.size());
-  return rows;
+  return changed_;
 }
 
 std::vector<std::string> FrameConverter::OverlayLines() const {
@@ -101,12 +110,11 @@ void FrameConverter::UncoverBottom(int lines) {
   }
 }
 
-FrameConverter::Rows FrameConverter::DrawOverlay(const std::vector<std::string>& lines) {
+void FrameConverter::DrawOverlay(const std::vector<std::string>& lines) {
   const auto& palette = PcColours();
   const std::uint32_t fg = Argb(palette[0]), bg = Argb(palette[7]);
   const int top = height_ - int(lines.size()) * kCellSize;
-  Rows rows;
-  if (top < 0) return rows;
+  if (top < 0) return;
   for (std::size_t line = 0; line < lines.size(); ++line) {
     for (int y = 0; y < kCellSize; ++y) {
       const int pixelRow = top + int(line) * kCellSize + y;
@@ -119,8 +127,7 @@ FrameConverter::Rows FrameConverter::DrawOverlay(const std::vector<std::string>&
       }
     }
   }
-  rows.Add(top, height_ - 1);
-  return rows;
+  changed_.Add(top, height_ - 1);
 }
 
 void FrameConverter::DrawCell(int col, int row, const ShownCell& cell) {
@@ -134,13 +141,13 @@ void FrameConverter::DrawCell(int col, int row, const ShownCell& cell) {
   }
 }
 
-FrameConverter::Rows FrameConverter::UpdateText(const TextScreen& text, Phases phases) {
+void FrameConverter::UpdateText(const TextScreen& text, Phases phases) {
   const bool redrawAll = Resize(text.Columns() * kCellSize, TextScreen::kRows * kCellSize) || !showingText_ ||
                          text.Mode() != shownTextMode_;
   const bool unchanged = !uncovered_ && text.Version() == shownTextVersion_ && text.CursorColumn() == shownCursorCol_ &&
                          text.CursorRow() == shownCursorRow_ && phases.TextOn == shownPhases_.TextOn &&
                          phases.CursorOn == shownPhases_.CursorOn;
-  if (!redrawAll && unchanged) return {};
+  if (!redrawAll && unchanged) return;
   shownTextVersion_ = text.Version();
   shownCursorCol_ = text.CursorColumn();
   shownCursorRow_ = text.CursorRow();
@@ -148,7 +155,6 @@ FrameConverter::Rows FrameConverter::UpdateText(const TextScreen& text, Phases p
   showingText_ = true;
   showingGraphics_ = false;
   shownTextMode_ = text.Mode();
-  Rows rows;
   for (int row = 1; row <= TextScreen::kRows; ++row) {
     for (int col = 1; col <= text.Columns(); ++col) {
       const TextCell& cell = text.Cell(col, row);
@@ -160,17 +166,16 @@ FrameConverter::Rows FrameConverter::UpdateText(const TextScreen& text, Phases p
       if (!redrawAll && shown == before) continue;
       before = shown;
       DrawCell(col, row, shown);
-      rows.Add((row - 1) * kCellSize, row * kCellSize - 1, (col - 1) * kCellSize, col * kCellSize - 1);
+      changed_.Add((row - 1) * kCellSize, row * kCellSize - 1, (col - 1) * kCellSize, col * kCellSize - 1);
     }
   }
-  return rows;
 }
 
-FrameConverter::Rows FrameConverter::UpdateGraphics(GraphicsAdapter& graphics) {
+void FrameConverter::UpdateGraphics(GraphicsAdapter& graphics) {
   const GraphicsPage& page = graphics.Page(graphics.VisualPage());
   const bool unchanged = !uncovered_ && showingGraphics_ && page.Version == shownPageVersion_ &&
                          graphics.VisualPage() == shownPage_ && graphics.PaletteVersion() == shownPaletteVersion_;
-  if (unchanged && page.Width == width_ && page.Height == height_) return {};
+  if (unchanged && page.Width == width_ && page.Height == height_) return;
   std::array<std::uint32_t, 16> palette{};
   for (int i = 0; i < 16; ++i) palette[std::size_t(i)] = Argb(graphics.ShownColour(i));
   // A flip of the pages or a new background colour often changes only a few rows.
@@ -187,7 +192,6 @@ FrameConverter::Rows FrameConverter::UpdateGraphics(GraphicsAdapter& graphics) {
   shownPage_ = graphics.VisualPage();
   if (redrawAll) shownIndices_.assign(page.Pixels.size(), 0);
   const bool onlyDrawn = !redrawAll && !uncovered_ && samePage;
-  Rows rows;
   for (int y = 0; y < page.Height; ++y) {
     const std::size_t start = std::size_t(y * page.Width);
     const std::uint8_t* source = &page.Pixels[start];
@@ -202,10 +206,9 @@ FrameConverter::Rows FrameConverter::UpdateGraphics(GraphicsAdapter& graphics) {
     std::memcpy(shown + changed.Left, source + changed.Left, std::size_t(changed.Right - changed.Left + 1));
     std::uint32_t* out = &pixels_[start];
     for (int x = changed.Left; x <= changed.Right; ++x) out[x] = shownPalette_[source[x] & 15];
-    rows.Add(y, y, changed.Left, changed.Right);
+    changed_.Add(y, y, changed.Left, changed.Right);
   }
   graphics.MarkShown();
-  return rows;
 }
 
 }  // namespace trollwick

@@ -28,6 +28,8 @@ class FrameConverter {
     int Last = -1;
     std::vector<Columns> Changed;  // by row, from 0
     bool Empty() const { return Last < First; }
+    // None changed (keeping the room for the rows).
+    void Clear();
     // Rows first..last changed in columns left..right (by default, all of them).
     void Add(int first, int last, int left = 0, int right = kWholeRow);
     void Add(const Rows& other);
@@ -81,9 +83,9 @@ class FrameConverter {
     bool CursorOn = true;  // the text cursor is shown
   };
 
-  // Brings the picture up to date and returns the pixel rows that changed; the graphics
-  // adapter learns what has been shown.
-  Rows Update(PcDevices& devices, Phases phases);
+  // Brings the picture up to date and returns the pixel rows that changed (until the next
+  // update); the graphics adapter learns what has been shown.
+  const Rows& Update(PcDevices& devices, Phases phases);
   // A line over the bottom of the picture (a question, a note) in the PC's font, dark on
   // light grey, on two rows where one is too narrow; empty for none. What the game shows
   // there comes back when it goes.
@@ -102,15 +104,17 @@ class FrameConverter {
     bool Cursor = false;
     bool operator==(const ShownCell&) const = default;
   };
-  Rows UpdateText(const TextScreen& text, Phases phases);
-  Rows UpdateGraphics(GraphicsAdapter& graphics);
+  // Each converts what changed, and adds it to changed_.
+  void UpdateText(const TextScreen& text, Phases phases);
+  void UpdateGraphics(GraphicsAdapter& graphics);
   void DrawCell(int col, int row, const ShownCell& cell);
   std::vector<std::string> OverlayLines() const;
   // Makes the next update convert the bottom rows again, from what the PC shows there.
   void UncoverBottom(int lines);
-  Rows DrawOverlay(const std::vector<std::string>& lines);
+  void DrawOverlay(const std::vector<std::string>& lines);
   bool Resize(int width, int height);
 
+  Rows changed_;
   int width_ = 0, height_ = 0;
   std::vector<std::uint32_t> pixels_;
   bool showingText_ = false, showingGraphics_ = false;

@@ -7,20 +7,31 @@
 
 namespace trollwick {
 
-int DisplayConnectionOf(SDL_Window* window) {
+DisplayConnection DisplayConnection::Of(SDL_Window* window) {
+  DisplayConnection connection;
 #if defined(SDL_VIDEO_DRIVER_X11)
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
-  if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11)
-    return ConnectionNumber(info.info.x11.display);
+  if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
+    connection.display_ = info.info.x11.display;
+    connection.descriptor_ = ConnectionNumber(info.info.x11.display);
+  }
 #else
   (void)window;
 #endif
-  return -1;
+  return connection;
 }
 
-bool WaitForDisplay(int connection, int timeoutMillis) {
-  pollfd display{connection, POLLIN, 0};
+bool DisplayConnection::EventsRead() const {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  return display_ && QLength(static_cast<Display*>(display_)) > 0;
+#else
+  return false;
+#endif
+}
+
+bool DisplayConnection::Wait(int timeoutMillis) const {
+  pollfd display{descriptor_, POLLIN, 0};
   int ready = 0;
   do {
     ready = poll(&display, 1, timeoutMillis);

@@ -5,11 +5,23 @@
 
 namespace trollwick {
 
-// The file descriptor of the window's X connection, or -1 under another video driver.
-int DisplayConnectionOf(SDL_Window* window);
+class DisplayConnection {
+ public:
+  // The window's X connection; none under another video driver.
+  static DisplayConnection Of(SDL_Window* window);
 
-// Sleeps until the connection has something to read or timeoutMillis have passed (-1:
-// no limit). Returns whether there is something to read.
-bool WaitForDisplay(int connection, int timeoutMillis);
+  bool Known() const { return descriptor_ >= 0; }
+  // Whether events have come that SDL has not taken yet: read already (with an answer from
+  // the server, say), or waiting to be.
+  bool EventsRead() const;
+  bool HasEvents() const { return EventsRead() || (Known() && Wait(0)); }
+  // Sleeps until the connection has something to read or timeoutMillis have passed (-1:
+  // no limit). Returns whether there is something to read.
+  bool Wait(int timeoutMillis) const;
+
+ private:
+  void* display_ = nullptr;  // the X library's, which reads ahead of SDL
+  int descriptor_ = -1;
+};
 
 }  // namespace trollwick

@@ -46,6 +46,7 @@ class SurfacePresenter final : public Presenter {
   PictureFit fit_{};
   SharpScaler scaler_;
   std::vector<std::uint32_t> scratch_;  // for windows whose pixels are not ARGB
+  std::vector<SDL_Rect> rects_;         // sent at the last picture
 };
 
 // The GPU path: the picture as a texture, enlarged by whole numbers into a second one

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "platform/pc/screenshot.h"
-#include "platform/sdl/display_connection.h"
 #include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/sdl_keys.h"
 
@@ -19,6 +18,9 @@ namespace {
 constexpr int kMinWidth = 320, kMinHeight = 240;
 // How long the window's events are not looked at again after a look that found nothing.
 constexpr std::int64_t kEventCheckMicros = 2000;
+// How often SDL gathers events from everywhere (a gamepad plugged in) while the display's
+// connection brings none.
+constexpr std::int64_t kPumpMicros = 250'000;
 constexpr Uint32 kExitGraceMillis = 50;
 
 // The size the window opens at: as it was last time, as far as the desktop has room for it.
@@ -156,7 +158,7 @@ bool SdlHost::CreateWindow(std::string& error) {
     return false;
   }
   SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
-  displayConnection_ = DisplayConnectionOf(window_);
+  display_ = DisplayConnection::Of(window_);
   if (settings.Fullscreen) SDL_ShowCursor(SDL_DISABLE);
   return true;
 }
@@ -235,16 +237,28 @@ void SdlHost::Wait(std::int64_t deadline, bool wakeOnKey) {
 // come along with it: those are taken at once.) A plugged-in gamepad sends its events
 // elsewhere, so with one SDL waits (and looks at it now and then, as it does itself).
 bool SdlHost::WaitForEvent(SDL_Event& event, int timeoutMillis) {
-  if (displayConnection_ < 0 || SDL_NumJoysticks() > 0) return SDL_WaitEventTimeout(&event, timeoutMillis);
-  if (SDL_PollEvent(&event)) return true;
-  return WaitForDisplay(displayConnection_, timeoutMillis) && SDL_PollEvent(&event);
+  if (!display_.Known() || SDL_NumJoysticks() > 0) return SDL_WaitEventTimeout(&event, timeoutMillis);
+  if (TakeQueuedEvent(event)) return true;
+  if (display_.EventsRead()) return SDL_PollEvent(&event);
+  return display_.Wait(timeoutMillis) && SDL_PollEvent(&event);
 }
 
+bool SdlHost::TakeQueuedEvent(SDL_Event& event) {
+  return SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+}
+
+// SDL gathers events by asking every source, several calls to the kernel; on X, while the
+// connection brings nothing, only now and then.
 void SdlHost::HandlePendingEvents() {
+  lastEventCheck_ = Now();
+  if (!display_.Known() || SDL_NumJoysticks() > 0 || display_.HasEvents() ||
+      lastEventCheck_ - lastPump_ >= kPumpMicros) {
+    SDL_PumpEvents();
+    lastPump_ = lastEventCheck_;
+  }
   SDL_Event event;
   // What comes after a pause or a close is the hold's to take: the answer to its question.
-  while (hold_ == Hold::None && SDL_PollEvent(&event)) HandleEvent(event);
-  lastEventCheck_ = Now();
+  while (hold_ == Hold::None && TakeQueuedEvent(event)) HandleEvent(event);
 }
 
 void SdlHost::HandleEvent(const SDL_Event& event) {
@@ -477,7 +491,7 @@ void SdlHost::Refresh() {
   const FrameConverter::Phases phases{!setup_.Settings.Blink || (now / kTextBlinkMicros) % 2 == 0,
                                       (now / kCursorBlinkMicros) % 2 == 0};
   frame_.SetOverlay(holdLine_ ? holdLine_ : note_);
-  const FrameConverter::Rows rows = frame_.Update(*devices_, phases);
+  const FrameConverter::Rows& rows = frame_.Update(*devices_, phases);
   if (!rows.Empty()) {
     changedRows_.Add(rows);
     presentPending_ = true;
@@ -485,8 +499,8 @@ void SdlHost::Refresh() {
   if (!presentPending_ || !Visible()) return;
   if (now - lastPresent_ < kFrameMicros) return;
   presenter_->Present(frame_, changedRows_, showAll_);
-  if (displayConnection_ >= 0) HandlePendingEvents();
-  changedRows_ = {};
+  if (display_.Known()) HandlePendingEvents();
+  changedRows_.Clear();
   showAll_ = presentPending_ = false;
   lastPresent_ = now;
 }

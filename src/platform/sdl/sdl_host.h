@@ -18,6 +18,7 @@
 #include "platform/pc/frontend_settings.h"
 #include "platform/pc/host.h"
 #include "platform/pc/pc_machine.h"
+#include "platform/sdl/display_connection.h"
 #include "platform/sdl/gamepads.h"
 #include "platform/sdl/presenter.h"
 #include "platform/sdl/stop_signals.h"
@@ -66,6 +67,8 @@ class SdlHost final : public Host {
   bool CreatePresenter(std::string& error);
   bool WaitForEvent(SDL_Event& event, int timeoutMillis);
   void HandlePendingEvents();
+  // An event SDL has gathered already, without gathering more.
+  static bool TakeQueuedEvent(SDL_Event& event);
   void HandleEvent(const SDL_Event& event);
   void HandleKeyPress(const SDL_KeyboardEvent& press);
   // The window's own keys (full screen, sound, pause, screenshot); false for the game's.
@@ -96,7 +99,7 @@ class SdlHost final : public Host {
   TimeOfDay startTime_{};
   bool sdlStarted_ = false;
   SDL_Window* window_ = nullptr;
-  int displayConnection_ = -1;  // -1: SDL waits for the events itself
+  DisplayConnection display_;  // none: SDL waits for the events itself
   FrontendSetup setup_;
   FrontendSettings kept_;    // what the settings file says, with what the player changed in play
   bool fullscreen_ = false;  // how the window opens
@@ -108,7 +111,8 @@ class SdlHost final : public Host {
   bool presentPending_ = true;
   std::int64_t lastPresent_ = -kFrameMicros;
   std::int64_t lastEventCheck_ = 0;
-  bool dropText_ = false;  // the text input of a key press already taken as a key
+  std::int64_t lastPump_ = 0;  // when SDL last gathered events from everywhere
+  bool dropText_ = false;      // the text input of a key press already taken as a key
   bool quit_ = false;
   Hold hold_ = Hold::None;
   const char* holdLine_ = nullptr;                // the line shown while the game is held

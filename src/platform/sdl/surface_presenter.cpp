@@ -42,16 +42,16 @@ void SurfacePresenter::Present(const FrameConverter& frame, const FrameConverter
   }
   // Only the rectangles that changed are scaled and sent: fish far apart need not bring the
   // water between them along.
-  std::vector<SDL_Rect> rects;
+  rects_.clear();
   changed.ForEachRectangle([&](int first, int last, int left, int right) {
     const SharpScaler::Span rows = scaler_.OutputRowsOf(first, last);
     const SharpScaler::Span columns = scaler_.OutputColumnsOf(left, right);
     if (rows.Last < rows.First || columns.Last < columns.First) return;
     Write(surface, frame, rows, columns);
-    rects.push_back(
+    rects_.push_back(
         {fit_.X + columns.First, fit_.Y + rows.First, columns.Last - columns.First + 1, rows.Last - rows.First + 1});
   });
-  if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size()));
+  if (!rects_.empty()) SDL_UpdateWindowSurfaceRects(window_, rects_.data(), int(rects_.size()));
 }
 
 void SurfacePresenter::Write(SDL_Surface* surface, const FrameConverter& frame, SharpScaler::Span rows,

@@ -104,7 +104,7 @@ void WebHost::Refresh(std::int64_t now) {
   const bool blinking = Blinking(now);
   const FrameConverter::Phases phases{!blinking || (now / kTextBlinkMicros) % 2 == 0,
                                       !blinking || (now / kCursorBlinkMicros) % 2 == 0};
-  const FrameConverter::Rows rows = frame_.Update(*devices_, phases);
+  const FrameConverter::Rows& rows = frame_.Update(*devices_, phases);
   if (!rows.Empty()) {
     changedRows_.Add(rows);
     presentPending_ = textPending_ = true;
@@ -123,7 +123,7 @@ void WebHost::PresentChangedRows() {
   const int width = frame_.Width(), height = frame_.Height();
   if (width != presentedWidth_ || height != presentedHeight_) {
     // The page's canvas takes the new size, blank: every row goes again.
-    changedRows_ = {};
+    changedRows_.Clear();
     changedRows_.Add(0, height - 1);
     presentedWidth_ = width;
     presentedHeight_ = height;
@@ -136,7 +136,7 @@ void WebHost::PresentChangedRows() {
       rgba_[i] = RgbaOfArgb(argb[i]);
     page::Present(rgba_.data(), width, height, first, last);
   });
-  changedRows_ = {};
+  changedRows_.Clear();
   presentPending_ = false;
 }
 
@@ -151,7 +151,7 @@ void WebHost::MirrorText() {
 void WebHost::ShowLastPicture() {
   if (!devices_) return;
   const std::int64_t now = Now();
-  const FrameConverter::Rows rows = frame_.Update(*devices_, {true, false});
+  const FrameConverter::Rows& rows = frame_.Update(*devices_, {true, false});
   changedRows_.Add(rows);
   PresentChangedRows();
   MirrorText();
