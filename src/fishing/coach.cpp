@@ -2,7 +2,7 @@
 
 #include "fishing/bite_and_fight.h"
 #include "fishing/cast.h"
-#include "shell/aid_line.h"
+#include "shell/screen/aid_line.h"
 
 namespace trollwick {
 

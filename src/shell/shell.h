@@ -5,9 +5,9 @@
 
 #include "platform/platform.h"
 #include "shell/data_file.h"
-#include "shell/play_aids.h"
 #include "shell/random.h"
 #include "shell/screen/screen_state.h"
+#include "shell/settings/play_aids.h"
 #include "shell/settings/settings.h"
 
 namespace trollwick {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "support/test_pc.h"
@@ -167,6 +168,23 @@ TEST(PcMachine, APollOwesItsTimeToTheNextWait) {
   EXPECT_EQ(m.Frontend.Now(), 91'000);
   EXPECT_EQ(m.Pc.GetTime().Hundredths, 9) << "95 ms: the poll's time has passed for the game";
   EXPECT_EQ(m.Pc.ReadKey(), 'k');
+}
+
+// A frontend's sleep in whole milliseconds: a delay ends early and owes the rest; a wait
+// for a key or for a moment of the frontend's own ends at its time or just after.
+TEST(Host, SleepsInWholeMillisecondsEndingADelayEarly) {
+  struct Case {
+    const char* Name;
+    std::int64_t WakeAt, Deadline;
+    bool WakeOnKey;
+    std::optional<int> Millis;
+  };
+  for (const Case& c : {Case{"nothing to wake for", -1, -1, true, -1}, Case{"a delay", -1, 2'500, false, 2},
+                        Case{"a delay with less than a millisecond left", -1, 500, false, std::nullopt},
+                        Case{"a wait for a key until a time", -1, 500, true, 1},
+                        Case{"a redraw before the delay ends", 1'200, 5'000, false, 2},
+                        Case{"a redraw and no deadline", 3'000, -1, true, 3}})
+    EXPECT_EQ(SleepMillis(0, c.WakeAt, c.Deadline, c.WakeOnKey), c.Millis) << c.Name;
 }
 
 // The headless clock Waits as the game's old loops of polls did, so key scripts replay

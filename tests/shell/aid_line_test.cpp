@@ -1,7 +1,7 @@
 // The coach's line on row 24: silent unless the coach speaks, the short form where the
 // screen is 40 characters wide, taken away before the game's own text on that row, and
 // forgotten with a cleared screen; the settings it is chosen by.
-#include "shell/aid_line.h"
+#include "shell/screen/aid_line.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "platform/platform.h"
@@ -54,5 +55,22 @@ class Host {
   // puts them there now.
   virtual void FileWritten() {}
 };
+
+// How long a frontend whose timers count whole milliseconds sleeps, from now, to wake at
+// wakeAt (-1: no time of its own) or at the deadline (-1: none), whichever comes first: -1
+// for no limit, nothing when the wait is over already. A delay ends early rather than
+// late: the machine owes the rest and sleeps it with its next delay, so tones keep their
+// lengths. Anything else ends at its moment or just after, in one wait.
+inline std::optional<int> SleepMillis(std::int64_t now, std::int64_t wakeAt, std::int64_t deadline, bool wakeOnKey) {
+  const bool untilDeadline = deadline >= 0 && (wakeAt < 0 || deadline < wakeAt);
+  if (untilDeadline) wakeAt = deadline;
+  if (wakeAt < 0) return -1;
+  if (untilDeadline && !wakeOnKey) {
+    const auto millis = int((wakeAt - now) / 1000);
+    if (millis == 0) return std::nullopt;
+    return millis;
+  }
+  return int((wakeAt - now + 999) / 1000);
+}
 
 }  // namespace trollwick

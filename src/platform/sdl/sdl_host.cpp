@@ -211,19 +211,11 @@ void SdlHost::Wait(std::int64_t deadline, bool wakeOnKey) {
     if (deadline >= 0 && now >= deadline) return;
     std::int64_t wakeAt = EarlierWakeUp(NextRedrawAt(now), speaker_ ? speaker_->CloseWhenSilent(now) : -1);
     wakeAt = EarlierWakeUp(wakeAt, EarlierWakeUp(pads_.NextRepeatAt(), note_.empty() ? -1 : noteUntil_));
-    const bool untilDeadline = deadline >= 0 && (wakeAt < 0 || deadline < wakeAt);
-    if (untilDeadline) wakeAt = deadline;
-    // Waiting for events counts whole milliseconds. A delay ends early rather than late:
-    // the machine owes the rest and sleeps it with its next delay, so tones keep their
-    // lengths. Anything else ends at its moment or just after, in one wait.
-    int timeout = -1;
-    if (wakeAt >= 0) {
-      const bool endEarly = untilDeadline && !wakeOnKey;
-      timeout = int(endEarly ? (wakeAt - now) / 1000 : (wakeAt - now + 999) / 1000);
-      if (endEarly && timeout == 0) return;
-    }
+    // (waiting for events counts whole milliseconds)
+    const std::optional<int> timeout = SleepMillis(now, wakeAt, deadline, wakeOnKey);
+    if (!timeout) return;
     SDL_Event event;
-    if (WaitForEvent(event, timeout)) {
+    if (WaitForEvent(event, *timeout)) {
       HandleEvent(event);
       HandlePendingEvents();
     }

@@ -41,19 +41,10 @@ void WebHost::Wait(std::int64_t deadline, bool wakeOnKey) {
       ready_ = true;
       page::GameReady();
     }
-    std::int64_t wakeAt = NextWakeAt(now);
-    const bool untilDeadline = deadline >= 0 && (wakeAt < 0 || deadline < wakeAt);
-    if (untilDeadline) wakeAt = deadline;
-    // The page's timers count whole milliseconds. A delay ends early rather than late:
-    // the machine owes the rest and sleeps it with its next delay, so tones keep their
-    // lengths. Anything else ends at its moment or just after.
-    int timeout = -1;
-    if (wakeAt >= 0) {
-      const bool endEarly = untilDeadline && !wakeOnKey;
-      timeout = int(endEarly ? (wakeAt - now) / 1000 : (wakeAt - now + 999) / 1000);
-      if (endEarly && timeout == 0) return;
-    }
-    page::Sleep(timeout, wakeOnKey);
+    // (the page's timers count whole milliseconds)
+    const std::optional<int> timeout = SleepMillis(now, NextWakeAt(now), deadline, wakeOnKey);
+    if (!timeout) return;
+    page::Sleep(*timeout, wakeOnKey);
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/aid_line.h"
+#include "shell/screen/aid_line.h"
 #include "shell/screen/keyboard.h"
 
 namespace trollwick {

@@ -1,4 +1,4 @@
-#include "shell/aid_line.h"
+#include "shell/screen/aid_line.h"
 
 #include "shell/screen/screen.h"
 

@@ -1,4 +1,4 @@
-#include "shell/play_aids.h"
+#include "shell/settings/play_aids.h"
 
 namespace trollwick {
 
