@@ -39,7 +39,6 @@ std::string OneLine(std::string_view text) {
 // reads as 0, as a typed number would), or a text kept as it stands.
 class ListLineReader : public LayoutChecks {
  public:
-  static constexpr bool kReading = true;
   explicit ListLineReader(const std::vector<std::string>& lines) : lines_(lines) {}
   void Number(int& v, int low, int high, std::string_view what) {
     const std::string line = Next();
@@ -61,7 +60,6 @@ class ListLineReader : public LayoutChecks {
 
 class ListLineWriter : public LayoutChecks {
  public:
-  static constexpr bool kReading = false;
   void Number(int v, int, int, std::string_view) { text_ += std::to_string(v) + "\r\n"; }
   template <std::size_t N>
   void Text(const BoundedString<N>& text) {

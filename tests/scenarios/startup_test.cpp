@@ -30,7 +30,9 @@ TEST(Startup, TheSeedComesFromTheClockUnlessOneIsGiven) {
   Game game(pc.machine, random);
   SeedRandomFromClock(game, {});
   EXPECT_EQ(random.State(), 0u);
-  SeedRandomFromClock(game, {std::uint32_t{1234}});
+  StartupOptions seeded;
+  seeded.Seed = 1234;
+  SeedRandomFromClock(game, seeded);
   EXPECT_EQ(random.State(), 1234u);
 }
 
