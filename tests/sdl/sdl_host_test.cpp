@@ -31,10 +31,12 @@ std::array<int, 2> PngSize(const std::filesystem::path& file) {
 
 // The window on SDL's offscreen video and dummy sound drivers, as CI has no display (the
 // window test runs some of these on its X display too), drawn both ways: into the
-// window's pixels (no GPU there) and through the renderer a player chose.
+// window's pixels (no GPU there; on X into an image shared with the server) and through
+// the renderer a player chose.
 struct DrawingCase {
   const char* RenderDriver;  // SDL_RENDER_DRIVER, or nothing
   const char* Drawing;
+  const char* DrawingOnX;
 };
 
 class SdlHostOffscreen : public ::testing::TestWithParam<DrawingCase> {
@@ -54,7 +56,7 @@ class SdlHostOffscreen : public ::testing::TestWithParam<DrawingCase> {
       unsetenv("SDL_RENDER_DRIVER");
     std::string error;
     ASSERT_TRUE(host.Open(error)) << error;
-    ASSERT_EQ(host.DrawingName(), GetParam().Drawing);
+    ASSERT_EQ(host.DrawingName(), video && std::string(video) == "x11" ? GetParam().DrawingOnX : GetParam().Drawing);
   }
 
   static void PushKeyPress(SDL_Keycode key, SDL_Scancode scan, Uint16 modifiers = KMOD_NONE) {
@@ -320,8 +322,8 @@ TEST_P(SdlHostOffscreen, AGameControllerPlaysAsTheKeys) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Drawing, SdlHostOffscreen,
-                         ::testing::Values(DrawingCase{nullptr, "window surface"},
-                                           DrawingCase{"software", "renderer software"}),
+                         ::testing::Values(DrawingCase{nullptr, "window surface", "shared image"},
+                                           DrawingCase{"software", "renderer software", "renderer software"}),
                          [](const auto& info) { return info.param.RenderDriver ? "Renderer" : "WindowSurface"; });
 
 }  // namespace

@@ -49,6 +49,32 @@ class SurfacePresenter final : public Presenter {
   std::vector<SDL_Rect> rects_;         // sent at the last picture
 };
 
+// The CPU path on a local X display: as the surface's, but into an image shared with the
+// server, and sent without waiting for the server's answer as SDL does each time, so that
+// a picture costs no wake-up of its own.
+class SharedImagePresenter final : public Presenter {
+ public:
+  // Nothing where the window is not on a local X server with shared memory and 24-bit
+  // colour.
+  static std::unique_ptr<SharedImagePresenter> Create(SDL_Window* window);
+  ~SharedImagePresenter() override;
+  SharedImagePresenter(const SharedImagePresenter&) = delete;
+  SharedImagePresenter& operator=(const SharedImagePresenter&) = delete;
+
+  void Present(const FrameConverter& frame, const FrameConverter::Rows& changed, bool all) override;
+  std::string Name() const override { return "shared image"; }
+
+ private:
+  struct XWindow;
+  SharedImagePresenter(SDL_Window* window, std::unique_ptr<XWindow> x);
+
+  SDL_Window* window_;
+  std::unique_ptr<XWindow> x_;
+  int frameWidth_ = 0, frameHeight_ = 0;
+  PictureFit fit_{};
+  SharpScaler scaler_;
+};
+
 // The GPU path: the picture as a texture, enlarged by whole numbers into a second one
 // that the GPU scales linearly to the window.
 class TexturePresenter final : public Presenter {

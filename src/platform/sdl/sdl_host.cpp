@@ -165,7 +165,8 @@ bool SdlHost::CreateWindow(std::string& error) {
 
 bool SdlHost::CreatePresenter(std::string& error) {
   presenter_.reset();
-  if (useSurface_) presenter_ = SurfacePresenter::Create(window_);
+  if (useSurface_) presenter_ = SharedImagePresenter::Create(window_);
+  if (useSurface_ && !presenter_) presenter_ = SurfacePresenter::Create(window_);
   if (!presenter_) presenter_ = TexturePresenter::Create(window_);
   if (!presenter_) {
     error = std::string("cannot draw in the window: ") + SDL_GetError();
