@@ -7,6 +7,8 @@
 #include <cstring>
 #include <fstream>
 #include <random>
+#include <signal.h>
+#include <unistd.h>
 #include <thread>
 
 namespace trollwick {
@@ -211,6 +213,24 @@ TEST_P(SdlHostOffscreen, ClosingTheWindowAsksFirst) {
     } catch (const ProgramEnd& end) {
       EXPECT_EQ(end.ExitCode, 0);
     }
+  }
+}
+
+// A signal ends the game with 128 + its number even while it waits for a key on a screen
+// that nothing else wakes.
+TEST_P(SdlHostOffscreen, ASignalEndsAWaitThatNothingElseWakes) {
+  PcMachine machine(host, std::filesystem::path(TROLLWICK_GAME_DIR));
+  ASSERT_EQ(machine.OpenGraphics(kVga, 2), kGraphicsOk);
+  machine.Delay(20);  // shown, and nothing left to draw
+  const std::jthread signaller([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    kill(getpid(), SIGTERM);
+  });
+  try {
+    machine.ReadKey();
+    ADD_FAILURE() << "a key was read";
+  } catch (const ProgramEnd& end) {
+    EXPECT_EQ(end.ExitCode, 128 + SIGTERM);
   }
 }
 

@@ -224,7 +224,7 @@ echo "window: title, main menu, the map on every display, keys and the ways out 
 # close question through a real X window.
 if [ -n "$sdl_tests" ]; then
   TROLLWICK_TEST_VIDEODRIVER=x11 "$sdl_tests" \
-    --gtest_filter='*/SdlHostOffscreen.AGameControllerPlaysAsTheKeys/*:*/SdlHostOffscreen.ClosingTheWindowAsksFirst/*' \
+    --gtest_filter='*/SdlHostOffscreen.AGameControllerPlaysAsTheKeys/*:*/SdlHostOffscreen.ClosingTheWindowAsksFirst/*:*/SdlHostOffscreen.ASignalEndsAWaitThatNothingElseWakes/*' \
     >"$work/sdl_tests.log" 2>&1 || { cat "$work/sdl_tests.log"; exit 1; }
-  echo "window: a game controller and the close question on X"
+  echo "window: a game controller, the close question and a signal on X"
 fi

@@ -172,32 +172,54 @@ void FrameConverter::UpdateText(const TextScreen& text, Phases phases) {
 }
 
 void FrameConverter::UpdateGraphics(GraphicsAdapter& graphics) {
-  const GraphicsPage& page = graphics.Page(graphics.VisualPage());
-  const bool unchanged = !uncovered_ && showingGraphics_ && page.Version == shownPageVersion_ &&
-                         graphics.VisualPage() == shownPage_ && graphics.PaletteVersion() == shownPaletteVersion_;
+  const int visual = graphics.VisualPage();
+  const GraphicsPage& page = graphics.Page(visual);
+  const bool unchanged = !uncovered_ && showingGraphics_ && page.Version == shownPageVersion_ && visual == shownPage_ &&
+                         graphics.PaletteVersion() == shownPaletteVersion_;
   if (unchanged && page.Width == width_ && page.Height == height_) return;
   std::array<std::uint32_t, 16> palette{};
   for (int i = 0; i < 16; ++i) palette[std::size_t(i)] = Argb(graphics.ShownColour(i));
   // A flip of the pages or a new background colour often changes only a few rows.
   const bool redrawAll = Resize(page.Width, page.Height) || !showingGraphics_ || palette != shownPalette_;
-  // On the page shown last time only the rows drawn since can differ, in the columns drawn.
-  const bool samePage =
-      showingGraphics_ && graphics.VisualPage() == shownPage_ && page.ShownVersion == shownPageVersion_;
-  const std::uint64_t shownSince = shownPageVersion_;
+  // What can differ from the picture shown: on the page shown last time, what was drawn on
+  // it since; on the page shown before that one, what was drawn on it since and what the
+  // picture changed in meanwhile; otherwise anything.
+  const bool samePage = showingGraphics_ && visual == shownPage_ && page.ShownVersion == shownPageVersion_;
+  const bool pageBack =
+      showingGraphics_ && visual != shownPage_ && visual == hiddenPage_ && page.ShownVersion == hiddenPageVersion_;
+  if (visual != shownPage_) {
+    hiddenPage_ = showingGraphics_ ? shownPage_ : -1;
+    hiddenPageVersion_ = shownPageVersion_;
+    std::swap(meanwhile_, sinceFlip_);
+    sinceFlip_.Clear();
+  }
+  const bool narrowed = !redrawAll && !uncovered_ && (samePage || pageBack);
   showingGraphics_ = true;
   showingText_ = false;
   shownPalette_ = palette;
   shownPaletteVersion_ = graphics.PaletteVersion();
   shownPageVersion_ = page.Version;
-  shownPage_ = graphics.VisualPage();
-  if (redrawAll) shownIndices_.assign(page.Pixels.size(), 0);
-  const bool onlyDrawn = !redrawAll && !uncovered_ && samePage;
+  shownPage_ = visual;
+  if (redrawAll) {
+    shownIndices_.assign(page.Pixels.size(), 0);
+    hiddenPage_ = -1;
+  }
   for (int y = 0; y < page.Height; ++y) {
     const std::size_t start = std::size_t(y * page.Width);
     const std::uint8_t* source = &page.Pixels[start];
     std::uint8_t* shown = &shownIndices_[start];
-    if (onlyDrawn && page.RowVersions[std::size_t(y)] <= shownSince) continue;
-    const ColumnSpan looked = onlyDrawn ? page.RowSpans[std::size_t(y)] : ColumnSpan{0, page.Width - 1};
+    ColumnSpan looked{0, page.Width - 1};
+    if (narrowed) {
+      looked = page.RowVersions[std::size_t(y)] > page.ShownVersion ? page.RowSpans[std::size_t(y)] : ColumnSpan{};
+      if (pageBack && y >= meanwhile_.First && y <= meanwhile_.Last) {
+        const Rows::Columns& also = meanwhile_.Changed[std::size_t(y)];
+        if (also.Right >= also.Left)
+          looked = looked.Right < looked.Left
+                       ? ColumnSpan{also.Left, also.Right}
+                       : ColumnSpan{std::min(looked.Left, also.Left), std::max(looked.Right, also.Right)};
+      }
+      if (looked.Right < looked.Left) continue;
+    }
     // Only the stretch of the row that changed is converted.
     const ColumnSpan changed =
         redrawAll ? looked
@@ -207,6 +229,7 @@ void FrameConverter::UpdateGraphics(GraphicsAdapter& graphics) {
     std::uint32_t* out = &pixels_[start];
     for (int x = changed.Left; x <= changed.Right; ++x) out[x] = shownPalette_[source[x] & 15];
     changed_.Add(y, y, changed.Left, changed.Right);
+    sinceFlip_.Add(y, y, changed.Left, changed.Right);
   }
   graphics.MarkShown();
 }

@@ -129,6 +129,12 @@ class FrameConverter {
   std::array<std::uint32_t, 16> shownPalette_{};
   std::uint64_t shownPaletteVersion_ = 0, shownPageVersion_ = 0;
   int shownPage_ = -1;
+  // The page shown before the one shown now (-1: none known), its Version then, what the
+  // picture changed in since the last flip of the pages, and what it changed in between
+  // the flip before and that one.
+  int hiddenPage_ = -1;
+  std::uint64_t hiddenPageVersion_ = 0;
+  Rows sinceFlip_, meanwhile_;
 
   std::string overlay_, shownOverlay_;
   int overlayLines_ = 0;  // the text rows the shown overlay covers
