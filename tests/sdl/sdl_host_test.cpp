@@ -1,14 +1,14 @@
 #include "platform/sdl/sdl_host.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <random>
-#include <signal.h>
-#include <unistd.h>
 #include <thread>
 
 namespace trollwick {
