@@ -68,7 +68,7 @@ TEST(QuickRig, OfferedOnlyWhileEverythingIsOwned) {
   } cases[] = {
       {"all of it", 0, true, true},        {"no rod", 125, true, false},
       {"no line", 238, true, false},       {"no bait", 1, true, false},
-      {"no hook", kHookItem, true, false},    {"no bobber", 184, true, false},
+      {"no hook", kHookItem, true, false}, {"no bobber", 184, true, false},
       {"no half ounce", 183, true, false}, {"a tournament for lures", 0, false, false},
   };
   for (const Case& c : cases) {
