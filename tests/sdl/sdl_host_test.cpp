@@ -221,7 +221,11 @@ TEST_P(SdlHostOffscreen, ClosingTheWindowAsksFirst) {
 TEST_P(SdlHostOffscreen, ASignalEndsAWaitThatNothingElseWakes) {
   PcMachine machine(host, std::filesystem::path(TROLLWICK_GAME_DIR));
   ASSERT_EQ(machine.OpenGraphics(kVga, 2), kGraphicsOk);
-  machine.Delay(20);  // shown, and nothing left to draw
+  machine.Sound(440);
+  machine.Delay(20);
+  machine.NoSound();
+  machine.Delay(1200);  // shown, nothing left to draw, and the sound device let go
+  ASSERT_FALSE(host.SoundDeviceOpen());
   const std::jthread signaller([] {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     kill(getpid(), SIGTERM);

@@ -30,11 +30,11 @@ bool DisplayConnection::EventsRead() const {
 #endif
 }
 
-bool DisplayConnection::Wait(int timeoutMillis) const {
-  pollfd display{descriptor_, POLLIN, 0};
+bool DisplayConnection::Wait(int timeoutMillis, int also) const {
+  pollfd readable[] = {{descriptor_, POLLIN, 0}, {also, POLLIN, 0}};
   int ready = 0;
   do {
-    ready = poll(&display, 1, timeoutMillis);
+    ready = poll(readable, also >= 0 ? 2 : 1, timeoutMillis);
   } while (ready < 0 && errno == EINTR && timeoutMillis < 0);
   return ready != 0;
 }

@@ -15,9 +15,9 @@ class DisplayConnection {
   // the server, say), or waiting to be.
   bool EventsRead() const;
   bool HasEvents() const { return EventsRead() || (Known() && Wait(0)); }
-  // Sleeps until the connection has something to read or timeoutMillis have passed (-1:
-  // no limit). Returns whether there is something to read.
-  bool Wait(int timeoutMillis) const;
+  // Sleeps until the connection has something to read, `also` (a descriptor, or -1) is
+  // readable, or timeoutMillis have passed (-1: no limit). Returns whether either is.
+  bool Wait(int timeoutMillis, int also = -1) const;
 
  private:
   void* display_ = nullptr;  // the X library's, which reads ahead of SDL

@@ -233,7 +233,7 @@ bool SdlHost::WaitForEvent(SDL_Event& event, int timeoutMillis) {
   if (!display_.Known() || SDL_NumJoysticks() > 0) return SDL_WaitEventTimeout(&event, timeoutMillis);
   if (TakeQueuedEvent(event)) return true;
   if (display_.EventsRead()) return SDL_PollEvent(&event);
-  return display_.Wait(timeoutMillis) && SDL_PollEvent(&event);
+  return display_.Wait(timeoutMillis, stopSignals_ ? stopSignals_->Descriptor() : -1) && SDL_PollEvent(&event);
 }
 
 bool SdlHost::TakeQueuedEvent(SDL_Event& event) {

@@ -22,6 +22,8 @@ class StopSignals {
 
   // The signal that came; 0 while none has.
   int Caught() const { return caught_.load(); }
+  // Readable once a signal has come, for a wait that SDL's wake-up does not reach.
+  int Descriptor() const { return wake_; }
 
  private:
   void Watch();
@@ -30,6 +32,7 @@ class StopSignals {
   sigset_t previousMask_{};
   std::atomic<int> caught_{0};
   std::atomic<bool> stopping_{false};
+  int wake_ = -1;  // an event counter
   std::thread watcher_;
 };
 
