@@ -226,9 +226,10 @@ void SdlHost::Wait(std::int64_t deadline, bool wakeOnKey) {
 
 // SDL's own wait looks at the window's events several times over, each a call to the
 // kernel, before and after it sleeps; an X connection is slept on directly instead, and its
-// events taken when it has some. (A picture sent reads the server's answer, and events may
-// come along with it: those are taken at once.) A plugged-in gamepad sends its events
-// elsewhere, so with one SDL waits (and looks at it now and then, as it does itself).
+// events taken when it has some, or the signal watcher's counter, which SDL's wake-up does
+// not reach. (Sending a picture may read events along the way: those are taken at once.) A
+// plugged-in gamepad sends its events elsewhere, so with one SDL waits (and looks at it
+// now and then, as it does itself).
 bool SdlHost::WaitForEvent(SDL_Event& event, int timeoutMillis) {
   if (!display_.Known() || SDL_NumJoysticks() > 0) return SDL_WaitEventTimeout(&event, timeoutMillis);
   if (TakeQueuedEvent(event)) return true;
