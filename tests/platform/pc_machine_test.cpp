@@ -175,16 +175,20 @@ TEST(PcMachine, APollOwesItsTimeToTheNextWait) {
 TEST(Host, SleepsInWholeMillisecondsEndingADelayEarly) {
   struct Case {
     const char* Name;
-    std::int64_t WakeAt, Deadline;
+    std::int64_t Now, WakeAt, Deadline;
     bool WakeOnKey;
     std::optional<int> Millis;
   };
-  for (const Case& c : {Case{"nothing to wake for", -1, -1, true, -1}, Case{"a delay", -1, 2'500, false, 2},
-                        Case{"a delay with less than a millisecond left", -1, 500, false, std::nullopt},
-                        Case{"a wait for a key until a time", -1, 500, true, 1},
-                        Case{"a redraw before the delay ends", 1'200, 5'000, false, 2},
-                        Case{"a redraw and no deadline", 3'000, -1, true, 3}})
-    EXPECT_EQ(SleepMillis(0, c.WakeAt, c.Deadline, c.WakeOnKey), c.Millis) << c.Name;
+  for (const Case& c : {Case{"nothing to wake for", 0, -1, -1, true, -1}, Case{"a delay", 0, -1, 2'500, false, 2},
+                        Case{"a delay with less than a millisecond left", 0, -1, 500, false, std::nullopt},
+                        Case{"a wait for a key until a time", 0, -1, 500, true, 1},
+                        Case{"a redraw before the delay ends", 0, 1'200, 5'000, false, 2},
+                        Case{"a redraw and no deadline", 0, 3'000, -1, true, 3},
+                        // (late, as on a busy machine: never a wait without a limit)
+                        Case{"a moment of its own already past", 10'000, 7'500, 50'000, false, 0},
+                        Case{"a delay already past", 10'000, -1, 7'500, false, std::nullopt},
+                        Case{"a wait for a key until a time already past", 10'000, -1, 7'500, true, 0}})
+    EXPECT_EQ(SleepMillis(c.Now, c.WakeAt, c.Deadline, c.WakeOnKey), c.Millis) << c.Name;
 }
 
 // The headless clock Waits as the game's old loops of polls did, so key scripts replay

@@ -65,12 +65,14 @@ inline std::optional<int> SleepMillis(std::int64_t now, std::int64_t wakeAt, std
   const bool untilDeadline = deadline >= 0 && (wakeAt < 0 || deadline < wakeAt);
   if (untilDeadline) wakeAt = deadline;
   if (wakeAt < 0) return -1;
+  // (a moment already past, as on a busy machine, is no wait: never one without a limit)
+  const std::int64_t left = wakeAt > now ? wakeAt - now : 0;
   if (untilDeadline && !wakeOnKey) {
-    const auto millis = int((wakeAt - now) / 1000);
+    const auto millis = int(left / 1000);
     if (millis == 0) return std::nullopt;
     return millis;
   }
-  return int((wakeAt - now + 999) / 1000);
+  return int((left + 999) / 1000);
 }
 
 }  // namespace trollwick
