@@ -7,6 +7,7 @@
 
 #include "app/run_game.h"
 #include "fishing/bite_and_fight.h"
+#include "fishing/fight_steps.h"
 #include "fishing/retrieve.h"
 #include "platform/headless/headless_host.h"
 #include "shell/random.h"
@@ -107,22 +108,11 @@ struct RetrieveBench : BenchPc {
   std::string name = "Hal";
 };
 
-// The fish swim; no bite or fight is played.
-struct NoFight final : FightSteps {
-  void Snag() override {}
-  void SpaceKey() override {}
-  void ReelAgainstFish(double) override {}
-  void FishAtTheRig() override {}
-  void AfterTheKeys() override {}
-  void FightTurn() override {}
-  void LineBreakCheck() override {}
-};
-
 void RetrieveTurnWith32Fish(benchmark::State& state) {
   RetrieveBench bench;
   bench.shell.Settings.SoundOn = 0;  // a leap's noise is measured on its own below
   RetrieveContext context = bench.Context();
-  NoFight noFight;
+  testing::NoFight noFight;  // the fish swim; no bite or fight is played
   for (auto _ : state) {
     bench.spot.CastEnded = false;
     bench.cast.LineOut = 50;
@@ -139,7 +129,7 @@ BENCHMARK(RetrieveTurnWith32Fish);
 void RetrieveTurnWithALeap(benchmark::State& state) {
   RetrieveBench bench;
   RetrieveContext context = bench.Context();
-  NoFight noFight;
+  testing::NoFight noFight;  // the fish swim; no bite or fight is played
   for (auto _ : state) {
     bench.spot.CastEnded = false;
     bench.cast.LineOut = 50;
