@@ -2,7 +2,9 @@
 # CPU of the window's VGA fish scene at three sizes: 640x480, 1280x960 and the whole of a
 # 1920x1080 display (under Xvfb, which has no window manager to make a window full screen,
 # so the window is given the screen's size: the picture is scaled the same). Prints one
-# table row a size, beside its goal.
+# table row a size, beside its goal, and after it what a bare X client pays on the same
+# server for drawing and sending as many pixels (bench_window_floor): no window that
+# draws its own pictures costs less.
 # Usage: bench/fish_scene.sh [build-dir] [seconds]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -32,6 +34,13 @@ scene() {  # WIDTHxHEIGHT
     shown=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}')
     read -r cpu _ < <(measure "$game" "$seconds")
     printf '| fish scene, window %s (%s) | %s|\n' "$1" "$shown" "$(goal_cells "$cpu" "<= 0.3")"
+    kill "$game"
+    "$build/bench/bench_window_floor" "${1%x*}" "${1#*x}" &
+    local floor=$!
+    sleep "$settle"
+    read -r cpu _ < <(measure "$floor" "$seconds")
+    kill "$floor"
+    printf '| a bare X client drawing as many pixels, window %s | %s|\n' "$1" "$(goal_cells "$cpu" -)"
   )
 }
 
