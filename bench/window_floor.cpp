@@ -57,8 +57,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bench_window_floor: needs a local X display with shared memory and a size\n");
     return 1;
   }
-  const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, unsigned(width),
-                                            unsigned(height), 0, 0, 0);
+  const Window window =
+      XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, unsigned(width), unsigned(height), 0, 0, 0);
   XStoreName(display, window, "window floor");
   XMapWindow(display, window);
   const GC gc = XCreateGC(display, window, 0, nullptr);

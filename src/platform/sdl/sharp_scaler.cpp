@@ -134,9 +134,9 @@ void SharpScaler::Scale(const std::uint32_t* source, Span rows, Span columns, st
     std::uint32_t* line = out + std::size_t(y) * std::size_t(outPitch) + columns.First;
     if (row.Weight == 0) {
       // At the picture's own width a source row needs no scaling across.
-      const std::uint32_t* across = repeat_ == 1 ? source + std::size_t(row.Index) * std::size_t(sourceWidth_) +
-                                                       std::size_t(columns.First)
-                                                 : scaled(row.Index);
+      const std::uint32_t* across =
+          repeat_ == 1 ? source + std::size_t(row.Index) * std::size_t(sourceWidth_) + std::size_t(columns.First)
+                       : scaled(row.Index);
       std::memcpy(line, across, stretch * sizeof(std::uint32_t));
     } else {
       const std::uint32_t* upper = scaled(row.Index);
