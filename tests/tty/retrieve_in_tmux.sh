@@ -41,11 +41,16 @@ keys "TROLLWICK VERSION 2.2" Enter "7. Exit" 1 "1. Go Fishin'" Enter "1. Play in
   "$menu" 2 "$menu" Enter "10 Lb Test Line" Enter "$menu" 1 "$menu" Enter "Nightcrawlers" Enter \
   "$menu" 7 "$menu" Enter "Line: 100 Ft 10 Lb Test Line" 1 "6. Exit Hole" Enter "A r r o w s" Enter
 # The game's own dice: a cast may tangle or come down on land; then it is made again.
+# The bait may come off as such a cast is reeled in; then the rig is baited again.
 for _ in $(seq 1 400); do
   now=$(screen)
   if grep -qF "s t a r t   f i s h i n g" <<<"$now"; then
     tmux -L "$socket" send-keys -t game x
     break
+  elif grep -qE "T h e   b a i t   f e l l   o f f|H e   s t o l e   t h e   b a i t" <<<"$now"; then
+    tmux -L "$socket" send-keys -t game x
+    keys "6. Exit Hole" 3 "6. Exit Hole" Enter "$menu" 1 "$menu" Enter "Nightcrawlers" Enter \
+      "$menu" 7 "$menu" Enter "6. Exit Hole" 1 "6. Exit Hole" Enter "A r r o w s" Enter
   elif grep -qF "( Y / N )" <<<"$now"; then
     tmux -L "$socket" send-keys -t game y
   elif grep -qE "T r y   c a s t i n g|t a n g l e d|B A C K L A S H|Y E E O O|T r e e   B a s s" <<<"$now"; then

@@ -122,8 +122,9 @@ test('a session starts on the map, and a rigged cast at the Fishing Pier goes ou
   await press('1{Enter}');
   await waitForScreen(page, '<Enter>: cast');
   await press('{ArrowUp}{ArrowUp}{Enter}');
-  // (the game's clock seeds its chance here: now and then the line tangles instead)
-  await waitForScreen(page, /Your cast went \d+ feet!|Your line gets tangled up!/);
+  // (the game's clock seeds its chance here: now and then the line tangles, or the cast
+  // comes down in a tree or on land, instead)
+  await waitForScreen(page, /Your cast went \d+ feet!|Your line gets tangled up!|Tree Bass!|Try casting in the water!/);
   await page.screenshot({ path: join(shots, 'cast.png') });
 });
 
