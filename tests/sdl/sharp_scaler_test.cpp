@@ -116,7 +116,7 @@ TEST(SharpScaler, ScalesEveryPictureToEveryWindowAsPixelByPixelDid) {
       source.push_back(0xFF000000u | (seed >> 8));
     }
     for (const Window window : {Window{640, 480}, Window{1280, 960}, Window{1920, 1080}, Window{800, 600},
-                                Window{1366, 768}, Window{333, 251}}) {
+                                Window{1366, 768}, Window{700, 525}, Window{333, 251}}) {
       const PictureFit fit = FitPicture(picture.Width, picture.Height, window.Width, window.Height);
       SharpScaler scaler;
       scaler.Configure(picture.Width, picture.Height, fit);

@@ -5,12 +5,17 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define TROLLWICK_EIGHT_PIXEL_VECTORS 1
+#endif
+
 namespace trollwick {
 
 namespace {
 
-// The blend of two ARGB pixels, weight / 256 of the way from a to b (exactly a at weight 0).
-// Without a branch, so that a row of them vectorises.
+// The blend of two ARGB pixels, weight / 256 of the way from a to b (an opaque a exactly at
+// weight 0). Without a branch, so that a row of them vectorises.
 std::uint32_t Blend(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
   const std::uint32_t keep = 256 - weight;
   const std::uint32_t redBlue = ((a & 0x00FF00FF) * keep + (b & 0x00FF00FF) * weight) >> 8 & 0x00FF00FF;
@@ -39,6 +44,24 @@ void BlendRows(std::uint32_t* line, const std::uint32_t* upper, const std::uint3
                std::size_t count) {
   for (std::size_t x = 0; x < count; ++x) line[x] = Blend(upper[x], lower[x], weight);
 }
+
+#if TROLLWICK_EIGHT_PIXEL_VECTORS
+__attribute__((target("avx2"))) __m256i Widened(const std::array<std::uint8_t, 8>& bytes) {
+  return _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes.data())));
+}
+
+// Blend as above, eight pixels at a time.
+__attribute__((target("avx2"))) __m256i Blend(__m256i a, __m256i b, __m256i weight) {
+  const __m256i redBlue = _mm256_set1_epi32(0x00FF00FF), green = _mm256_set1_epi32(0x0000FF00);
+  const __m256i keep = _mm256_sub_epi32(_mm256_set1_epi32(256), weight);
+  auto channels = [&](__m256i mask) __attribute__((target("avx2"))) {
+    const __m256i sum = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_and_si256(a, mask), keep),
+                                         _mm256_mullo_epi32(_mm256_and_si256(b, mask), weight));
+    return _mm256_and_si256(_mm256_srli_epi32(sum, 8), mask);
+  };
+  return _mm256_or_si256(_mm256_set1_epi32(int(0xFF000000u)), _mm256_or_si256(channels(redBlue), channels(green)));
+}
+#endif
 
 }  // namespace
 
@@ -71,8 +94,51 @@ void SharpScaler::Configure(int sourceWidth, int sourceHeight, const PictureFit&
     columnWeight_.push_back(tap.Weight);
   }
   rows_ = TapsOf(sourceHeight, fit.ScaleY, fit.Height);
-  for (auto& line : lines_) line.assign(columns_.size(), 0);
+  GroupColumns();
+  // (room for the whole of the last group)
+  for (auto& line : lines_) line.assign((columns_.size() + 7) / 8 * 8, 0);
 }
+
+void SharpScaler::GroupColumns() {
+  groups_.clear();
+#if TROLLWICK_EIGHT_PIXEL_VECTORS
+  if (repeat_ != 0 || sourceWidth_ < 8 || !__builtin_cpu_supports("avx2")) return;
+  for (std::size_t first = 0; first < columns_.size(); first += 8) {
+    auto tap = [&](std::size_t i) { return columns_[std::min(first + i, columns_.size() - 1)]; };
+    // (the eight source pixels end within the row)
+    const int base = std::min(tap(0).Index, sourceWidth_ - 8);
+    ColumnGroup group;
+    if (tap(7).Next - base <= 7) {
+      group.Base = base;
+      for (std::size_t i = 0; i < 8; ++i) {
+        group.Index[i] = std::uint8_t(tap(i).Index - base);
+        group.Next[i] = std::uint8_t(tap(i).Next - base);
+        group.Weight[i] = std::uint8_t(tap(i).Weight);
+      }
+    }
+    groups_.push_back(group);
+  }
+#endif
+}
+
+#if TROLLWICK_EIGHT_PIXEL_VECTORS
+__attribute__((target("avx2"))) void SharpScaler::BlendColumnGroups(const std::uint32_t* source, std::uint32_t* line,
+                                                                    Span columns) const {
+  for (std::size_t g = std::size_t(columns.First) / 8; g <= std::size_t(columns.Last) / 8; ++g) {
+    const ColumnGroup& group = groups_[g];
+    std::uint32_t* const out = line + g * 8;
+    if (group.Base < 0) {
+      const std::size_t first = g * 8, count = std::min<std::size_t>(8, columns_.size() - first);
+      BlendColumns(source, &columnIndex_[first], &columnNext_[first], &columnWeight_[first], out, count);
+      continue;
+    }
+    const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + group.Base));
+    const __m256i a = _mm256_permutevar8x32_epi32(pixels, Widened(group.Index));
+    const __m256i b = _mm256_permutevar8x32_epi32(pixels, Widened(group.Next));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), Blend(a, b, Widened(group.Weight)));
+  }
+}
+#endif
 
 SharpScaler::Span SharpScaler::OutputOf(const std::vector<Tap>& taps, int first, int last) {
   // The taps go left to right, so the output that shows first..last is one stretch.
@@ -105,6 +171,9 @@ void SharpScaler::ScaleRow(const std::uint32_t* source, std::uint32_t* line, Spa
     }
     return;
   }
+#if TROLLWICK_EIGHT_PIXEL_VECTORS
+  if (!groups_.empty()) return BlendColumnGroups(source, line, columns);
+#endif
   BlendColumns(source, &columnIndex_[first], &columnNext_[first], &columnWeight_[first], line + first, count);
 }
 

@@ -36,7 +36,15 @@ class SharpScaler {
     std::uint32_t Weight = 0;
     int Next = 0;
   };
+  // Eight output columns from a multiple of eight: each blends two of the eight source
+  // pixels from Base on (Base -1: they spread over more, and are blended one by one).
+  struct ColumnGroup {
+    int Base = -1;
+    std::array<std::uint8_t, 8> Index{}, Next{}, Weight{};
+  };
   static std::vector<Tap> TapsOf(int sourceSize, int scale, int outputSize);
+  void GroupColumns();
+  void BlendColumnGroups(const std::uint32_t* source, std::uint32_t* line, Span columns) const;
   static Span OutputOf(const std::vector<Tap>& taps, int first, int last);
   void ScaleRow(const std::uint32_t* source, std::uint32_t* line, Span columns) const;
 
@@ -46,6 +54,8 @@ class SharpScaler {
   // The columns' taps apart, for rows that vectorise.
   std::vector<int> columnIndex_, columnNext_;
   std::vector<std::uint32_t> columnWeight_;
+  // Blended columns eight at a time, where the processor has eight-pixel vectors (else none).
+  std::vector<ColumnGroup> groups_;
   mutable std::array<std::vector<std::uint32_t>, 2> lines_;  // source rows scaled across
 };
 
