@@ -77,9 +77,9 @@ void FishScenePicture(benchmark::State& state) {
       state.ResumeTiming();
     }
     scene.Step(frameNumber++);
-    frame.Update(scene.Devices, {}).ForEachRectangle([&](int first, int last, int left, int right) {
-      scaler.Scale(frame.Pixels().data(), scaler.OutputRowsOf(first, last), scaler.OutputColumnsOf(left, right), origin,
-                   width);
+    const FrameConverter::Rows& changed = frame.Update(scene.Devices, {});
+    changed.ForEachRectangle([&](int first, int last, int, int) {
+      scaler.ScaleChanged(frame.Pixels().data(), changed, first, last, origin, width);
     });
     benchmark::DoNotOptimize(window.data());
   }

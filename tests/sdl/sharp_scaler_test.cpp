@@ -138,5 +138,33 @@ TEST(SharpScaler, ScalesEveryPictureToEveryWindowAsPixelByPixelDid) {
   }
 }
 
+// What changed is written over the picture shown before, row by row in the columns that
+// changed: a fish's ragged outline, rows apart, a row changed in one pixel, and the edges.
+TEST(SharpScaler, WritingOnlyWhatChangedGivesThePictureScaledAnew) {
+  constexpr int kWidth = 640, kHeight = 480;
+  std::vector<std::uint32_t> before(kWidth * kHeight);
+  std::uint32_t seed = 7;
+  for (auto& pixel : before) pixel = 0xFF000000u | (seed = seed * 1664525u + 1013904223u) >> 8;
+  struct Change {
+    int Row, Left, Right;
+  };
+  const Change changes[] = {{0, 0, 9},       {1, 3, 30},      {2, 3, 30},    {3, 10, 12},     {100, 200, 240},
+                            {101, 190, 250}, {103, 220, 221}, {200, 77, 77}, {479, 600, 639}, {478, 0, 639}};
+  std::vector<std::uint32_t> after = before;
+  FrameConverter::Rows changed;
+  for (const Change& change : changes) {
+    for (int x = change.Left; x <= change.Right; ++x) after[std::size_t(change.Row * kWidth + x)] ^= 0x00FFFFFFu;
+    changed.Add(change.Row, change.Row, change.Left, change.Right);
+  }
+  for (const auto& [width, height] :
+       {std::pair{640, 480}, std::pair{1280, 960}, std::pair{1920, 1080}, std::pair{700, 525}, std::pair{333, 251}}) {
+    SharpScaler scaler;
+    scaler.Configure(kWidth, kHeight, FitPicture(kWidth, kHeight, width, height));
+    std::vector<std::uint32_t> shown = ScaleAll(scaler, before);
+    scaler.ScaleChanged(after.data(), changed, 0, kHeight - 1, shown.data(), scaler.OutputWidth());
+    EXPECT_EQ(shown, ScaleAll(scaler, after)) << width << "x" << height;
+  }
+}
+
 }  // namespace
 }  // namespace trollwick

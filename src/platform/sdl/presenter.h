@@ -38,7 +38,9 @@ class SurfacePresenter final : public Presenter {
   std::string Name() const override { return "window surface"; }
 
  private:
-  void Write(SDL_Surface* surface, const FrameConverter& frame, SharpScaler::Span rows, SharpScaler::Span columns);
+  // Writes the output rows and columns given, by scale(out, pitch) in ARGB.
+  template <class Scale>
+  void Write(SDL_Surface* surface, SharpScaler::Span rows, SharpScaler::Span columns, Scale scale);
 
   SDL_Window* window_;
   SDL_Surface* surface_ = nullptr;

@@ -153,7 +153,7 @@ void SharedImagePresenter::Present(const FrameConverter& frame, const FrameConve
       const SharpScaler::Span rows = scaler_.OutputRowsOf(first, last);
       const SharpScaler::Span columns = scaler_.OutputColumnsOf(left, right);
       if (rows.Last < rows.First || columns.Last < columns.First) return;
-      scaler_.Scale(frame.Pixels().data(), rows, columns, origin, pitch);
+      scaler_.ScaleChanged(frame.Pixels().data(), changed, first, last, origin, pitch);
       x_->Put(fit_.X + columns.First, fit_.Y + rows.First, columns.Last - columns.First + 1,
               rows.Last - rows.First + 1);
     });

@@ -94,6 +94,8 @@ void SharpScaler::Configure(int sourceWidth, int sourceHeight, const PictureFit&
     columnWeight_.push_back(tap.Weight);
   }
   rows_ = TapsOf(sourceHeight, fit.ScaleY, fit.Height);
+  columnReach_ = ReachOf(columns_, sourceWidth);
+  rowReach_ = ReachOf(rows_, sourceHeight);
   GroupColumns();
   // (room for the whole of the last group)
   for (auto& line : lines_) line.assign((columns_.size() + 7) / 8 * 8, 0);
@@ -140,20 +142,32 @@ __attribute__((target("avx2"))) void SharpScaler::BlendColumnGroups(const std::u
 }
 #endif
 
-SharpScaler::Span SharpScaler::OutputOf(const std::vector<Tap>& taps, int first, int last) {
-  // The taps go left to right, so the output that shows first..last is one stretch.
-  const auto begin = std::partition_point(taps.begin(), taps.end(), [&](const Tap& tap) { return tap.Next < first; });
-  const auto end = std::partition_point(begin, taps.end(), [&](const Tap& tap) { return tap.Index <= last; });
-  if (begin == end) return {};
-  return {int(begin - taps.begin()), int(end - taps.begin()) - 1};
+SharpScaler::Reach SharpScaler::ReachOf(const std::vector<Tap>& taps, int sourceSize) {
+  // The taps go left to right, so the output that shows a source pixel is one stretch.
+  Reach reach;
+  std::size_t first = 0, end = 0;
+  for (int pixel = 0; pixel < sourceSize; ++pixel) {
+    while (first < taps.size() && taps[first].Next < pixel) ++first;
+    while (end < taps.size() && taps[end].Index <= pixel) ++end;
+    reach.First.push_back(int(first));
+    reach.Last.push_back(int(end) - 1);
+  }
+  return reach;
+}
+
+SharpScaler::Span SharpScaler::OutputOf(const Reach& reach, int first, int last) {
+  const int size = int(reach.First.size());
+  if (last < 0 || first >= size) return {};
+  const Span output{reach.First[std::size_t(std::max(first, 0))], reach.Last[std::size_t(std::min(last, size - 1))]};
+  return output.Last < output.First ? Span{} : output;
 }
 
 SharpScaler::Span SharpScaler::OutputRowsOf(int firstSourceRow, int lastSourceRow) const {
-  return OutputOf(rows_, firstSourceRow, lastSourceRow);
+  return OutputOf(rowReach_, firstSourceRow, lastSourceRow);
 }
 
 SharpScaler::Span SharpScaler::OutputColumnsOf(int firstSourceColumn, int lastSourceColumn) const {
-  return OutputOf(columns_, firstSourceColumn, lastSourceColumn);
+  return OutputOf(columnReach_, firstSourceColumn, lastSourceColumn);
 }
 
 void SharpScaler::ScaleRow(const std::uint32_t* source, std::uint32_t* line, Span columns) const {
@@ -211,6 +225,23 @@ void SharpScaler::Scale(const std::uint32_t* source, Span rows, Span columns, st
       const std::uint32_t* upper = scaled(row.Index);
       BlendRows(line, upper, scaled(row.Next), row.Weight, stretch);
     }
+  }
+}
+
+void SharpScaler::ScaleChanged(const std::uint32_t* source, const FrameConverter::Rows& changed, int first, int last,
+                               std::uint32_t* out, int outPitch) const {
+  // Rows that changed in the same columns go together. An output row between two source
+  // rows changed where either did: each of their stretches writes it in its own columns.
+  first = std::max(first, changed.First);
+  last = std::min(last, changed.Last);
+  for (int row = first; row <= last; ++row) {
+    const FrameConverter::Rows::Columns columns = changed.Changed[std::size_t(row)];
+    if (columns.Right < columns.Left) continue;
+    const int top = row;
+    while (row < last && changed.Changed[std::size_t(row + 1)].Left == columns.Left &&
+           changed.Changed[std::size_t(row + 1)].Right == columns.Right)
+      ++row;
+    Scale(source, OutputRowsOf(top, row), OutputColumnsOf(columns.Left, columns.Right), out, outPitch);
   }
 }
 

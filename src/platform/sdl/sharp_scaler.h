@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/pc/frame_converter.h"
 #include "platform/sdl/picture_fit.h"
 
 namespace trollwick {
@@ -28,6 +29,10 @@ class SharpScaler {
   // default all); out points at output row 0, pitch in pixels.
   void Scale(const std::uint32_t* source, Span rows, std::uint32_t* out, int outPitch) const;
   void Scale(const std::uint32_t* source, Span rows, Span columns, std::uint32_t* out, int outPitch) const;
+  // Writes the output that shows what changed in source rows first..last: for each row only
+  // the columns that changed in it, as the rest of the output shows them already.
+  void ScaleChanged(const std::uint32_t* source, const FrameConverter::Rows& changed, int first, int last,
+                    std::uint32_t* out, int outPitch) const;
 
  private:
   // An output pixel blends source pixel Index with Next by Weight / 256.
@@ -45,12 +50,18 @@ class SharpScaler {
   static std::vector<Tap> TapsOf(int sourceSize, int scale, int outputSize);
   void GroupColumns();
   void BlendColumnGroups(const std::uint32_t* source, std::uint32_t* line, Span columns) const;
-  static Span OutputOf(const std::vector<Tap>& taps, int first, int last);
+  // By source pixel, the first and the last output pixel that show it.
+  struct Reach {
+    std::vector<int> First, Last;
+  };
+  static Reach ReachOf(const std::vector<Tap>& taps, int sourceSize);
+  static Span OutputOf(const Reach& reach, int first, int last);
   void ScaleRow(const std::uint32_t* source, std::uint32_t* line, Span columns) const;
 
   int sourceWidth_ = 0;
   int repeat_ = 0;  // a whole-number width: how often each source pixel repeats (else 0)
   std::vector<Tap> columns_, rows_;
+  Reach columnReach_, rowReach_;
   // The columns' taps apart, for rows that vectorise.
   std::vector<int> columnIndex_, columnNext_;
   std::vector<std::uint32_t> columnWeight_;

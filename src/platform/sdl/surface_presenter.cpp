@@ -14,6 +14,25 @@ bool IsArgb(const SDL_PixelFormat& format) {
 
 }  // namespace
 
+template <class Scale>
+void SurfacePresenter::Write(SDL_Surface* surface, SharpScaler::Span rows, SharpScaler::Span columns, Scale scale) {
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+  auto* pixels = static_cast<std::uint8_t*>(surface->pixels);
+  std::uint8_t* origin = pixels + fit_.Y * surface->pitch + fit_.X * surface->format->BytesPerPixel;
+  if (IsArgb(*surface->format)) {
+    scale(reinterpret_cast<std::uint32_t*>(origin), surface->pitch / 4);
+  } else {
+    const int width = scaler_.OutputWidth(), count = rows.Last - rows.First + 1;
+    scratch_.resize(std::size_t(width) * std::size_t(scaler_.OutputHeight()));
+    scale(scratch_.data(), width);
+    const int bytesPerPixel = surface->format->BytesPerPixel;
+    SDL_ConvertPixels(columns.Last - columns.First + 1, count, SDL_PIXELFORMAT_ARGB8888,
+                      &scratch_[std::size_t(rows.First * width + columns.First)], width * 4, surface->format->format,
+                      origin + rows.First * surface->pitch + columns.First * bytesPerPixel, surface->pitch);
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+}
+
 std::unique_ptr<SurfacePresenter> SurfacePresenter::Create(SDL_Window* window) {
   if (!SDL_GetWindowSurface(window)) return nullptr;
   return std::make_unique<SurfacePresenter>(window);
@@ -36,41 +55,26 @@ void SurfacePresenter::Present(const FrameConverter& frame, const FrameConverter
   }
   if (all) {
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-    Write(surface, frame, {0, scaler_.OutputHeight() - 1}, {0, scaler_.OutputWidth() - 1});
+    const SharpScaler::Span rows{0, scaler_.OutputHeight() - 1};
+    Write(surface, rows, {0, scaler_.OutputWidth() - 1},
+          [&](std::uint32_t* out, int pitch) { scaler_.Scale(frame.Pixels().data(), rows, out, pitch); });
     SDL_UpdateWindowSurface(window_);
     return;
   }
-  // Only the rectangles that changed are scaled and sent: fish far apart need not bring the
-  // water between them along.
+  // Only what changed is scaled, and the rectangles that hold it sent: fish far apart need
+  // not bring the water between them along.
   rects_.clear();
   changed.ForEachRectangle([&](int first, int last, int left, int right) {
     const SharpScaler::Span rows = scaler_.OutputRowsOf(first, last);
     const SharpScaler::Span columns = scaler_.OutputColumnsOf(left, right);
     if (rows.Last < rows.First || columns.Last < columns.First) return;
-    Write(surface, frame, rows, columns);
+    Write(surface, rows, columns, [&](std::uint32_t* out, int pitch) {
+      scaler_.ScaleChanged(frame.Pixels().data(), changed, first, last, out, pitch);
+    });
     rects_.push_back(
         {fit_.X + columns.First, fit_.Y + rows.First, columns.Last - columns.First + 1, rows.Last - rows.First + 1});
   });
   if (!rects_.empty()) SDL_UpdateWindowSurfaceRects(window_, rects_.data(), int(rects_.size()));
-}
-
-void SurfacePresenter::Write(SDL_Surface* surface, const FrameConverter& frame, SharpScaler::Span rows,
-                             SharpScaler::Span columns) {
-  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
-  auto* pixels = static_cast<std::uint8_t*>(surface->pixels);
-  std::uint8_t* origin = pixels + fit_.Y * surface->pitch + fit_.X * surface->format->BytesPerPixel;
-  if (IsArgb(*surface->format)) {
-    scaler_.Scale(frame.Pixels().data(), rows, columns, reinterpret_cast<std::uint32_t*>(origin), surface->pitch / 4);
-  } else {
-    const int width = scaler_.OutputWidth(), count = rows.Last - rows.First + 1;
-    scratch_.resize(std::size_t(width) * std::size_t(scaler_.OutputHeight()));
-    scaler_.Scale(frame.Pixels().data(), rows, columns, scratch_.data(), width);
-    const int bytesPerPixel = surface->format->BytesPerPixel;
-    SDL_ConvertPixels(columns.Last - columns.First + 1, count, SDL_PIXELFORMAT_ARGB8888,
-                      &scratch_[std::size_t(rows.First * width + columns.First)], width * 4, surface->format->format,
-                      origin + rows.First * surface->pitch + columns.First * bytesPerPixel, surface->pitch);
-  }
-  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
 }
 
 }  // namespace trollwick
