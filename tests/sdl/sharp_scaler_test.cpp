@@ -153,7 +153,7 @@ TEST(SharpScaler, WritingOnlyWhatChangedGivesThePictureScaledAnew) {
   std::vector<std::uint32_t> after = before;
   FrameConverter::Rows changed;
   for (const Change& change : changes) {
-    for (int x = change.Left; x <= change.Right; ++x) after[std::size_t(change.Row * kWidth + x)] ^= 0x00FFFFFFu;
+    for (int x = change.Left; x <= change.Right; ++x) after[std::size_t(change.Row) * kWidth + std::size_t(x)] ^= 0x00FFFFFFu;
     changed.Add(change.Row, change.Row, change.Left, change.Right);
   }
   for (const auto& [width, height] :
