@@ -1,6 +1,6 @@
 // The window's work for one picture of the VGA fish scene, without the display: a dozen
-// fish move on the page, the changed rows are converted to colour and the changed
-// rectangles scaled to the window, as the window on a machine without a GPU does it. The
+// fish move on the page, the changed rows are converted to colour and what changed in them
+// scaled to the window, as the window on a machine without a GPU does it. The
 // scene draws a picture every 90 ms, and what the window touches then is no longer in the
 // processor's caches: the last row measures that, with a sleep before each picture.
 #include <benchmark/benchmark.h>
