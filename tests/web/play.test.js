@@ -90,7 +90,9 @@ test('a session starts on the map, and a rigged cast at the Fishing Pier goes ou
   await press('{F10}');
   await waitForScreen(page, 'Are you sure you want to end now? (Y/N):');
   await press('n');
-  // Ctrl+U mutes the speaker and unmutes it, as in the window.
+  // Ctrl+U mutes the speaker and unmutes it, as in the window, also after two seconds of
+  // silence, when the page has let the sound card go.
+  await new Promise(resolve => setTimeout(resolve, 2600));
   await press('{Control+U}');
   assert.equal(await page.locator('#mute').getAttribute('aria-pressed'), 'true');
   assert.equal(await page.evaluate(() => window.trollwick.speaker.master.gain.value), 0);

@@ -258,8 +258,10 @@
         if (this.hertz === 0) this.context.suspend();
       }, (silentIn + kIdleSeconds) * 1000);
     },
+    // Set at once, not scheduled: while the sound card is let go it renders nothing, and a
+    // scheduled level would not be the level until it woke.
     setLevel() {
-      if (this.master) this.master.gain.setValueAtTime(this.level(), this.context.currentTime);
+      if (this.master) this.master.gain.value = this.level();
     },
   };
 
