@@ -171,7 +171,7 @@ SharpScaler::Span SharpScaler::OutputColumnsOf(int firstSourceColumn, int lastSo
 }
 
 void SharpScaler::ScaleRow(const std::uint32_t* source, std::uint32_t* line, Span columns) const {
-  const std::size_t first = std::size_t(columns.First), count = std::size_t(columns.Last - columns.First + 1);
+  const std::size_t first = std::size_t(columns.First), count = std::size_t(columns.Last) - first + 1;
   if (repeat_ == 1) {
     std::memcpy(line + columns.First, source + columns.First, count * sizeof(std::uint32_t));
     return;
@@ -199,7 +199,7 @@ void SharpScaler::Scale(const std::uint32_t* source, Span rows, Span columns, st
   const int first = std::max(rows.First, 0), last = std::min(rows.Last, OutputHeight() - 1);
   columns = {std::max(columns.First, 0), std::min(columns.Last, OutputWidth() - 1)};
   if (columns.Last < columns.First) return;
-  const std::size_t stretch = std::size_t(columns.Last - columns.First + 1);
+  const std::size_t stretch = std::size_t(columns.Last) - std::size_t(columns.First) + 1;
   // Each source row is scaled across once, into one of two lines (output rows come in
   // order), and output rows are copies or blends of those.
   std::array<int, 2> lineOf{-1, -1};
@@ -238,8 +238,8 @@ void SharpScaler::ScaleChanged(const std::uint32_t* source, const FrameConverter
     const FrameConverter::Rows::Columns columns = changed.Changed[std::size_t(row)];
     if (columns.Right < columns.Left) continue;
     const int top = row;
-    while (row < last && changed.Changed[std::size_t(row + 1)].Left == columns.Left &&
-           changed.Changed[std::size_t(row + 1)].Right == columns.Right)
+    while (row < last && changed.Changed[std::size_t(row) + 1].Left == columns.Left &&
+           changed.Changed[std::size_t(row) + 1].Right == columns.Right)
       ++row;
     Scale(source, OutputRowsOf(top, row), OutputColumnsOf(columns.Left, columns.Right), out, outPitch);
   }
